@@ -1,0 +1,38 @@
+#pragma once
+
+// Text is Windows-1252 inside the suite and in its files, and UTF-8 wherever it meets the system.
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+std::string toUtf8(std::string_view text);
+/// Characters that the code page lacks, and bytes that are no UTF-8, become '?'.
+std::string fromUtf8(std::string_view utf8);
+
+char32_t toUnicode(char c);
+/// The code page's byte for a character, or 0 when it has none.
+char fromUnicode(char32_t character);
+
+char toUpper(char c);
+char toLower(char c);
+std::string toUpper(std::string_view text);
+std::string toLower(std::string_view text);
+
+bool isUpper(char c);
+bool isLower(char c);
+bool isLetter(char c);
+constexpr bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isLetterOrDigit(char c);
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
+
+/// Dictionary order: negative, 0 or positive. Accented letters sort beside their plain ones, and a small letter
+/// comes just before its capital.
+int collate(std::string_view a, std::string_view b);
+int collateIgnoringCase(std::string_view a, std::string_view b);
+
+}  // namespace platform
