@@ -1,0 +1,47 @@
+#pragma once
+
+// The event loop and what belongs to no window. All of platform/gui is for one thread.
+
+#include <functional>
+#include <string_view>
+
+#include "platform/gui/events.h"
+#include "platform/gui/geometry.h"
+
+namespace platform {
+
+class Image;
+
+/// Connects to the desktop and sets the suite's look. False when there is no desktop to connect to.
+/// Without this call, fonts, canvases and windows work all the same, but nothing shows.
+bool startApplication(std::string_view name);
+/// For windows and message boxes.
+void setApplicationIcon(const Image& icon);
+
+/// Delivers events until quit() is called, and gives its code. Closing a window never ends the loop.
+int runEventLoop();
+/// Ends the loop, and every dialog that is running.
+void quit(int exitCode = 0);
+bool isQuitting();
+
+/// Delivers what is waiting, and returns without waiting for more.
+void processEvents();
+/// Waits for something to happen, at most for the given time, and delivers it.
+void waitForEvents(int milliseconds);
+/// Whether anything posted to a window still waits.
+bool hasPostedMessages();
+
+/// Posts a key press and release to whichever of our windows has the focus by then, as if the user had made them.
+/// `character` is what the key types, or 0.
+void postKeystroke(const KeyEvent& keys, char character);
+
+// As of the event that is being handled.
+bool isShiftDown();
+bool isControlDown();
+
+Size screenSize();
+void systemBeep();
+/// How often the program has beeped.
+int beepCount();
+
+}  // namespace platform
