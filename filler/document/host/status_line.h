@@ -1,0 +1,30 @@
+#pragma once
+
+// What the status bar has to show. The values are kept here whether or not there is a bar.
+
+#include <string>
+#include <string_view>
+
+#include "fcore/text/drawing/coordinates.h"
+
+namespace vireo {
+
+/// At most 39 characters.
+extern std::string _STATUSSTRING;
+/// The position and size of the object last selected, moved, shaped or drawn.
+extern Coord _STATUSX, _STATUSY, _STATUSWIDTH, _STATUSHEIGHT;
+
+void SETSTATUSSTRING(std::string_view text);
+void SETSTATUSCOORDS(std::string_view text, Coord x, Coord y, Coord width, Coord height);
+
+/// Has the status bar show its comment anew.
+void INVALIDATESTATUSCOMMENT();
+/// Shows a face and its size in points.
+void SETSTATUSFONTINFO(std::string_view face, int size);
+/// Shows the text style at this position, counted from 0, of the active form's styles.
+void SETSTATUSFONTSTYLE(int position);
+
+/// The name of the unit in which the user sees lengths.
+std::string_view GETCOORDSYSTEMUNITS(CoordinateSystem system);
+
+}  // namespace vireo
