@@ -124,6 +124,22 @@ std::string fromUtf8(std::string_view utf8) {
     return text;
 }
 
+std::string packUtf8(std::string_view utf8) {
+    std::string text = fromUtf8(utf8);
+    return toUtf8(text) == utf8 ? text : std::string(utf8);
+}
+
+std::string unpackUtf8(std::string_view packed) {
+    bool beyondCodePage = false;
+    for (std::string_view rest = packed; !rest.empty();) {
+        const bool questionMark = rest.front() == '?';
+        const char32_t character = takeCharacter(rest);
+        if (character == '?' && !questionMark) return toUtf8(packed);
+        beyondCodePage |= character && !fromUnicode(character);
+    }
+    return beyondCodePage ? std::string(packed) : toUtf8(packed);
+}
+
 char toUpper(char c) {
     return static_cast<char>(cases.upper[byteOf(c)]);
 }

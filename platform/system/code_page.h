@@ -11,6 +11,10 @@ std::string toUtf8(std::string_view text);
 /// Characters that the code page lacks, and bytes that are no UTF-8, become '?'.
 std::string fromUtf8(std::string_view utf8);
 
+/// As fromUtf8, but what the code page cannot express keeps its bytes, so that unpackUtf8 can give it back.
+std::string packUtf8(std::string_view utf8);
+std::string unpackUtf8(std::string_view packed);
+
 char32_t toUnicode(char c);
 /// The code page's byte for a character, or 0 when it has none.
 char fromUnicode(char32_t character);

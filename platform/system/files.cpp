@@ -1,0 +1,159 @@
+#include "platform/system/files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/system/code_page.h"
+#include "platform/system/descriptor.h"
+#include "platform/system/safe_save.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+namespace {
+
+/// No file of ours is longer: lengths in them are signed 32-bit numbers.
+constexpr off_t longestFile = INT32_MAX;
+constexpr int mostLinks = 40;
+
+std::optional<struct stat> statusOf(const Path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return std::nullopt;
+    return status;
+}
+
+Path orCurrent(const Path& folder) {
+    return folder.empty() ? Path(".") : folder;
+}
+
+}  // namespace
+
+std::optional<FileInfo> fileInfo(const Path& path) {
+    const auto status = statusOf(path);
+    if (!status) return std::nullopt;
+    return FileInfo{static_cast<uint64_t>(status->st_size), toLocalTime(status->st_mtime), S_ISDIR(status->st_mode),
+                    S_ISREG(status->st_mode)};
+}
+
+bool exists(const Path& path) {
+    return statusOf(path).has_value();
+}
+
+bool isFolder(const Path& path) {
+    const auto status = statusOf(path);
+    return status && S_ISDIR(status->st_mode);
+}
+
+bool isWritable(const Path& path) {
+    // The superuser passes every access check, but a file that nobody may write is meant to stay as it is.
+    const auto status = statusOf(path);
+    return status && (status->st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) && access(path.c_str(), W_OK) == 0;
+}
+
+std::optional<std::string> readFile(const Path& path) {
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status {};
+    if (!file || fstat(file.get(), &status) != 0) return std::nullopt;
+    if (!S_ISREG(status.st_mode) || status.st_size > longestFile) return std::nullopt;
+
+    std::string contents(status.st_size, '\0');
+    size_t filled = 0;
+    while (filled < contents.size()) {
+        const ssize_t count = read(file.get(), contents.data() + filled, contents.size() - filled);
+        if (count == 0) break;
+        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count > 0) filled += count;
+    }
+    contents.resize(filled);
+    return contents;
+}
+
+bool writeFile(const Path& path, std::string_view contents) {
+    return SafeSave(path, "." + path.fileName().native() + ".new").commit(contents);
+}
+
+bool removeFile(const Path& path) {
+    return unlink(path.c_str()) == 0;
+}
+
+bool makeFolders(const Path& path) {
+    if (path.empty() || isFolder(path)) return true;
+    return makeFolders(path.folder()) && (mkdir(path.c_str(), S_IRWXU) == 0 || isFolder(path));
+}
+
+std::vector<Path> listFolder(const Path& folder) {
+    std::vector<Path> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(orCurrent(folder).native(), error), end; entry != end; entry.increment(error)) {
+        names.emplace_back(entry->path().filename());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::optional<uint64_t> freeSpace(const Path& folder) {
+    std::error_code error;
+    const fs::space_info space = fs::space(orCurrent(folder).native(), error);
+    if (error) return std::nullopt;
+    return space.available;
+}
+
+Path currentFolder() {
+    std::error_code ignored;
+    return Path(fs::current_path(ignored));
+}
+
+Path absolute(const Path& path) {
+    return Path(fs::path((currentFolder() / path).native()).lexically_normal());
+}
+
+Path resolved(const Path& path) {
+    fs::path name = (currentFolder() / path).native();
+    std::error_code error;
+    // A link to a file that is yet to be made counts too, and weakly_canonical would stop at it.
+    for (int links = 0; links < mostLinks && fs::is_symlink(name, error); ++links) {
+        name = name.parent_path() / fs::read_symlink(name, error);
+    }
+    const fs::path canonical = fs::weakly_canonical(name, error);
+    return Path(error ? name : canonical);
+}
+
+bool sameFile(const Path& a, const Path& b) {
+    if (a.empty() || b.empty()) return false;
+    const auto first = statusOf(matchCase(a));
+    const auto second = statusOf(matchCase(b));
+    if (first && second) return first->st_dev == second->st_dev && first->st_ino == second->st_ino;
+    return resolved(a) == resolved(b);
+}
+
+Path matchCase(const Path& path) {
+    if (path.empty() || exists(path)) return path;
+    const Path folder = matchCase(path.folder());
+    const Path name = path.fileName();
+    if (!exists(folder / name)) {
+        for (const Path& candidate : listFolder(folder)) {
+            if (equalsIgnoringCase(candidate.stored(), name.stored())) return folder / candidate;
+        }
+    }
+    return folder / name;
+}
+
+std::optional<Path> findExisting(const Path& path) {
+    Path found = matchCase(path);
+    if (!exists(found)) return std::nullopt;
+    return found;
+}
+
+std::optional<Path> findInFolders(const Path& name, const std::vector<Path>& folders) {
+    for (const Path& folder : folders) {
+        if (auto found = findExisting(folder / name); found && !isFolder(*found)) return found;
+    }
+    return std::nullopt;
+}
+
+}  // namespace platform

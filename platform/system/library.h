@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/system/path.h"
+
+namespace platform {
+
+/// A shared library loaded at run time. It stays loaded while any copy of this object lives.
+class Library {
+public:
+    /// Loads a library that a form or a script names. Only a bare name is accepted and only the program directory
+    /// is searched: for the name itself, then with ".so" for its extension, then with "lib" in front as well.
+    static std::optional<Library> loadFromProgramDirectory(const Path& name);
+    /// Loads by full path, or one of the system's libraries by its name. Never give it a name from outside.
+    static std::optional<Library> load(const Path& path);
+
+    /// Null when the library exports no such symbol.
+    void* symbol(const std::string& name) const;
+
+    template <class Function>
+    Function* function(const std::string& name) const {
+        return reinterpret_cast<Function*>(symbol(name));
+    }
+
+    bool operator==(const Library&) const = default;
+
+private:
+    explicit Library(void* loaded);
+
+    std::shared_ptr<void> handle;
+};
+
+}  // namespace platform

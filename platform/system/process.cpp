@@ -1,0 +1,106 @@
+#include "platform/system/process.h"
+
+#include <cerrno>
+#include <csignal>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+constexpr int statusOfSignals = 128;
+constexpr int statusWhenNotStarted = 127;
+
+/// Programs that outlived their Process. They are collected at later starts, so that none stays a zombie for long.
+std::vector<pid_t> abandoned;
+
+Process::Failure failureOf(int error) {
+    switch (error) {
+    case 0: return Process::Failure::none;
+    case ENOENT:
+    case ENOTDIR: return Process::Failure::notFound;
+    case EACCES:
+    case ENOEXEC: return Process::Failure::notExecutable;
+    case ENOMEM:
+    case EAGAIN: return Process::Failure::outOfMemory;
+    default: return Process::Failure::other;
+    }
+}
+
+int spawn(pid_t& pid, std::vector<std::string> arguments, const Path& workingFolder) {
+    if (arguments.empty()) return ENOENT;
+    std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
+    for (std::string& argument : arguments) pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!workingFolder.empty()) posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    const int error = posix_spawnp(&pid, pointers[0], &actions, nullptr, pointers.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return error;
+}
+
+}  // namespace
+
+Process::Process(const std::vector<std::string>& arguments, const Path& workingFolder) {
+    std::erase_if(abandoned, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+    whyNot = failureOf(spawn(pid, arguments, workingFolder));
+    if (!started()) exitStatus = statusWhenNotStarted;
+}
+
+Process::~Process() {
+    if (!poll()) abandoned.push_back(pid);
+}
+
+std::optional<int> Process::poll() {
+    collect(WNOHANG);
+    return exitStatus;
+}
+
+int Process::wait() {
+    while (!exitStatus) collect(0);
+    return *exitStatus;
+}
+
+void Process::kill() {
+    if (!poll()) ::kill(pid, SIGKILL);
+    wait();
+}
+
+void Process::collect(int options) {
+    if (exitStatus) return;
+    int status = 0;
+    const pid_t ended = waitpid(pid, &status, options);
+    if (ended == pid) {
+        exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : statusOfSignals + WTERMSIG(status);
+    } else if (ended < 0 && errno != EINTR) {
+        exitStatus = statusWhenNotStarted;
+    }
+}
+
+std::vector<std::string> splitCommandLine(std::string_view line) {
+    std::vector<std::string> arguments;
+    bool quoted = false;
+    bool inArgument = false;
+    for (const char c : line) {
+        if (!quoted && (c == ' ' || c == '\t')) {
+            inArgument = false;
+            continue;
+        }
+        if (!inArgument) arguments.emplace_back();
+        inArgument = true;
+        if (c == '"') {
+            quoted = !quoted;
+        } else {
+            arguments.back() += c;
+        }
+    }
+    return arguments;
+}
+
+}  // namespace platform
