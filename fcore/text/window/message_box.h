@@ -1,0 +1,90 @@
+#pragma once
+
+// Messages and small questions. `parent` may be null. An empty help file means the library's own.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "fcore/object/object.h"
+#include "platform/system/path.h"
+
+namespace platform {
+class Window;
+}
+
+namespace vireo {
+
+/// The flags of a message box: one set of buttons, one icon and one default button. Scripts use these numbers.
+namespace messageBox {
+constexpr uint16_t ok = 0;
+constexpr uint16_t okCancel = 1;
+constexpr uint16_t abortRetryIgnore = 2;
+constexpr uint16_t yesNoCancel = 3;
+constexpr uint16_t yesNo = 4;
+constexpr uint16_t retryCancel = 5;
+
+constexpr uint16_t iconStop = 0x10;
+constexpr uint16_t iconQuestion = 0x20;
+constexpr uint16_t iconExclamation = 0x30;
+constexpr uint16_t iconInformation = 0x40;
+
+constexpr uint16_t defaultButton2 = 0x100;
+constexpr uint16_t defaultButton3 = 0x200;
+}  // namespace messageBox
+
+enum class MessageButton { failed = -1, ok = 1, cancel, abort, retry, ignore, yes, no };
+
+enum class Answer { yes, no, cancel };
+
+/// The topic that F1 opens when there is no better one.
+constexpr uint32_t generalHelpTopic = 100;
+
+/// Esc and closing the box answer `cancel`.
+MessageButton vireoMessageBox(platform::Window* parent, std::string_view text, std::string_view title, uint16_t flags,
+                              uint32_t helpIndex = generalHelpTopic, const platform::Path& helpFile = {});
+
+/// Beeps and shows a message box.
+void runErrorMessageDlg(platform::Window* parent, std::string_view title, std::string_view text, uint16_t flags,
+                        uint32_t helpIndex = generalHelpTopic, const platform::Path& helpFile = {});
+
+/// An error with the exclamation icon. An empty caption is "Vireo Forms".
+void DllErrorMessageString(platform::Window* parent, std::string_view text, std::string_view caption = {});
+
+struct QueryResult {
+    bool ok = false;
+    /// A String, or in a numeric query a Number. Null when cancelled or left empty.
+    Owned<Object> answer;
+};
+
+/// Asks for a line of text. A numeric query asks again until the answer is a number.
+QueryResult queryUser(platform::Window* parent, bool numeric, std::string_view title, std::string_view question,
+                      std::string_view defaultAnswer, uint32_t helpIndex = generalHelpTopic,
+                      const platform::Path& helpFile = {});
+
+/// Nothing when cancelled, 0 for an empty answer. The fraction is cut off; a number too large becomes the largest.
+std::optional<int16_t> queryUserInt(platform::Window* parent, std::string_view title, std::string_view question,
+                                    std::string_view defaultAnswer, uint32_t helpIndex = generalHelpTopic,
+                                    const platform::Path& helpFile = {});
+
+/// Shows a text. True when the user pressed OK.
+bool messageToUser(platform::Window* parent, std::string_view title, std::string_view text,
+                   uint32_t helpIndex = generalHelpTopic, const platform::Path& helpFile = {});
+
+/// Closing the dialog answers `cancel`, even without that button.
+Answer askQuestion(platform::Window* parent, bool useCancel, std::string_view title, std::string_view question,
+                   uint32_t helpIndex = generalHelpTopic, const platform::Path& helpFile = {});
+/// The same with the title "Marram", for a question that the caller has loaded and formatted.
+Answer askQuestion(platform::Window* parent, bool useCancel, uint32_t helpIndex, const platform::Path& helpFile,
+                   std::string_view question);
+
+void SetBeepOnError(bool on);
+bool GetBeepOnError();
+/// Beeps unless the user has turned that off.
+void beep();
+inline void DLLbeep() {
+    beep();
+}
+
+}  // namespace vireo

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/gui/dialog.h"
+#include "platform/gui/events.h"
+#include "platform/gui/image.h"
+#include "platform/gui/window.h"
+
+namespace platform {
+class FrameWindow;
+}
+
+namespace test {
+
+/// Plays the user, through the real windows on Qt's offscreen platform. Make one before the windows of a test.
+///
+/// Each action returns when the program has done all that follows from it, painting included. A modal dialog stops
+/// the program, so a test says beforehand what to do with it:
+///
+///     ui.answer("Cancel");
+///     ui.pick(frame, "File|Exit");
+///     EXPECT_EQ(ui.takeMessage(), "Save Form Order before closing?");
+///
+/// A message with nothing but "OK" needs no answer. Any other dialog that comes unannounced is cancelled and fails
+/// the test, as do an announced one that never comes and an unannounced message that is never taken.
+class Ui {
+public:
+    using Script = std::function<void(platform::Dialog&)>;
+
+    Ui();
+    ~Ui();
+
+    /// Lets the program catch up with what was posted or invalidated.
+    void settle();
+    /// Lets timers run until the condition holds. False when it still does not after some seconds.
+    bool waitUntil(const std::function<bool()>& condition);
+
+    // Keys go where the focus is.
+
+    /// '\t' is Tab, '\n' and '\r' are Enter, '\b' is Backspace and 27 is Esc.
+    void type(std::string_view text);
+    /// A chord such as "Ctrl+Shift+Home", "F2" or "Del".
+    void press(std::string_view chord, int times = 1);
+    /// As a dead key or compose sequence delivers text.
+    void compose(std::string_view text);
+
+    // Points are in pixels of the window's inside. A click goes to the child that lies there, if any.
+
+    struct Mouse {
+        platform::MouseButton button = platform::MouseButton::left;
+        bool shift = false;
+        bool control = false;
+    };
+    static constexpr Mouse leftButton{platform::MouseButton::left, false, false};
+    static constexpr Mouse rightButton{platform::MouseButton::right, false, false};
+    static constexpr Mouse withShift{platform::MouseButton::left, true, false};
+    static constexpr Mouse withControl{platform::MouseButton::left, false, true};
+
+    void click(platform::Window& window, platform::Point at, Mouse mouse = leftButton);
+    void doubleClick(platform::Window& window, platform::Point at);
+    void drag(platform::Window& window, platform::Point from, platform::Point to, Mouse mouse = leftButton);
+    void mouseDown(platform::Window& window, platform::Point at, Mouse mouse = leftButton);
+    void mouseMove(platform::Window& window, platform::Point to);
+    void mouseUp(platform::Window& window, platform::Point at);
+    /// Positive notches scroll down.
+    void wheel(platform::Window& window, int notches);
+    /// Works a window's own bar, or a scroll-bar control.
+    void scroll(platform::Window& window, platform::Orientation bar, platform::ScrollCode code, int position = 0);
+
+    // These fail the test when the control is hidden or disabled. Captions are compared without '&'.
+
+    void click(platform::Control& control);
+    void clickButton(platform::Window& within, std::string_view caption);
+    /// Replaces the text of an edit or combo box.
+    void fill(platform::Control& control, std::string_view text);
+    /// Picks an item of a list or combo box.
+    void choose(platform::Control& control, std::string_view item, bool doubleClick = false);
+    /// Asks a window to close, as its close button does.
+    void close(platform::Window& window);
+
+    // A command is named by its number or by its path, "File|Save As", where '&' and "..." do not count.
+
+    /// Fails the test when the command is missing or disabled.
+    void pick(platform::FrameWindow& frame, std::string_view path);
+    void pick(platform::FrameWindow& frame, int command);
+    struct ItemState {
+        bool enabled = false;
+        bool checked = false;
+    };
+    /// As the opened menu shows it; nothing when it is not there.
+    std::optional<ItemState> menuItem(platform::FrameWindow& frame, std::string_view path);
+    std::optional<ItemState> menuItem(platform::FrameWindow& frame, int command);
+
+    // Announcements are used up in order.
+
+    /// The next dialog must have this name or title. The script works it, and must leave it closed.
+    void onDialog(std::string_view nameOrTitle, Script script);
+    /// The next dialog is a question or message: press this button. Its text can be taken afterwards.
+    void answer(std::string_view button);
+    /// The next dialog is a file dialog: enter this path and confirm.
+    void answerFileDialog(std::string_view path);
+    /// Picks this item of the next pop-up menu; an empty path dismisses the menu.
+    void answerPopupMenu(std::string_view path);
+    /// From now on, dialogs and pop-up menus that come unannounced are dismissed and fail nothing. For random runs.
+    void tolerateDialogs();
+
+    /// In a file dialog's script: types the path and confirms it. The dialog may refuse and stay.
+    void enterFileName(platform::Dialog& dialog, std::string_view path);
+    /// In a file dialog's script: clicks a file of the shown folder.
+    void selectFile(platform::Dialog& dialog, std::string_view name);
+
+    /// The oldest message or question not yet taken; empty when there is none.
+    std::string takeMessage();
+    std::vector<std::string> takeMessages();
+    /// The beeps since the last call.
+    int takeBeeps();
+
+    /// A shown window of its own, by name or title; null when there is none.
+    platform::Window* findWindow(std::string_view nameOrTitle);
+    /// The shown controls of a kind anywhere inside a window, oldest first.
+    std::vector<platform::Control*> controls(platform::Window& within, platform::ControlKind kind);
+
+    /// The inside of the window as the user sees it, controls included.
+    platform::Image grab(platform::Window& window);
+    platform::Color pixel(platform::Window& window, platform::Point at);
+    /// Writes the whole window as a PNG file.
+    void screenshot(platform::Window& window, const std::string& path);
+
+private:
+    class Watcher;
+    std::unique_ptr<Watcher> watcher;
+};
+
+/// How many pixels of the area have the colour.
+int countPixels(const platform::Image& image, platform::Color color, std::optional<platform::Rect> area = {});
+/// The smallest rectangle around all that is not white; empty for a blank image.
+platform::Rect inkBounds(const platform::Image& image);
+bool samePixels(const platform::Image& a, const platform::Image& b);
+
+}  // namespace test
