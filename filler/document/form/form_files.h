@@ -1,0 +1,42 @@
+#pragma once
+
+// Finding form files and looking into them without opening them.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "filler/document/form/form_cipher.h"
+#include "platform/system/path.h"
+
+namespace vireo {
+
+constexpr std::string_view filledFormExtension = ".VFM";
+constexpr std::string_view templateExtension = ".VTM";
+
+/// The folders, separated by ';', that are searched for a form file which is not where its name says.
+extern std::string _FORMSEARCHPATH;
+/// Where the open and save dialogs start; it follows the names chosen in them.
+extern platform::Path _FORMSDIRECTORY;
+
+/// The file as it is named or along the search path; empty when it is in neither place.
+platform::Path locateFormFile(const platform::Path& name);
+
+/// Whether the file can be found and starts as a form file does.
+bool VERIFYFORMFILE(const platform::Path& name);
+
+/// Whether the file is protected by a password.
+bool GETPASSWORDP(const platform::Path& name);
+bool VERIFYPASSWORD(const platform::Path& name, std::string_view password);
+
+/// The key in the header of a form file's bytes; none unless the file is protected.
+std::optional<PasswordKey> keyInHeader(std::string_view image);
+
+/// Turns the bytes of a protected file into those of the same file without protection. False when they are no
+/// protected form, or a template's digest is wrong.
+bool DECRYPTFORM(std::string& image, bool isTemplate);
+
+/// Enciphers the bytes of a file whose header has a key, and appends a template's digest.
+void encryptForm(std::string& image, bool isTemplate);
+
+}  // namespace vireo

@@ -1,0 +1,62 @@
+#pragma once
+
+// The start of every form file. docs/file-format.md gives the bytes.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "filler/document/form/form_cipher.h"
+#include "filler/document/form/packed_date.h"
+#include "platform/system/path.h"
+
+namespace vireo {
+
+class File;
+
+constexpr std::string_view formSignatureWord = "VIREOFORM";
+
+/// The version that is written.
+constexpr uint8_t _NEXTMAJORSAVEVERSION = 0;
+constexpr uint8_t _NEXTMINORSAVEVERSION = 11;
+
+/// What a file says about the form in it.
+struct FormHeader {
+    std::string name;
+    /// A template's own file, or the one from which a filled form was made.
+    platform::Path templateFileName;
+    std::string otherName;
+    /// A filled form's own file; empty until it has been saved.
+    platform::Path fileName;
+    UniqueId templateUniqueId;
+    UniqueId uniqueId;
+    uint32_t createdDate = 0;
+    uint32_t modifiedDate = 0;
+    uint16_t revision = 1;
+    uint8_t templateRevision = 0;
+    uint8_t templateByte = 0;
+    /// False for a template.
+    bool filledForm = false;
+    std::string description;
+    std::string keywords;
+
+    /// Writes the word, the version and the key.
+    static void WRITEHEADER(File& file, const std::optional<PasswordKey>& key);
+    /// Writes the rest, with a template file inside it unless `carriedTemplate` is empty.
+    void WRITETAGGEDHEADER(File& file, std::string_view carriedTemplate = {}) const;
+
+    /// Reads all of it and makes the file's version the saved version. `carriedTemplate` receives the template file
+    /// inside it, if any. False for a file that is no form, is damaged or is still enciphered.
+    bool READHEADER(File& file, std::string& carriedTemplate);
+
+private:
+    void OLDREADHEADER(File& file);
+    bool readHeaderAttrib(File& file, uint16_t tag, std::string& carriedTemplate);
+};
+
+/// What the open dialog says about a file: its description, or that it is protected. Empty when there is nothing to
+/// say.
+std::string READHEADERFORDESCRIPTION(const platform::Path& file);
+
+}  // namespace vireo

@@ -1,0 +1,43 @@
+#pragma once
+
+// What the document needs of the database links. It holds their objects as plain `Object`s and hands them back here.
+
+#include <cstdint>
+
+#include "fcore/object/core/object.h"
+
+namespace vireo {
+
+class File;
+class FORMFIELD;
+class Value;
+
+/// Registers the classes of queries, their tables and attributes, and of a field's table source.
+void registerDatabaseConstructors();
+
+/// Tells the link library the minor version of the file being read.
+void SETDBDLLSAVEDVERSION(uint8_t minor);
+
+/// Reads a `DBQUERY` of a template of version 0.9 or older, which stands there without a type id.
+Owned<Object> readOldQuery(File& file);
+
+/// Writes the form's values back through each table of a `DBQUERY`. False when that failed or was cancelled.
+bool closeQuery(Object& query);
+
+/// The `DBTABLE` that is putting a record into fields at this moment; null when none is.
+extern const Object* _DBTABLEBEINGSET;
+
+/// The `DBTABLE` of a `DBATTRIBUTE`.
+Object* tableOfAttribute(Object& attribute);
+
+/// Stores a field's new value in the record that a `DBATTRIBUTE` links it to.
+void setAttributeValue(Object& attribute, FORMFIELD& field, Value* value);
+
+/// How many records a `DBTABLE` has fetched, and which of them its first linked row shows.
+int recordCount(const Object& table);
+int currentRecord(const Object& table);
+
+/// Shows the fetched records of a `DBTABLE` from `first` on in the linked fields, one record a row.
+void SETRECORDSINTOFIELDS(Object& table, int first);
+
+}  // namespace vireo

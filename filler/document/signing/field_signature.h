@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "fcore/object/core/object.h"
+#include "filler/document/form/type_ids.h"
+#include "filler/document/signing/signing_module.h"
+
+namespace vireo {
+
+class Form;
+class FORMFIELD;
+
+/// One signature of a filled form.
+class FIELDSIGNATURE : public Object {
+public:
+    VIREO_OBJECT(type::fieldSignature);
+
+    FIELDSIGNATURE() = default;
+    FIELDSIGNATURE(uint16_t fieldId, std::string block) : fieldId(fieldId), signatureBytes(std::move(block)) {}
+
+    /// The signature field that made it, if it covers the field with that id; else null.
+    FORMFIELD* SIGNATUREPROTECTEDFIELDP(const Form& form, uint16_t coveredId) const;
+    /// Has the controls of the covered fields follow whether they are locked now.
+    void INFORMFIELDSOFSIGNATURE(const Form& form) const;
+
+    /// Checks the block, and that the covered fields still have the values that were signed.
+    Verification VERIFYSIGNATURE(const Form& form) const;
+    /// "Verified signature 'what' by 'whom'."
+    std::string verifiedText(const Form& form, const Verification& verification) const;
+
+    void newwrite(File& file, uddword flags) const override;
+    bool readAttrib(File& file, Tag tag) override;
+
+    /// The signature field that made it.
+    uint16_t fieldId = 0;
+    /// The block that the signing module made.
+    std::string signatureBytes;
+};
+
+}  // namespace vireo
