@@ -1,0 +1,174 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "script/compiler/strings/script_string.h"
+#include "script/runtime/value/counted.h"
+
+namespace vss {
+
+/// The low byte of a cell's type word.
+enum class ValType : uint8_t {
+    empty = 0,
+    null = 1,
+    integer = 2,
+    longInteger = 3,
+    single = 4,
+    doubleReal = 5,
+    currency = 6,
+    date = 7,
+    string = 8,
+    hostHandle = 32,
+    record = 33,
+    scriptObject = 34,
+    hostObject = 35,
+    memberReference = 36,
+    tab = 38,
+    spc = 39,
+    printZone = 40,
+};
+
+/// The high byte of a cell's type word.
+namespace cellFlag {
+constexpr uint16_t variant = 0x8000;
+constexpr uint16_t reference = 0x4000;
+constexpr uint16_t array = 0x2000;
+/// A fixed-length string, or an array declared with bounds.
+constexpr uint16_t fixed = 0x1000;
+constexpr uint16_t list = 0x0800;
+constexpr uint16_t byValueMark = 0x0400;
+constexpr uint16_t hostHeld = 0x0100;
+}  // namespace cellFlag
+
+constexpr bool isNumber(ValType type) {
+    return type >= ValType::integer && type <= ValType::date;
+}
+
+/// Where a reference or a TYPE instance points, and the counted block that keeps that storage alive, if any.
+struct [[gnu::packed]] Location {
+    Far<char> storage;
+    Far<Counted> owner;
+};
+
+/// One script value, laid out as TAG_VSSVALUE. A cell is plain data: copying it counts no reference. Value is the
+/// owning form. A VARIANT variable holds only the types EMPTY to STRING.
+struct [[gnu::packed]] Cell {
+    union [[gnu::packed]] {
+        int64_t currency;
+        int16_t integer;
+        int32_t longInteger;
+        float single;
+        /// DOUBLE and DATE.
+        double real;
+        Str string;
+        uint32_t hostHandle;
+        Far<Counted> object;
+        Location location;
+    };
+    /// The DataType of a reference or a TYPE instance; the property id of a member reference.
+    uint16_t declaration;
+    uint16_t typeWord;
+
+    ValType type() const { return ValType(typeWord & 0xFF); }
+    bool has(uint16_t flag) const { return typeWord & flag; }
+    bool isVariant() const { return has(cellFlag::variant); }
+    bool isReference() const { return has(cellFlag::reference); }
+    bool isObject() const { return type() == ValType::scriptObject || type() == ValType::hostObject; }
+    /// The text of a STRING.
+    std::string_view text() const { return string.view(); }
+
+    /// Changes the data type and keeps the variant flag.
+    void retype(ValType type) { typeWord = (typeWord & cellFlag::variant) | uint16_t(type); }
+    Cell asVariant() const {
+        Cell cell = *this;
+        cell.typeWord |= cellFlag::variant;
+        return cell;
+    }
+
+    /// A zero, an empty string or Nothing.
+    static Cell of(ValType type) {
+        Cell cell{};
+        cell.typeWord = uint16_t(type);
+        return cell;
+    }
+    static Cell ofNull() { return of(ValType::null); }
+    static Cell ofInteger(int16_t value) { return with(ValType::integer, value); }
+    static Cell ofBoolean(bool value) { return ofInteger(value ? -1 : 0); }
+    static Cell ofLong(int32_t value) { return with(ValType::longInteger, value); }
+    static Cell ofSingle(float value) { return with(ValType::single, value); }
+    static Cell ofDouble(double value) { return with(ValType::doubleReal, value); }
+    static Cell ofCurrency(int64_t tenThousandths) { return with(ValType::currency, tenThousandths); }
+    static Cell ofDate(double serial) { return with(ValType::date, serial); }
+    /// Takes over the caller's reference.
+    static Cell ofString(Str string) { return with(ValType::string, string); }
+
+    template <class T>
+    static Cell with(ValType type, T value) {
+        Cell cell = of(type);
+        __builtin_memcpy(&cell.currency, &value, sizeof value);
+        return cell;
+    }
+};
+static_assert(sizeof(Cell) == 12);
+
+/// The counted block that a reference, a TYPE instance or an object holds on to; null for other cells.
+inline Counted* heldBy(const Cell& cell) {
+    if (cell.isReference() || cell.type() == ValType::record) return cell.location.owner.get();
+    return cell.isObject() ? cell.object.get() : nullptr;
+}
+
+inline bool holdsString(const Cell& cell) {
+    return cell.type() == ValType::string && !cell.isReference();
+}
+
+/// A copy that holds references of its own.
+inline Cell retained(const Cell& cell) {
+    if (holdsString(cell))
+        StrAddRef(cell.string);
+    else if (Counted* held = heldBy(cell))
+        held->retain();
+    return cell;
+}
+
+/// Drops what the cell holds and leaves it EMPTY.
+inline void release(Cell& cell) {
+    if (holdsString(cell))
+        StrRelease(cell.string);
+    else if (Counted* held = heldBy(cell))
+        held->release();
+    cell.typeWord = 0;
+}
+
+/// Releases the cell and moves another into its place.
+inline void replace(Cell& cell, const Cell& owned) {
+    release(cell);
+    cell = owned;
+}
+
+/// A cell that releases what it holds.
+class Value {
+public:
+    Value() = default;
+    /// Takes over the cell's references.
+    explicit Value(const Cell& owned) : cell(owned) {}
+    Value(Value&& other) noexcept : cell(other.take()) {}
+    Value& operator=(Value&& other) noexcept {
+        replace(cell, other.take());
+        return *this;
+    }
+    ~Value() { release(cell); }
+
+    Cell& operator*() { return cell; }
+    const Cell& operator*() const { return cell; }
+    Cell* operator->() { return &cell; }
+    const Cell* operator->() const { return &cell; }
+    /// Hands the references over to the caller.
+    Cell take() { return std::exchange(cell, Cell{}); }
+
+private:
+    Cell cell{};
+};
+
+}  // namespace vss
