@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "fcore/object/object.h"
+#include "fcore/object/core/object.h"
 #include "platform/system/path.h"
 
 namespace platform {
@@ -21,8 +21,7 @@ constexpr std::string_view _SZAPPNAME = "Vireo Forms";
 /// The frame window, which owns every dialog; null while there is none.
 extern platform::Window* _HMAINWND;
 
-/// The installation's data folder, the help file in it, and its folder of pictures.
-extern platform::Path _PROGRAMDIRECTORY;
+/// The program's help file and its folder of pictures.
 extern platform::Path _HELPFILENAME;
 extern platform::Path _BITMAPDIRECTORY;
 

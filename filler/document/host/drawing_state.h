@@ -2,7 +2,8 @@
 
 // The circumstances under which the document is drawn.
 
-#include "fcore/object/region.h"
+#include "fcore/object/core/region.h"
+#include "fcore/text/drawing/coordinates.h"
 
 namespace vireo {
 

@@ -135,16 +135,4 @@ std::string_view LOADRCSTRING(Msg id) {
     return {};
 }
 
-std::string NEWRCSTRING(Msg id, std::string_view first, std::string_view second) {
-    std::string_view rest = LOADRCSTRING(id);
-    std::string text;
-    for (std::string_view insert : {first, second}) {
-        const size_t place = rest.find('%');
-        if (place == std::string_view::npos) break;
-        text.append(rest.substr(0, place)).append(insert);
-        rest.remove_prefix(place + 2);
-    }
-    return text.append(rest);
-}
-
 }  // namespace vireo

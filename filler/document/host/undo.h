@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "fcore/text/drawing/coordinates.h"
 #include "fcore/text/editor/undo.h"
 
 namespace vireo {
@@ -29,6 +30,8 @@ extern std::vector<UNDOMOVEITEM> _MOVEITEMS;
 /// The base of the filler's undo steps. By itself it puts back the graphics that moved during its change.
 class UNDOITEM : public UndoItemBase {
 public:
+    TypeId typeId() const override { return type::none; }
+
     bool doUndo() override;
 
     /// Whether undoing the step changes the form, and so marks it modified.
@@ -46,8 +49,5 @@ public:
 
 /// Files an undo step, which takes over `_MOVEITEMS`: with the open editor, or else with the active form.
 void ADDUNDO(Owned<UNDOITEM> item);
-
-/// Drops what `_MOVEITEMS` holds about a graphic that is being deleted.
-void forgetMovedItem(const GRAPHIC& graphic);
 
 }  // namespace vireo

@@ -1,0 +1,90 @@
+#include "filler/document/form/menu_tool_object.h"
+
+#include "fcore/object/file/records.h"
+#include "filler/document/host/commands.h"
+#include "filler/document/host/tool_bar_items.h"
+#include "platform/gui/menu.h"
+#include "platform/system/code_page.h"
+
+namespace vireo {
+namespace {
+
+namespace tag {
+constexpr Tag menuItems = 864;
+constexpr Tag toolBarItems = 865;
+}  // namespace tag
+
+/// In the old layout a negative count means no items.
+int readOldCount(File& file) {
+    return file.read<int16_t>();
+}
+
+bool windowPopupP(std::string_view caption) {
+    return platform::equalsIgnoringCase(caption, "Window") || platform::equalsIgnoringCase(caption, "&Window");
+}
+
+std::shared_ptr<platform::Menu> INSTALLITEMSINTOMENU(const MenuItems& items, int& scriptItems);
+
+platform::MenuItem menuEntryOf(MENUITEM& item, int& scriptItems) {
+    if (item.kind == MENUITEM::Kind::separator) return platform::MenuItem::separator();
+
+    platform::MenuItem entry;
+    entry.text = item.caption.value_or("");
+    if (item.kind == MENUITEM::Kind::popup) {
+        entry.popup = INSTALLITEMSINTOMENU(item.subItems, scriptItems);
+        entry.popup->listsWindows = windowPopupP(entry.text);
+    } else {
+        if (!item.fixedCommand) item.commandId = command::menuScripts.commandAt(scriptItems++);
+        entry.command = item.commandId;
+        entry.enabled = item.state == MENUITEM::State::enabled;
+    }
+    return entry;
+}
+
+std::shared_ptr<platform::Menu> INSTALLITEMSINTOMENU(const MenuItems& items, int& scriptItems) {
+    auto menu = std::make_shared<platform::Menu>();
+    for (const auto& item : items) menu->items.push_back(menuEntryOf(*item, scriptItems));
+    return menu;
+}
+
+}  // namespace
+
+void MENUTOOLOBJECT::COPYREGISTEREDOBJECT(const MENUTOOLOBJECT& source) {
+    menuItems = copyMenuItems(source.menuItems);
+    toolBarItems.clear();
+    for (const auto& item : source.toolBarItems) toolBarItems.push_back(Object::copy(item.get()));
+    builtMenu.reset();
+}
+
+void MENUTOOLOBJECT::newwrite(File& file) const {
+    if (!menuItems.empty()) writeListAttrib(file, tag::menuItems, menuItems);
+    if (!toolBarItems.empty()) writeListAttrib(file, tag::toolBarItems, toolBarItems);
+}
+
+bool MENUTOOLOBJECT::readAttrib(File& file, Tag tag) {
+    switch (tag) {
+    case tag::menuItems: menuItems = readList<MENUITEM>(file); return true;
+    case tag::toolBarItems: toolBarItems = readList<SCRIPTITEM>(file); return true;
+    default: return false;
+    }
+}
+
+void MENUTOOLOBJECT::read(File& file) {
+    for (int count = readOldCount(file); count > 0 && !file.failed(); --count) {
+        menuItems.push_back(makeOwned<MENUITEM>());
+        menuItems.back()->read(file);
+    }
+    for (int count = readOldCount(file); count > 0 && !file.failed(); --count) {
+        if (Owned<SCRIPTITEM> item = readOldToolBarItem(file)) toolBarItems.push_back(std::move(item));
+    }
+}
+
+const std::shared_ptr<platform::Menu>& MENUTOOLOBJECT::ownMenu() {
+    if (!builtMenu && !menuItems.empty()) {
+        int scriptItems = 0;
+        builtMenu = INSTALLITEMSINTOMENU(menuItems, scriptItems);
+    }
+    return builtMenu;
+}
+
+}  // namespace vireo

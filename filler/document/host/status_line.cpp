@@ -1,0 +1,36 @@
+#include "filler/document/host/status_line.h"
+
+#include "filler/document/host/messages.h"
+
+namespace vireo {
+
+std::string _STATUSSTRING;
+Coord _STATUSX = 0, _STATUSY = 0, _STATUSWIDTH = 0, _STATUSHEIGHT = 0;
+
+void SETSTATUSSTRING(std::string_view text) {
+    constexpr size_t longestText = 39;
+    text = text.substr(0, longestText);
+    if (text == _STATUSSTRING) return;
+    _STATUSSTRING = text;
+    INVALIDATESTATUSCOMMENT();
+}
+
+void SETSTATUSCOORDS(std::string_view text, Coord x, Coord y, Coord width, Coord height) {
+    _STATUSX = x;
+    _STATUSY = y;
+    _STATUSWIDTH = width;
+    _STATUSHEIGHT = height;
+    SETSTATUSSTRING(text);
+    INVALIDATESTATUSCOMMENT();
+}
+
+std::string_view GETCOORDSYSTEMUNITS(CoordinateSystem system) {
+    switch (system) {
+    case CoordinateSystem::standard:
+    case CoordinateSystem::english: return LOADRCSTRING(Msg::inches);
+    case CoordinateSystem::metric: return LOADRCSTRING(Msg::millimetres);
+    default: return LOADRCSTRING(Msg::points);
+    }
+}
+
+}  // namespace vireo
