@@ -24,6 +24,8 @@ constexpr TypeId objectValue = 18;
 constexpr TypeId binaryValue = 19;
 constexpr TypeId font = 20;
 constexpr TypeId fontStyle = 21;
+constexpr TypeId fontString = 22;
+constexpr TypeId paragraph = 23;
 constexpr TypeId multiParagraph = 24;
 constexpr TypeId oldStringRestrict = 25;
 constexpr TypeId oldNumberRestrict = 26;
@@ -42,9 +44,14 @@ constexpr TypeId templateRestrict = 94;
 constexpr TypeId yesNoRestrict = 95;
 constexpr TypeId element = 128;
 constexpr TypeId file = 130;
+constexpr TypeId editor = 137;
+constexpr TypeId undoEditorCut = 149;
 constexpr TypeId tailCollect = 156;
 constexpr TypeId stream = 169;
 constexpr TypeId stringHashTable = 183;
+constexpr TypeId undoEditorInsertChar = 187;
+constexpr TypeId undoEditorPaste = 188;
+constexpr TypeId undoEditorDeleteReturn = 189;
 constexpr TypeId intHashTable = 213;
 }  // namespace type
 

@@ -83,8 +83,5 @@ void SetBeepOnError(bool on);
 bool GetBeepOnError();
 /// Beeps unless the user has turned that off.
 void beep();
-inline void DLLbeep() {
-    beep();
-}
 
 }  // namespace vireo
