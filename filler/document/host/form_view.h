@@ -16,9 +16,6 @@ class PAGE;
 /// which suits previews and tests; the shell derives the state of a form window from it.
 class FormView : public DisplayState {
 public:
-    /// Stands for no pen or no fill.
-    static constexpr Color noColor = 0xFFFFFFFF;
-
     explicit FormView(Form& form);
     /// Stops being `_STATE` and its form's `formState`.
     ~FormView() override;
@@ -78,7 +75,7 @@ public:
     Font font;
     Justification justification = Justification::notSet;
     Color penColor = platform::color::black;
-    Color fillColor = noColor;
+    Color fillColor;
     Color textColor = platform::color::black;
 
 protected:

@@ -70,4 +70,10 @@ inline void selectPointerTool() {
     SELECTTOOL(MouseMode::select, true);
 }
 
+/// Ends a drag of the selection rectangle: the annotations that it touches become the selection.
+void SELECTRECTANGLE(SECTION& section, Coord x0, Coord y0, Coord x1, Coord y1);
+
+/// Ends a drag of the text tool: makes an empty text of that box and starts editing it.
+void CREATETEXTINTERNAL(SECTION& section, Coord x, Coord y, Coord width, Coord height);
+
 }  // namespace vireo
