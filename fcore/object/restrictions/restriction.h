@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "fcore/object/settings/messages.h"
 #include "fcore/object/values/date_time_text.h"
 #include "fcore/object/values/value.h"
 
@@ -17,6 +19,7 @@ struct Verdict {
 
     static Verdict accept(Ref<Value> value) { return {std::move(value), {}}; }
     static Verdict refuse(std::string_view message) { return {nullptr, std::string(message)}; }
+    static Verdict refuse(libraryText::Number message) { return refuse(loadMRCString(message)); }
 
     bool ok() const { return message.empty(); }
 };
@@ -26,12 +29,14 @@ class Restriction : public Object {
 public:
     /// Turns a typed or stored text into a value, which may be the text itself.
     virtual Verdict parse(MultiParagraph& text, TextSource source) const = 0;
-    /// Null for a value that this kind cannot show. Rich text always prints as it is.
+    /// Null for a value that this kind cannot show.
     virtual Ref<MultiParagraph> printObject(const Value* value) const = 0;
     /// Checks, and perhaps converts, a value that a script or a database gives.
     virtual Verdict verifyValueVirtual(Value* value) const = 0;
 
+    /// Rich text, such as a refused entry that the user kept, prints as it is under every restriction.
     static Ref<MultiParagraph> print(const Restriction* restriction, const Value* value);
+    /// No value at all is always accepted.
     static Verdict verifyValue(const Restriction* restriction, Value* value);
 
     /// Writes a value as a filled form holds it: a record of the text that the user sees.
@@ -55,6 +60,9 @@ protected:
     Restriction() = default;
     template <class Setting>
     explicit Restriction(Setting setting) : setting(static_cast<uint8_t>(setting)) {}
+
+    /// The characters of a rich or a plain text; nothing for any other value.
+    static std::optional<std::string> textOf(const Value* value);
 
 private:
     using Object::newwriteValues;

@@ -10,6 +10,8 @@
 
 namespace vireo {
 
+class SimpleWindow;
+
 /// An object that may carry event scripts.
 class ScriptableObject : public PropObject {
 public:
@@ -27,6 +29,8 @@ public:
     bool removeScript(const Script* script);
     /// Renames the procedure in each script's source after getFullScriptName.
     void updateScriptNames();
+    /// Has the sources measured again after a change of their fonts.
+    void decacheScriptFonts(const SimpleWindow& window);
 
     void newwrite(File& file, uddword flags) const override;
     bool readAttrib(File& file, Tag tag) override;

@@ -19,6 +19,10 @@ struct DateTimeParts {
     bool hasTime() const { return hour || minute || second; }
     /// Whether every part fits its field in a file.
     bool storable() const;
+    /// This date with the time of day of `time`.
+    DateTimeParts at(const DateTimeParts& time) const {
+        return {year, month, day, time.hour, time.minute, time.second};
+    }
 
     auto operator<=>(const DateTimeParts&) const = default;
 };

@@ -1,0 +1,30 @@
+#include "fcore/object/core/selectable_object.h"
+
+namespace vireo {
+namespace {
+
+constexpr Region regionOfShapelessObject = {0, 0, 100, 100};
+
+}  // namespace
+
+Region SelectableObject::getRegion(bool) const {
+    return regionOfShapelessObject;
+}
+
+Region SelectableObject::getRelativeRegion(bool) const {
+    return regionOfShapelessObject;
+}
+
+bool SelectableObject::handleGetProperty(int, Property&) {
+    return false;
+}
+
+bool SelectableObject::handleSetProperty(int, Property&) {
+    return false;
+}
+
+bool SelectableObject::handleGetPropertyOptions(int, PropertyOptions&) {
+    return false;
+}
+
+}  // namespace vireo
