@@ -92,6 +92,9 @@ public:
     virtual void onStateChange() {}
     /// Does nothing: the frame sends commands down to its children.
     void onCommand(const CommandEvent&) override {}
+
+private:
+    bool startsMaximized;
 };
 
 /// What the frame and title of an MDI child add to its inside.

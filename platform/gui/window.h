@@ -25,6 +25,7 @@ struct WindowOptions {
     WindowKind kind = WindowKind::child;
     bool scrollBars = false;  ///< Both bars, with the range 0 to 100. The mouse wheel works with or without them.
     Color background = color::white;
+    bool takesFocus = true;  ///< When it is clicked.
 };
 
 /// A window that the suite draws itself, and the base of all other windows. Derive from it and override the handlers.
@@ -113,7 +114,7 @@ public:
     /// Follows onKeyDown for keys that type, and for Backspace, Tab, Enter and Esc ('\b', '\t', '\r', 27). There is
     /// none while Ctrl or Alt is held, nor for Delete, nor for characters that the code page lacks.
     virtual void onChar(char /*character*/) {}
-    /// The window keeps the mouse until the button is released. A click does not move the focus.
+    /// The window keeps the mouse until the button is released.
     virtual void onMouseDown(const MouseEvent&) {}
     virtual void onMouseMove(const MouseEvent&) {}
     virtual void onMouseUp(const MouseEvent&) {}

@@ -33,7 +33,9 @@ constexpr TypeId oldDateTimeRestrict = 27;
 constexpr TypeId oldTimeIntervalRestrict = 28;
 constexpr TypeId oldTemplateRestrict = 29;
 constexpr TypeId oldYesNoRestrict = 30;
+constexpr TypeId vfPoint = 34;
 constexpr TypeId fontPosition = 46;
+constexpr TypeId vfBitmap = 48;
 constexpr TypeId script = 54;
 constexpr TypeId collect = 80;
 constexpr TypeId stringRestrict = 90;
@@ -46,13 +48,17 @@ constexpr TypeId element = 128;
 constexpr TypeId file = 130;
 constexpr TypeId editor = 137;
 constexpr TypeId undoEditorCut = 149;
+constexpr TypeId messageWindow = 150;
 constexpr TypeId tailCollect = 156;
 constexpr TypeId stream = 169;
 constexpr TypeId stringHashTable = 183;
 constexpr TypeId undoEditorInsertChar = 187;
 constexpr TypeId undoEditorPaste = 188;
 constexpr TypeId undoEditorDeleteReturn = 189;
+constexpr TypeId windowControl = 197;
 constexpr TypeId intHashTable = 213;
+constexpr TypeId debuggerWindow = 219;
+constexpr TypeId mdiContainer = 247;
 }  // namespace type
 
 }  // namespace vireo

@@ -9,7 +9,8 @@ namespace vireo {
 
 using Values = std::vector<Ref<Value>>;
 
-/// Several values as one, such as the choices of a list box. The user picks one through chooseValue (choice_list.h).
+/// Several values as one, such as the choices of a list box. The user picks one through chooseValue
+/// (choose_from_list.h).
 class ListValue : public Value {
 public:
     VIREO_OBJECT(type::listValue);

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "fcore/object/region.h"
+#include "fcore/object/core/region.h"
 #include "fcore/text/drawing/coordinates.h"
 #include "platform/gui/canvas.h"
 
@@ -14,6 +14,8 @@ class Window;
 
 namespace vireo {
 
+/// In the units of a form.
+using Point = platform::Point;
 using DevicePoint = platform::Point;
 using DeviceRegion = platform::Rect;
 using platform::Color;
@@ -95,6 +97,8 @@ public:
 
     /// In the canvas's font and logical units.
     platform::Size getTextSize(std::string_view text) const;
+    /// Draws a plain text in the canvas's font, below a document point. A positive width clips it.
+    void drawString(std::string_view text, Coord x, Coord y, Coord width) const;
     /// The font with its height in pixels, for a control.
     platform::FontSpec makeConvertedFont(const platform::FontSpec& font) const;
 

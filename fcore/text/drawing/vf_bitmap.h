@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "fcore/object/object.h"
+#include "fcore/object/core/ref_object.h"
 #include "fcore/text/drawing/coordinates.h"
 #include "platform/gui/image.h"
 #include "platform/system/path.h"
@@ -23,8 +23,10 @@ class SimpleWindow;
 /// A loader that fails leaves the picture as it was.
 class VFBitmap : public RefObject {
 public:
+    VIREO_OBJECT(type::vfBitmap);
+
     VFBitmap() = default;
-    explicit VFBitmap(platform::Path fileName) : fileName(std::move(fileName)) {}
+    explicit VFBitmap(const platform::Path& file) : fileName(file.stored()) {}
 
     bool isLoaded() const { return !dib.bits.empty(); }
 
@@ -45,17 +47,26 @@ public:
     /// The natural size in the surface's units, after loading the file if need be; 100 by 100 when that fails.
     void drawSize(const SimpleWindow& surface, const platform::Path& directory, Coord& width, Coord& height);
 
+    void newwrite(File& file, uddword flags) const override;
+    bool readAttrib(File& file, Tag tag) override;
+    void read(File& file) override;
+
     /// The picture's number in its form's lists, from 1. The form sets it.
     uint8_t formPosition = 0;
-    /// Empty when the picture came from no file.
-    platform::Path fileName;
+    /// The stored name of the file that the picture came from, if any.
+    std::optional<std::string> fileName;
 
 private:
     static constexpr size_t fileHeaderSize = 14;
+
+    void readPicture(File& file);
+    bool adopt(std::span<const uint8_t> header, std::span<const uint8_t> info, std::span<const uint8_t> bits);
 
     std::array<uint8_t, fileHeaderSize> fileHeader{};
     platform::Dib dib;
     mutable platform::Image deviceBitmap;
 };
+
+Owned<Object> newVFBitmap();
 
 }  // namespace vireo

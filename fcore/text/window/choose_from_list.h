@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "fcore/object/values/list_values.h"
 #include "platform/system/path.h"
 
 namespace platform {
@@ -19,6 +20,13 @@ void addChooseFromList(std::string_view text);
 /// Lets the user pick one of the added texts, and forgets them. Gives its index, `chooseNew`, or `chooseCancelled`
 /// (also when the list is empty).
 int chooseFromList(bool newButton, uint32_t helpNumber, std::string_view title, platform::Window* owner,
+                   const platform::Path& helpFile = {});
+
+/// Lets the user pick one of the values, which keep it. Null when cancelled.
+Value* chooseValueFromMenu(const Values& values, std::string_view title, platform::Window* owner,
+                           const platform::Path& helpFile = {});
+/// The same, but asks only when there is more than one.
+Value* chooseValue(const ListValue& list, std::string_view title, platform::Window* owner,
                    const platform::Path& helpFile = {});
 
 }  // namespace vireo

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fcore/object/object.h"
+#include "fcore/object/core/object.h"
 #include "fcore/text/drawing/simple_window.h"
 #include "platform/gui/events.h"
 
@@ -54,7 +54,7 @@ public:
     /// Leaves the container.
     ~DisplayState() override;
 
-    virtual ViewType viewType() const = 0;
+    virtual ViewType viewType() const { return static_cast<ViewType>(typeId()); }
 
     /// The surface on which the object is drawn.
     virtual SimpleWindow& getDisplayFor(const Object* /*object*/) { return surface; }

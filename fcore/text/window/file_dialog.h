@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "fcore/object/file.h"
+#include "fcore/object/file/file.h"
 #include "platform/gui/geometry.h"
 #include "platform/system/path.h"
 

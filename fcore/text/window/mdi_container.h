@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fcore/object/object.h"
+#include "fcore/object/core/object.h"
 #include "fcore/text/window/display_state.h"
 #include "platform/gui/frame_window.h"
 
@@ -18,6 +18,8 @@ class ViewTabs;
 /// It owns neither the form nor the views.
 class MDIContainer : public Object {
 public:
+    VIREO_OBJECT(type::mdiContainer);
+
     /// The height of the row of view tabs.
     static constexpr int tabRowHeight = 22;
 

@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "fcore/object/object.h"
+#include "fcore/object/core/object.h"
+#include "fcore/object/settings/help.h"
 #include "platform/system/path.h"
 
 namespace platform {
@@ -38,16 +39,13 @@ enum class MessageButton { failed = -1, ok = 1, cancel, abort, retry, ignore, ye
 
 enum class Answer { yes, no, cancel };
 
-/// The topic that F1 opens when there is no better one.
-constexpr uint32_t generalHelpTopic = 100;
-
 /// Esc and closing the box answer `cancel`.
 MessageButton vireoMessageBox(platform::Window* parent, std::string_view text, std::string_view title, uint16_t flags,
-                              uint32_t helpIndex = generalHelpTopic, const platform::Path& helpFile = {});
+                              HelpId helpIndex = generalHelp, const platform::Path& helpFile = {});
 
 /// Beeps and shows a message box.
 void runErrorMessageDlg(platform::Window* parent, std::string_view title, std::string_view text, uint16_t flags,
-                        uint32_t helpIndex = generalHelpTopic, const platform::Path& helpFile = {});
+                        HelpId helpIndex = generalHelp, const platform::Path& helpFile = {});
 
 /// An error with the exclamation icon. An empty caption is "Vireo Forms".
 void DllErrorMessageString(platform::Window* parent, std::string_view text, std::string_view caption = {});
@@ -60,23 +58,23 @@ struct QueryResult {
 
 /// Asks for a line of text. A numeric query asks again until the answer is a number.
 QueryResult queryUser(platform::Window* parent, bool numeric, std::string_view title, std::string_view question,
-                      std::string_view defaultAnswer, uint32_t helpIndex = generalHelpTopic,
+                      std::string_view defaultAnswer, HelpId helpIndex = generalHelp,
                       const platform::Path& helpFile = {});
 
 /// Nothing when cancelled, 0 for an empty answer. The fraction is cut off; a number too large becomes the largest.
 std::optional<int16_t> queryUserInt(platform::Window* parent, std::string_view title, std::string_view question,
-                                    std::string_view defaultAnswer, uint32_t helpIndex = generalHelpTopic,
+                                    std::string_view defaultAnswer, HelpId helpIndex = generalHelp,
                                     const platform::Path& helpFile = {});
 
 /// Shows a text. True when the user pressed OK.
 bool messageToUser(platform::Window* parent, std::string_view title, std::string_view text,
-                   uint32_t helpIndex = generalHelpTopic, const platform::Path& helpFile = {});
+                   HelpId helpIndex = generalHelp, const platform::Path& helpFile = {});
 
 /// Closing the dialog answers `cancel`, even without that button.
 Answer askQuestion(platform::Window* parent, bool useCancel, std::string_view title, std::string_view question,
-                   uint32_t helpIndex = generalHelpTopic, const platform::Path& helpFile = {});
+                   HelpId helpIndex = generalHelp, const platform::Path& helpFile = {});
 /// The same with the title "Marram", for a question that the caller has loaded and formatted.
-Answer askQuestion(platform::Window* parent, bool useCancel, uint32_t helpIndex, const platform::Path& helpFile,
+Answer askQuestion(platform::Window* parent, bool useCancel, HelpId helpIndex, const platform::Path& helpFile,
                    std::string_view question);
 
 void SetBeepOnError(bool on);

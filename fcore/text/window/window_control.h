@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fcore/object/object.h"
+#include "fcore/object/core/object.h"
 #include "fcore/text/drawing/coordinates.h"
 #include "platform/gui/control.h"
 
@@ -20,6 +20,8 @@ constexpr int firstControlId = 4500;
 /// A real control that lies over the drawn page for one of the form's objects.
 class MSWindowControl : public Object {
 public:
+    VIREO_OBJECT(type::windowControl);
+
     /// Called with each control that is made, to fill it and set its key filter.
     using Created = std::function<void(platform::Control&)>;
 

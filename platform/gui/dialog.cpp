@@ -1,0 +1,190 @@
+#include "platform/gui/dialog.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMessageBox>
+
+#include "platform/gui/application.h"
+#include "platform/gui/qt/convert.h"
+#include "platform/gui/qt/native_dialog.h"
+#include "platform/gui/qt/session.h"
+
+namespace platform {
+namespace {
+
+constexpr int dialogMargin = 16;
+
+/// Takes Esc and F1 when no control wants them.
+class DialogKeys : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* dialog = dynamic_cast<Dialog*>(windowOf(static_cast<QWidget*>(target)));
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (!dialog || (key != Qt::Key_Escape && key != Qt::Key_F1)) return false;
+        event->accept();
+        if (key == Qt::Key_Escape) {
+            dialog->onCommand({idCancel});
+        } else if (dialog->help) {
+            dialog->help();
+        }
+        return true;
+    }
+};
+
+std::unique_ptr<Window::Native> makePlainDialog() {
+    ensureApplication();
+    return std::make_unique<NativeDialog>(new QDialog);
+}
+
+/// Groups and pages would otherwise put their controls behind all others.
+void setTabOrder(const NativeDialog& dialog) {
+    QWidget* previous = nullptr;
+    for (const auto& control : dialog.controls) {
+        QWidget* widget = control->native().outer;
+        if (widget->focusPolicy() == Qt::NoFocus) continue;
+        if (previous) QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+Window* usualOwner(Window* named) {
+    if (Window* running = windowOf(QApplication::activeModalWidget())) return running;
+    Window* owner = named ? named : focusedWindow();
+    return owner ? &owner->topLevel() : nullptr;
+}
+
+}  // namespace
+
+NativeDialog::NativeDialog(QDialog* widget) : Native(widget, widget) {
+    relayEvents(*this, false);
+    widget->installEventFilter(new DialogKeys(widget));
+}
+
+Dialog::Dialog(std::unique_ptr<Native> native, std::string_view name, std::string_view title)
+    : Window(std::move(native), nullptr) {
+    this->native().outer->setObjectName(toQt(name));
+    Window::setText(title);
+}
+
+Dialog::Dialog(std::string_view name, std::string_view title, const Layout& layout)
+    : Dialog(makePlainDialog(), name, title) {
+    QLayout* contents = buildLayout(*this, layout);
+    contents->setContentsMargins(dialogMargin, dialogMargin, dialogMargin, dialogMargin);
+    contents->setSizeConstraint(canGrow(layout) ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
+    native().outer->setLayout(contents);
+    setTabOrder(nativeOf(*this));
+}
+
+Dialog::~Dialog() {
+    end(refused);
+    // The innermost first, since a group's widget holds those of its controls.
+    auto& controls = nativeOf(*this).controls;
+    *native().self = nullptr;
+    procedure = nullptr;
+    nativeOf(*this).actions.clear();
+    while (!controls.empty()) controls.pop_back();
+}
+
+Control* Dialog::find(int id) const {
+    for (const auto& control : nativeOf(*this).controls) {
+        if (control->id() == id) return control.get();
+    }
+    return nullptr;
+}
+
+Control& Dialog::operator[](int id) const {
+    Control* control = find(id);
+    if (!control) qFatal("The dialog %s has no control %d", qPrintable(native().outer->objectName()), id);
+    return *control;
+}
+
+void Dialog::setOwner(Window* owner, bool blocking) {
+    Native& own = native();
+    if (own.parent) std::erase(own.parent->native().children, this);
+    own.parent = owner;
+    own.orphaned = false;
+    if (owner) owner->native().children.push_back(this);
+    // Giving the widget a parent makes it forget where its focus was.
+    QWidget* focus = own.outer->focusWidget();
+    own.outer->setParent(owner ? owner->native().outer : nullptr, Qt::Dialog);
+    own.outer->setWindowModality(blocking ? Qt::ApplicationModal : Qt::NonModal);
+    if (focus) focus->setFocus();
+}
+
+int Dialog::run(Window* owner) {
+    NativeDialog& dialog = nativeOf(*this);
+    if (dialog.loop || isQuitting()) return failed;
+    Window* above = usualOwner(owner);
+    const QPointer<QWidget> activeBefore = QApplication::activeWindow();
+    setOwner(above == this ? nullptr : above, true);
+
+    const WindowWatch watch(*this);
+    QEventLoop loop;
+    dialog.loop = &loop;
+    dialog.result.reset();
+    dialog.outer->show();
+    if (!dialog.result) runModalLoop(loop);
+    if (!watch) return refused;
+    dialog.loop = nullptr;
+    dialog.outer->hide();
+    if (activeBefore && activeBefore->isVisible()) activeBefore->activateWindow();
+    return dialog.result.value_or(refused);
+}
+
+void Dialog::end(int result) {
+    NativeDialog& dialog = nativeOf(*this);
+    if (!dialog.result) dialog.result = result;
+    if (dialog.loop) dialog.loop->quit();
+    dialog.outer->hide();
+}
+
+void Dialog::fitToContents() {
+    native().outer->layout()->activate();
+    native().outer->adjustSize();
+}
+
+void Dialog::on(int id, std::function<void()> action) {
+    nativeOf(*this).actions[{id, std::nullopt}] = std::move(action);
+}
+
+void Dialog::on(int id, Notification notification, std::function<void()> action) {
+    nativeOf(*this).actions[{id, notification}] = std::move(action);
+}
+
+void Dialog::onCommand(const CommandEvent& event) {
+    // Handlers are called through copies, since they may destroy the dialog.
+    const auto& actions = nativeOf(*this).actions;
+    auto found = actions.find({event.id, event.notification});
+    const bool isMain =
+        event.notification != Notification::focusLost && event.notification != Notification::doubleClicked;
+    if (found == actions.end() && isMain) found = actions.find({event.id, std::nullopt});
+    if (found != actions.end()) return std::function(found->second)();
+
+    const WindowWatch watch(*this);
+    if (procedure && std::function(procedure)(event)) return;
+    if (!watch || event.notification != Notification::clicked) return;
+    if (event.id == idOk) end(accepted);
+    if (event.id == idCancel) end(refused);
+}
+
+void Dialog::onDrawItem(const DrawItemEvent& event) {
+    if (drawItem) drawItem(event);
+}
+
+void Dialog::onClose() {
+    onCommand({idCancel});
+}
+
+void showPlainError(std::string_view title, std::string_view text) {
+    ensureApplication();
+    if (isQuitting()) return;
+    QMessageBox box(QMessageBox::Critical, toQt(title), toQt(text), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+}  // namespace platform

@@ -1,0 +1,151 @@
+#include "platform/gui/frame_window.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSessionManager>
+
+#include "platform/gui/qt/convert.h"
+#include "platform/gui/qt/input.h"
+#include "platform/gui/qt/native_frame.h"
+
+namespace platform {
+namespace {
+
+FrameWindow* frameOf(const WindowWatch& watch) {
+    return dynamic_cast<FrameWindow*>(watch.get());
+}
+
+bool isEditingKey(const QWidget& focus, const QKeyEvent& event) {
+    const bool takesText = qobject_cast<const QPlainTextEdit*>(&focus) || qobject_cast<const QLineEdit*>(&focus) ||
+                           (focus.inherits("QComboBox") && focus.findChild<QLineEdit*>());
+    const auto keys = {QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Undo,
+                       QKeySequence::SelectAll};
+    return takesText && std::any_of(keys.begin(), keys.end(), [&](auto key) { return event.matches(key); });
+}
+
+/// Sees every key of the program before its window does, and takes the frame's accelerators and F1.
+class FrameKeys : public QObject {
+public:
+    explicit FrameKeys(const NativeFrame& native) : QObject(native.outer), watch(native.watch()) {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !target->isWidgetType() || !frameOf(watch)) return false;
+        FrameWindow& frame = *frameOf(watch);
+        const auto& widget = *static_cast<QWidget*>(target);
+        const auto& press = *static_cast<QKeyEvent*>(event);
+        const KeyEvent keys = fromQt(press);
+        const bool helpKey = keys.key == Key::f1 && !keys.repeat;
+        if (&widget == QApplication::activePopupWidget())
+            return helpKey && windowOf(&widget) == &frame && helpOnMenu(frame);
+
+        // A key that its widget does not want comes again for each parent.
+        const QWidget* outer = frame.native().outer;
+        if (&widget != (outer->focusWidget() ? outer->focusWidget() : outer)) return false;
+        if (helpKey) return frame.onHelpKey();
+        return !isEditingKey(widget, press) && accelerate(frame, keys);
+    }
+
+private:
+    static bool helpOnMenu(FrameWindow& frame) {
+        frame.onHelpKey();
+        while (QWidget* popup = QApplication::activePopupWidget()) popup->hide();
+        return true;
+    }
+
+    static bool accelerate(FrameWindow& frame, const KeyEvent& keys) {
+        for (const Accelerator& accelerator : nativeOf(frame).menuHost->accelerators) {
+            if (accelerator.keys.key == keys.key && modifiersOf(accelerator.keys) == modifiersOf(keys)) {
+                frame.onAccelerator(accelerator.command);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    WindowWatch watch;
+};
+
+std::unique_ptr<Window::Native> makePlainFrame(Window* owner) {
+    ensureApplication();
+    return std::make_unique<NativeFrame>(new QWidget, owner);
+}
+
+QWidget* insideOf(QWidget* centre) {
+    const auto* area = qobject_cast<QMdiArea*>(centre);
+    return area ? area->viewport() : centre;
+}
+
+}  // namespace
+
+NativeFrame::NativeFrame(QWidget* centre, Window* owner)
+    : Native(new QMainWindow(owner ? owner->native().outer : nullptr), insideOf(centre)),
+      mainWindow(static_cast<QMainWindow*>(outer)) {
+    mainWindow->setCentralWidget(centre);
+    mainWindow->setContextMenuPolicy(Qt::NoContextMenu);
+    relayEvents(*this, true);
+    new FrameKeys(*this);
+
+    const WindowWatch frame = watch();
+    menuHost->chosen = [frame](int command) {
+        if (frame) frame->postCommand(command);
+    };
+    menuHost->opening = [frame](Menu& popup) {
+        if (frameOf(frame)) frameOf(frame)->onMenuOpening(popup);
+    };
+    menuHost->highlighted = [frame](std::optional<int> command) {
+        if (frameOf(frame)) frameOf(frame)->onMenuSelect(command);
+    };
+    QObject::connect(qApp, &QApplication::commitDataRequest, outer, [frame](QSessionManager& session) {
+        if (frameOf(frame) && session.allowsInteraction() && !frameOf(frame)->onQueryEndSession()) session.cancel();
+    });
+}
+
+FrameWindow::FrameWindow(std::string_view title, Window* owner) : FrameWindow(makePlainFrame(owner), title, owner) {}
+
+FrameWindow::FrameWindow(std::unique_ptr<Native> native, std::string_view title, Window* owner)
+    : Window(std::move(native), owner) {
+    Window::setText(title);
+}
+
+FrameWindow::~FrameWindow() = default;
+
+void FrameWindow::setMenu(std::shared_ptr<Menu> bar) {
+    NativeFrame& frame = nativeOf(*this);
+    QMenuBar& view = *frame.mainWindow->menuBar();
+    frame.bar = std::move(bar);
+    clearMenu(view);
+    if (frame.bar) {
+        for (const MenuItem& item : frame.bar->items) addMenuItem(view, item, frame.menuHost);
+    }
+    view.setVisible(frame.bar != nullptr);
+}
+
+const std::shared_ptr<Menu>& FrameWindow::menu() const {
+    return nativeOf(*this).bar;
+}
+
+void FrameWindow::setAccelerators(std::vector<Accelerator> table) {
+    nativeOf(*this).menuHost->accelerators = std::move(table);
+}
+
+void FrameWindow::maximize() {
+    native().outer->setWindowState(Qt::WindowMaximized);
+}
+
+bool FrameWindow::isMinimized() const {
+    return native().outer->isMinimized();
+}
+
+void FrameWindow::bringToFront() {
+    QWidget& outer = *native().outer;
+    outer.setWindowState(outer.windowState() & ~Qt::WindowMinimized);
+    outer.show();
+    outer.raise();
+    outer.activateWindow();
+}
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+#include <functional>
+#include <vector>
+
+#include "platform/gui/canvas.h"
+
+namespace platform {
+
+/// Where a canvas's drawing goes. This base class shows nothing.
+class Canvas::Device {
+public:
+    /// Draws in pixels. It owns all that it needs, so it can be kept and played later.
+    using Stroke = std::function<void(QPainter&)>;
+
+    virtual ~Device() = default;
+
+    virtual Technology technology() const { return Technology::screen; }
+    virtual Size size() const { return {}; }
+    /// Dots in a pixel, when edges should be moved to whole dots to stay sharp; 0 to leave them where they fall.
+    virtual double dotsPerPixel() const { return 0; }
+    virtual void draw(const Stroke& /*stroke*/) {}
+};
+
+/// Draws through somebody else's active painter, whose transform must make its unit a pixel.
+class PainterDevice : public Canvas::Device {
+public:
+    PainterDevice(QPainter& painter, Technology technology, Size size)
+        : painter(painter), kind(technology), area(size) {}
+
+    Technology technology() const override { return kind; }
+    Size size() const override { return area; }
+    void draw(const Stroke& stroke) override;
+
+private:
+    QPainter& painter;
+    Technology kind;
+    Size area;
+};
+
+/// Draws on an image of its own.
+class ImageDevice : public Canvas::Device {
+public:
+    explicit ImageDevice(Technology technology) : kind(technology) {}
+
+    /// Keeps what still fits. False when nothing had to change.
+    bool resize(Size size, double pixelRatio, Color background);
+
+    Technology technology() const override { return kind; }
+    Size size() const override { return area; }
+    double dotsPerPixel() const override { return pixels.devicePixelRatio(); }
+    void draw(const Stroke& stroke) override;
+
+    QImage pixels;
+    /// Holds all drawing inside, whatever the canvas's own clip is.
+    std::optional<QRect> limit;
+    std::function<void()> afterDrawing;
+
+private:
+    Technology kind;
+    Size area;
+};
+
+struct Picture::Recording {
+    Size size;
+    std::vector<Canvas::Device::Stroke> strokes;
+};
+
+}  // namespace platform

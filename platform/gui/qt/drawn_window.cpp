@@ -1,0 +1,181 @@
+// A drawn window paints into an image of its own, outside Qt's painting, and Qt only copies that image to the
+// screen. So the suite may draw at any time, and may make and move controls while it paints.
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QStyle>
+
+#include "platform/gui/qt/canvas_device.h"
+#include "platform/gui/qt/convert.h"
+#include "platform/gui/qt/native_window.h"
+
+namespace platform {
+namespace {
+
+constexpr int defaultScrollRange = 100;
+const auto paintRequest = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+struct DrawnWindow;
+
+/// Serves as the inside and, around scroll bars, as the outside.
+class Surface : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    DrawnWindow* drawn = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};
+
+struct DrawnWindow : Window::Native {
+    DrawnWindow(Surface* outer, Surface* inside, const WindowOptions& options)
+        : Native(outer, inside), background(options.background) {
+        outer->drawn = inside->drawn = this;
+        auto device = std::make_unique<ImageDevice>(Technology::screen);
+        backing = device.get();
+        backing->afterDrawing = [inside] { inside->update(); };
+        ownCanvas = std::make_shared<Canvas>(std::move(device));
+    }
+
+    ~DrawnWindow() override {
+        static_cast<Surface*>(outer)->drawn = static_cast<Surface*>(inside)->drawn = nullptr;
+        backing->afterDrawing = nullptr;
+    }
+
+    Canvas& canvas() override { return *ownCanvas; }
+
+    void arrange() override {
+        if (outer != inside) placeScrollBars();
+        noteSize();
+    }
+
+    void placeScrollBars() {
+        const int thickness = outer->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const int width = std::max(0, outer->width() - (verticalBar->isHidden() ? 0 : thickness));
+        const int height = std::max(0, outer->height() - (horizontalBar->isHidden() ? 0 : thickness));
+        verticalBar->setGeometry(width, 0, thickness, height);
+        horizontalBar->setGeometry(0, height, width, thickness);
+        inside->setGeometry(0, 0, width, height);
+    }
+
+    void noteSize() override {
+        fitBacking();
+        Native::noteSize();
+    }
+
+    void fitBacking() {
+        if (backing->resize(fromQt(inside->size()), inside->devicePixelRatioF(), background))
+            invalidate(inside->rect());
+    }
+
+    void invalidate(const QRect& area) override {
+        dirty |= area & inside->rect();
+        requestPaint();
+    }
+
+    void requestPaint() {
+        if (dirty.isEmpty() || std::exchange(paintRequested, true)) return;
+        QCoreApplication::postEvent(inside, new QEvent(paintRequest), Qt::LowEventPriority);
+    }
+
+    void paintNow() override {
+        if (painting || !inside->isVisible()) return;
+        fitBacking();
+        const QRect area = std::exchange(dirty, {}) & inside->rect();
+        if (area.isEmpty()) return;
+
+        const WindowWatch window = watch();
+        const std::shared_ptr<Canvas> keptCanvas = ownCanvas;  // The handler may destroy the window.
+        painting = true;
+        backing->limit = area;
+        backing->draw([&](QPainter& painter) { painter.fillRect(area, toQColor(background)); });
+        for (Window* child : children) {
+            Placement& placed = child->native().placement;
+            if (placed == Placement::inThisPaint) placed = Placement::earlier;
+        }
+        window->onPaint(*keptCanvas, fromQt(area));
+        if (!window) return;
+        backing->limit.reset();
+        painting = false;
+        if (area == inside->rect()) hideUnplacedControls();
+        requestPaint();
+    }
+
+    void hideUnplacedControls() {
+        std::vector<WindowWatch> unplaced;
+        for (Window* child : children) {
+            if (child->native().placement == Placement::earlier) unplaced.emplace_back(*child);
+        }
+        for (const WindowWatch& control : unplaced) {
+            if (control) control->show(false);
+        }
+    }
+
+    const Color background;
+    std::shared_ptr<Canvas> ownCanvas;
+    ImageDevice* backing;
+    QRect dirty;
+    bool paintRequested = false;
+    bool painting = false;
+};
+
+bool Surface::event(QEvent* event) {
+    if (drawn && event->type() == paintRequest) {
+        drawn->paintRequested = false;
+        drawn->paintNow();
+        return true;
+    }
+    if (drawn && event->type() == QEvent::Show) drawn->requestPaint();
+    if (drawn && event->type() == QEvent::Resize && this != drawn->inside) drawn->arrange();
+    return QWidget::event(event);
+}
+
+void Surface::paintEvent(QPaintEvent* event) {
+    if (!drawn) return;
+    const bool isInside = this == drawn->inside;
+    if (isInside) drawn->fitBacking();  // The window may have moved to a screen of another pixel ratio.
+    QPainter painter(this);
+    painter.fillRect(event->rect(), isInside ? toQColor(drawn->background) : palette().window().color());
+    if (isInside) painter.drawImage(0, 0, drawn->backing->pixels);
+}
+
+Qt::WindowFlags flagsOf(WindowKind kind) {
+    switch (kind) {
+    case WindowKind::tool: return Qt::Tool;
+    case WindowKind::splash: return Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+    case WindowKind::child: break;
+    }
+    return Qt::Widget;
+}
+
+QScrollBar* addScrollBar(const DrawnWindow& native, Qt::Orientation way) {
+    auto* bar = new QScrollBar(way, native.outer);
+    bar->show();
+    setBarRange(*bar, 0, defaultScrollRange, 0);
+    relayScrolling(*bar, native.watch(), 0);
+    return bar;
+}
+
+}  // namespace
+
+std::unique_ptr<Window::Native> makeDrawnWindow(Window* parent, const WindowOptions& options) {
+    ensureApplication();
+    auto* outer = new Surface(parent ? parent->native().inside : nullptr, flagsOf(options.kind));
+    auto* inside = options.scrollBars ? new Surface(outer) : outer;
+    auto native = std::make_unique<DrawnWindow>(outer, inside, options);
+    if (options.scrollBars) {
+        native->horizontalBar = addScrollBar(*native, Qt::Horizontal);
+        native->verticalBar = addScrollBar(*native, Qt::Vertical);
+    }
+    inside->setAttribute(Qt::WA_OpaquePaintEvent);
+    inside->setAttribute(Qt::WA_InputMethodEnabled);
+    inside->setMouseTracking(true);
+    inside->setFocusPolicy(options.takesFocus && options.kind != WindowKind::splash ? Qt::StrongFocus : Qt::NoFocus);
+    relayEvents(*native, true);
+    return native;
+}
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QRawFont>
+
+#include "platform/gui/font.h"
+
+namespace platform {
+
+/// The unhinted outlines of the font's face, weight and slant, at a size in pixels.
+QRawFont rawFont(const FontSpec& font, double pixelSize);
+
+/// The measures of the face that draws the font.
+const FaceMetrics& metricsOf(const FontSpec& font);
+
+/// One for each character. Control characters are blanks.
+QList<quint32> glyphsOf(const QRawFont& font, std::string_view text);
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+#include <QEventLoop>
+
+#include "platform/gui/dialog.h"
+#include "platform/gui/qt/native_window.h"
+
+namespace platform {
+
+struct NativeDialog : Window::Native {
+    explicit NativeDialog(QDialog* widget);
+
+    std::vector<std::unique_ptr<Control>> controls;
+    std::map<std::pair<int, std::optional<Notification>>, std::function<void()>> actions;
+    QEventLoop* loop = nullptr;  ///< Set while the dialog runs modally.
+    std::optional<int> result;
+};
+
+inline NativeDialog& nativeOf(const Dialog& dialog) {
+    return static_cast<NativeDialog&>(dialog.native());
+}
+
+/// Makes the declared controls, which the dialog keeps, and gives their arrangement for the caller to install.
+QLayout* buildLayout(Dialog& dialog, const Layout& layout);
+
+/// Whether anything in the layout can use more room.
+bool canGrow(const Layout& layout);
+
+}  // namespace platform
