@@ -19,7 +19,7 @@ void placeOnClipboard(std::string_view text);
 
 /// Keeps a rich text and offers its characters on the clipboard.
 void setEditorCut(Ref<MultiParagraph> text);
-/// What Paste inserts, or null. Another program's text replaces what was kept, in the default font.
+/// What Paste inserts, or null. Another program's text comes in the default font, and ends what was kept.
 Ref<MultiParagraph> fetchEditorCut();
 bool pastePossibleP();
 void releaseEditorCut();

@@ -32,13 +32,14 @@ public:
     static constexpr int verticalScrollBarId = 3;
 
     /// Use `starteditorDLL`.
-    Editor(EditorSetup setup, const SimpleWindow& displaySurface, DisplayState& displayState);
+    Editor(const EditorSetup& setup, const SimpleWindow& displaySurface, DisplayState& displayState);
     ~Editor() override;
 
     /// Ends the edit. False when the application refuses the text; the edit then goes on. `postResult` receives
     /// what `handlePostEdit` answers, or true when nothing was changed.
     bool finish(bool cancel, bool* postResult = nullptr);
-    /// Ends the edit of a state without a word to the application; for a state or object that is being deleted.
+    /// Ends the edit of a state without a word to the application or a touch of the window; for a state or object that
+    /// is being deleted.
     static void abandon(const DisplayState& state);
 
     // Events. Points are in the coordinates of the page.
@@ -122,6 +123,7 @@ private:
     enum class KeyResult { goOn, accept, cancel };
 
     // Starting and ending.
+    void adoptText(Ref<MultiParagraph> copy);
     void begin(const EditorSetup& setup);
     bool offerText();
     Region callerRegion() const;
@@ -131,6 +133,7 @@ private:
     // Keys and movement.
     KeyResult performKey(const platform::KeyEvent& event);
     KeyResult performCharacter(char character);
+    KeyResult leaveIf(bool allowed, KeyResult way);
     void concludeKey(KeyResult result, unsigned key, bool updateMenus);
     void moveCaret(std::optional<Cursorpos> target, bool extend);
     KeyResult moveToLine(int line, bool extend);
@@ -142,18 +145,20 @@ private:
 
     // Changes of the text.
     EditMode mode() const { return {options.singleLine, options.rewrap}; }
+    void changeText(const std::function<void(const TextBox&)>& change);
     void typeCharacter(char character);
     void insertCharacter(char character);
     void ruboutCharacter();
     void deleteCharacter();
     void insertReturnsToCursor(Coord below);
-    void pasteOverSelection(int length, const std::function<void()>& insert);
+    void pasteOverSelection(int length, const std::function<void(const TextBox&)>& insert);
     bool roomForP(int length) const;
     void checkTooLarge(int lengthBefore);
     bool tooLargeP();
+    Ref<MultiParagraph> removeRange(Cursorpos from, Cursorpos to);
     void removeRange(int from, int to);
+    Ref<MultiParagraph> removeSelection();
     void restoreText(int offset, const MultiParagraph& removed);
-    void noteTextChange();
     void reformat(const std::function<void()>& change);
     int cursorOffset() const { return text->findPositionFromBegin(cursor); }
     Cursorpos positionAt(int offset) const;
@@ -161,14 +166,16 @@ private:
     // The selection.
     void clearSelection();
     void extendSelection(Cursorpos end);
-    void invalidateSelection();
 
     // Drawing and scrolling.
-    Coord textLeft() const;
+    /// So many pixels of the screen in the units of the page.
+    Coord pixels(int count) const;
     TextBox textBox();
-    void getYPosition(Coord& y, Coord& height);
+    void getYPosition(Coord& y, Coord& height) const;
     CaretPlace caretPlace();
     bool focusedP() const;
+    bool showsFormP() const;
+    bool behindHangingBlankP();
     void invertCaret();
     void invalidateText();
     void settleView();
@@ -201,7 +208,7 @@ private:
     Cursorpos selectionAnchor = Cursorpos::none();
     Cursorpos selectionEnd = Cursorpos::none();
     bool mouseSelecting = false;
-    /// The inverted rectangle, in the coordinates of the page, while the caret is shown.
+    /// The caret's left edge on the page, while it is shown.
     std::optional<Region> shownCaret;
 
     int firstLine = 0;

@@ -140,6 +140,9 @@ Ref<MultiParagraph> MultiParagraph::deleteSelection(const TextBox& box, Cursorpo
 
     if (from.line == to.line) {
         first.line().deleteSelection(box.window, from.index, to.index);
+        // Without its end a wrapped line may stop in the middle of a word.
+        if (rewrap && endLineP(from) && !first.lastOfParagraphP())
+            first.paragraph->unWrap(box.window, first.lineInParagraph);
     } else {
         forEachPiece(from, to, [&](const LinePlace& place, int, int) { place.line().forceInvalidate(box.window); });
         const Owned<Paragraph> rest = cutParagraph(box.window, last, to.index);

@@ -1,0 +1,300 @@
+// Changes of the text, the clipboard, undo and the size limit.
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "fcore/object/settings/messages.h"
+#include "fcore/text/editor/cut_buffer.h"
+#include "fcore/text/editor/editor.h"
+#include "fcore/text/editor/editor_undo.h"
+#include "platform/gui/clipboard.h"
+#include "platform/gui/menu.h"
+
+namespace vireo {
+namespace {
+
+namespace editCommand {
+constexpr int cut = 1100;
+constexpr int paste = 1101;
+constexpr int copy = 1102;
+constexpr int undo = 1103;
+constexpr int clear = 1104;
+}  // namespace editCommand
+
+}  // namespace
+
+Cursorpos Editor::positionAt(int offset) const {
+    Cursorpos position = text->findCursorposPositionFromBegin(std::clamp(offset, 0, text->endOffset()));
+    text->verifyCursorposNotAtEnd(position);
+    return position;
+}
+
+void Editor::changeText(const std::function<void(const TextBox&)>& change) {
+    eraseCursor();
+    clearSelection();
+    changed = true;
+    mouseSelecting = false;
+    change(textBox());
+    text->verifyCursorposNotAtEnd(cursor);
+    if (firstLine >= text->totalLines()) scrollTo(cursor.line, xScroll);
+    text->verifyInvalidate(textBox());
+}
+
+bool Editor::roomForP(int length) const {
+    const int selected = text->findPositionFromBegin(selectionStop()) - text->findPositionFromBegin(selectionStart());
+    if (length <= selected || text->endOffset() - selected <= MultiParagraph::longestString - length) return true;
+    DLLErrorMessage(libraryText::stringTooLarge);
+    return false;
+}
+
+void Editor::typeCharacter(char character) {
+    if (!roomForP(1)) return;
+    const int lengthBefore = text->endOffset();
+    insertCharacter(character);
+    checkTooLarge(lengthBefore);
+}
+
+void Editor::insertCharacter(char character) {
+    if (selectionP()) removeSelection();
+    changeText([&](const TextBox& shown) { text->insertChar(shown, cursor, character, mode()); });
+    if (character == '\n' && options.singleLine) return;
+
+    auto* run = typingRun ? as<UndoEditorInsertChar>(undoItem.get()) : nullptr;
+    if (!run || !run->insertChar(cursorOffset())) addUndoItem(makeOwned<UndoEditorInsertChar>(*this, cursorOffset()));
+    typingRun = true;
+}
+
+void Editor::ruboutCharacter() {
+    changed = true;
+    typingRun = false;
+    if (selectionP()) return cut(true);
+    const std::optional<Cursorpos> previous = backwardChar();
+    if (!previous) return DLLbeep();
+
+    const bool atLineStart = cursor.index == 0;
+    const int before = cursorOffset();
+    Ref<MultiParagraph> removed = removeRange(*previous, cursor);
+    if (atLineStart) {
+        addUndoItem(makeOwned<UndoEditorDeleteReturn>(*this, cursorOffset(), std::move(removed)));
+    } else {
+        addUndoItem(makeOwned<UndoEditorCut>(*this, before, cursorOffset(), std::move(removed)));
+    }
+}
+
+void Editor::deleteCharacter() {
+    typingRun = false;
+    if (selectionP()) return cut(false);
+    Ref<MultiParagraph> removed;
+    changeText([&](const TextBox& shown) { removed = text->deleteChar(shown, cursor, options.rewrap); });
+    if (removed) addUndoItem(makeOwned<UndoEditorCut>(*this, cursorOffset(), cursorOffset(), std::move(removed)));
+}
+
+void Editor::insertReturnsToCursor(Coord below) {
+    if (options.singleLine) return;
+    const int count =
+        std::min(text->numberReturnsForPosition(surface, below), MultiParagraph::longestString - text->endOffset());
+    if (count <= 0) return;
+    changeText([&](const TextBox& shown) {
+        cursor = text->endString();
+        text->insertString(shown, cursor, std::string(count, '\n'), mode());
+    });
+}
+
+Ref<MultiParagraph> Editor::removeRange(Cursorpos from, Cursorpos to) {
+    Ref<MultiParagraph> removed;
+    changeText([&](const TextBox& shown) {
+        cursor = from;
+        removed = text->deleteSelection(shown, cursor, to, options.rewrap);
+    });
+    return removed;
+}
+
+void Editor::removeRange(int from, int to) {
+    removeRange(positionAt(from), positionAt(to));
+}
+
+Ref<MultiParagraph> Editor::removeSelection() {
+    typingRun = false;
+    const int before = cursorOffset();
+    Ref<MultiParagraph> removed = removeRange(selectionStart(), selectionStop());
+    addUndoItem(makeOwned<UndoEditorCut>(*this, before, cursorOffset(), removed));
+    return removed;
+}
+
+void Editor::restoreText(int offset, const MultiParagraph& removed) {
+    changeText([&](const TextBox& shown) {
+        cursor = positionAt(offset);
+        // The paragraph at the gap may have taken on the formatting of the last one that was joined to it.
+        if (removed.paragraphs.size() > 1) text->getParagraphForCursor(cursor.line)->info = removed.paragraphs[0]->info;
+        text->insertString(shown, cursor, removed, mode());
+    });
+}
+
+void Editor::cut(bool deleteOnly) {
+    changed = true;
+    typingRun = false;
+    if (!selectionP()) return;
+    const Ref<MultiParagraph> removed = removeSelection();
+    if (!deleteOnly) setEditorCut(removed->copySelection({}, removed->endString()));
+    settleView();
+    updateFontMenu(true);
+}
+
+void Editor::copy() {
+    typingRun = false;
+    if (selectionP()) setEditorCut(text->copySelection(selectionStart(), selectionStop()));
+}
+
+void Editor::paste() {
+    changed = true;
+    typingRun = false;
+    const Ref<MultiParagraph> pasted = fetchEditorCut();
+    if (!pasted) return;
+    pasteOverSelection(pasted->endOffset(),
+                       [&](const TextBox& shown) { text->insertString(shown, cursor, *pasted, mode()); });
+}
+
+void Editor::pasteSpecial() {
+    typingRun = false;
+    const std::optional<std::string> pasted = platform::clipboardText();
+    if (!pasted) return;
+    pasteOverSelection(static_cast<int>(pasted->size()),
+                       [&](const TextBox& shown) { text->insertString(shown, cursor, *pasted, mode()); });
+}
+
+void Editor::pasteOverSelection(int length, const std::function<void(const TextBox&)>& insert) {
+    if (length == 0 || !roomForP(length)) return;
+    const int lengthBefore = text->endOffset();
+    if (selectionP()) removeSelection();
+    const int start = cursorOffset();
+    changeText(insert);
+    addUndoItem(makeOwned<UndoEditorPaste>(*this, start, cursorOffset()));
+    checkTooLarge(lengthBefore);
+    settleView();
+    updateFontMenu(true);
+}
+
+void Editor::insertNewString(MultiParagraph& newText) {
+    newText.setBaseFont(text->getBaseFont());
+    typingRun = false;
+    undoItem.reset();
+    changeText([&](const TextBox& shown) {
+        invalidateText();
+        const bool fieldText = text->fieldText;
+        adoptText(newText.copyMP());
+        text->fieldText = fieldText;
+        if (options.rewrap) text->rewrapAll(surface, shown.width);
+        cursor = {};
+    });
+    scrollTo(0, 0);
+    createEditorScrollBars();
+    drawCursor();
+}
+
+void Editor::addUndoItem(Owned<UndoItemBase> item) {
+    undoItem = std::move(item);
+}
+
+void Editor::handleUndoItem() {
+    if (!undoItem) return DLLbeep();
+    typingRun = false;
+    const std::weak_ptr<const bool> alive = lifetime;
+    Owned<UndoItemBase> item = std::move(undoItem);
+    const bool usedUp = item->doUndo();
+    if (alive.expired()) return;
+    undoItem = usedUp ? nullptr : std::move(item);
+    settleView();
+    updateFontMenu(true);
+}
+
+bool Editor::tooLargeP() {
+    if (!options.sizeCheck) return false;
+    const TextSize size = text->drawSize(surface, firstLine, box.width);
+    return (!options.horizontalScroll && size.width > box.width) ||
+           (!options.verticalScroll && size.height > box.height && text->totalLines() > 1);
+}
+
+void Editor::checkTooLarge(int lengthBefore) {
+    if (text->endOffset() <= lengthBefore || !tooLargeP()) return;
+    DLLbeep();
+    auto* run = as<UndoEditorInsertChar>(undoItem.get());
+    if (run ? run->undoLastChar() : undoItem->doUndo()) undoItem.reset();
+}
+
+bool Editor::setStateOfMenuItem(platform::Menu& menu, int id, bool isPopup) const {
+    if (isPopup) return false;
+    switch (id) {
+    case editCommand::paste: menu.enable(id, pastePossibleP()); return true;
+    case editCommand::undo: menu.enable(id, undoItem != nullptr); return true;
+    case editCommand::cut:
+    case editCommand::copy:
+    case editCommand::clear: menu.enable(id, selectionP()); return true;
+    default: return false;
+    }
+}
+
+void Editor::reformat(const std::function<void()>& change) {
+    eraseCursor();
+    invalidateText();
+    const bool selected = selectionP();
+    const int caret = cursorOffset();
+    const int anchor = selected ? text->findPositionFromBegin(selectionAnchor) : 0;
+    const int end = selected ? text->findPositionFromBegin(selectionEnd) : 0;
+
+    change();
+
+    cursor = positionAt(caret);
+    selectionAnchor = selected ? positionAt(anchor) : Cursorpos::none();
+    selectionEnd = selected ? positionAt(end) : Cursorpos::none();
+    firstLine = std::min(firstLine, text->totalLines() - 1);
+    invalidateText();
+    createEditorScrollBars();
+    drawCursor();
+}
+
+void Editor::setFontParameter(const FontProcedure& change) {
+    changed = true;
+    typingRun = false;
+    const auto apply = [&] { text->setFontParameter(textBox(), change, selectionStart(), selectionStop()); };
+    if (selectionP()) {
+        reformat(apply);
+    } else {
+        apply();
+        drawCursor();
+    }
+    updateFontMenu(false);
+}
+
+void Editor::setTextJustify(Justification justification) {
+    changed = true;
+    typingRun = false;
+    reformat([&] { text->setTextJustify(justification, text->beginParagraph(selectionStart()), selectionStop()); });
+}
+
+void Editor::setIndentation(Indentation indentation) {
+    changed = true;
+    typingRun = false;
+    reformat([&] { text->setParaProperties(surface, box.width, selectionStart(), selectionStop(), indentation); });
+}
+
+void Editor::moveBox(const EditBox& newBox) {
+    reformat([&] {
+        const bool resized = newBox.width != box.width;
+        box = newBox;
+        if (resized) text->rewrapAll(surface, box.width);
+    });
+}
+
+void Editor::rejustify(Coord width) {
+    reformat([&] {
+        box.width = width;
+        text->rewrapAll(surface, width);
+    });
+}
+
+void Editor::decacheFonts() {
+    text->decacheFonts(surface);
+}
+
+}  // namespace vireo
