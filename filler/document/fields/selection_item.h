@@ -56,7 +56,7 @@ public:
 
     void newwrite(File& file, uddword flags) const override;
     bool readAttrib(File& file, Tag tag) override;
-    /// An item without a mark is damage.
+    /// A mark that is no plain rectangle or oval is damage, and so is a label that is no plain text.
     void finishReading(File& file) override;
 
     /// May be null.
@@ -66,6 +66,7 @@ public:
     Ref<Value> itemValue;
     /// Follows the field's value, and is neither stored nor copied.
     bool chosenP = false;
+    /// May be null.
     Owned<RECT> mark;
 
 protected:
@@ -78,7 +79,8 @@ protected:
     virtual void displayMark(SimpleWindow& window, Coord dx, Coord dy, bool focus) = 0;
 
 private:
-    Ref<Value> derivedValue() const;
+    Ref<Value> findValue() const;
+    Region partsRegion(bool exact) const;
     bool standsFor(const Value& value) const;
     bool hasFocus() const;
     void moveParts(Coord X_Y_LOCATION::*position, Coord Region::*edge, Coord start);

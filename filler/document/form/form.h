@@ -120,8 +120,8 @@ public:
     bool MATCHPATTERN(std::string_view text) const;
     /// Empties all fields as one undo step.
     void CLEARFORMVALUES(bool withoutAsking);
-    /// Starts editing the item that a key leads to from nowhere.
-    void EDITNEXTITEM(int key, bool backwards);
+    /// Opens the first input item after a page, or the last before it, going round the form. False when it has none.
+    bool EDITNEXTITEM(const PAGE& from, bool backwards);
 
     // Lookups, and the tables behind them.
 

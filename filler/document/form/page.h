@@ -88,6 +88,12 @@ public:
 
     /// The sections from the top, then the execution section.
     GRAPHIC* FINDGRAPHIC(const GraphicPredicate& predicate) const;
+    /// Adds what a click at a point of the page may select: first annotations, then what lies under them.
+    void findGraphicForSelect(Hits& found, Coord x, Coord y, bool rightButton = false);
+    /// Adds the annotations that a rubber band touches.
+    void findGraphicForSelect(Hits& found, const Region& area);
+    /// Adds the texts that a click at a point of a section would edit. In a filled form those are annotations.
+    void FINDGRAPHICFOREDIT(SECTION* section, Hits& found, Coord x, Coord y);
     /// The execution section is not searched.
     bool MATCHPATTERN(std::string_view text) const;
     void BEFOREREMOVE();

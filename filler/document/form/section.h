@@ -56,6 +56,8 @@ public:
     void DISPLAYVALUESONLY(SimpleWindow& window, Coord dx, Coord dy) override;
 
     GRAPHIC* FINDGRAPHIC(const GraphicPredicate& predicate) override;
+    void findGraphicForSelect(const PointHit& hit, Hits& found) override;
+    void findGraphicForSelect(const AreaHit& hit, Hits& found) override;
     void BEFOREREMOVE() override;
     bool MATCHPATTERN(std::string_view text) const override;
     void UPDATETEXTSIZE(bool repaint) override;

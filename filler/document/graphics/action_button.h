@@ -45,6 +45,8 @@ public:
     void SETFONTPARAMETER(SimpleWindow& window, const std::function<void(Font&)>& change);
     void DECACHEFONTS(SimpleWindow& window);
 
+    /// Whether the button's style shows anything to those who fill in the form.
+    bool shownP() const { return buttonStyle == ButtonStyle::standard || buttonStyle == ButtonStyle::pictures; }
     void DISPLAY(SimpleWindow& window, Coord dx, Coord dy) override;
     GRAPHIC* FINDGRAPHIC(const GraphicPredicate& predicate) override;
     /// Also takes the pictures out of the form that nothing else shows.
@@ -56,8 +58,8 @@ public:
     void REMOVEMSWINDOWOBJECTS() override;
     /// Has the control made anew, with the present text, font and style.
     void INVALIDATEBUTTON();
-    /// Turns to the button's page and gives it the keyboard. False for a button that has no control.
-    bool SETFOCUS();
+    /// Brings the button into view and gives it the keyboard.
+    void SETFOCUS();
     /// Runs the script of the CLICK event, which may close the form.
     void RAISEEVENT();
 
@@ -78,7 +80,7 @@ public:
 private:
     void readOld(File& file, uint32_t flags) override;
     void setLabel(Owned<TEXT> text);
-    void placeControl(SimpleWindow& window, Coord dx, Coord dy);
+    void placeControl(FormView& view, const SimpleWindow& window, Coord dx, Coord dy);
     void drawFace(SimpleWindow& window, Coord dx, Coord dy) const;
 
     /// Null until the button is first shown.

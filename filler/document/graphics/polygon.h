@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ class VFPOLYGON : public GRAPHIC {
 public:
     VIREO_OBJECT(type::polygon);
 
+    /// As many as a file can count.
+    static constexpr size_t maxPoints = INT16_MAX;
+
     VFPOLYGON() = default;
     VFPOLYGON(Superior* owner, Coord left, Coord top, std::vector<Point> corners);
     Owned<Object> copyObject() const override { return makeOwned<VFPOLYGON>(*this); }
@@ -25,9 +29,9 @@ public:
     Region getRelativeRegion(bool exact) const override;
     Coord GETWIDTH() const override { return GETPOINTSREGION(points).width(); }
     Coord GETHEIGHT() const override { return GETPOINTSREGION(points).height(); }
-    /// These stretch the points, which is how Undo takes a reshaping back.
-    void SETWIDTH(Coord newWidth) override;
-    void SETHEIGHT(Coord newHeight) override;
+    /// The size follows the points.
+    void SETWIDTH(Coord /*newWidth*/) override {}
+    void SETHEIGHT(Coord /*newHeight*/) override {}
     void CONVERTFORMCOORDS(float factor) override;
     void SHAPE(SimpleWindow& window, SHAPEHANDLE& handle, Coord dx, Coord dy) override;
     void DISPLAY(SimpleWindow& window, Coord dx, Coord dy) override;
@@ -45,7 +49,6 @@ protected:
 
 private:
     void readPoints(File& file);
-    void stretchTo(Coord newWidth, Coord newHeight);
 };
 
 /// A line drawn by hand.

@@ -34,6 +34,7 @@ public:
     void BEFOREREMOVE() override { REMOVEMSWINDOWOBJECTS(); }
     /// Has the button made anew.
     void INVALIDATEBUTTON();
+    void SETVISIBLEP(bool visible) override;
 
     void newwrite(File& file, uddword flags) const override;
     bool readAttrib(File& file, Tag tag) override;

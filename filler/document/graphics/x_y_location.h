@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "fcore/object/core/superior.h"
@@ -79,9 +80,14 @@ protected:
 
     /// The superior's top left corner, in the coordinates of the section.
     Point superiorCorner() const;
+    void readPosition(File& file);
+    static void scaleCoords(float factor, std::initializer_list<Coord*> coords);
 
 private:
     bool selected = false;
 };
+
+/// The box that has two points as opposite corners.
+Region boxBetween(Point one, Point other);
 
 }  // namespace vireo

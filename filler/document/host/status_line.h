@@ -17,6 +17,8 @@ extern Coord _STATUSX, _STATUSY, _STATUSWIDTH, _STATUSHEIGHT;
 void SETSTATUSSTRING(std::string_view text);
 void SETSTATUSCOORDS(std::string_view text, Coord x, Coord y, Coord width, Coord height);
 
+/// Shows the help line of a command.
+void showCommandHelp(int command);
 /// Has the status bar show its comment anew.
 void INVALIDATESTATUSCOMMENT();
 /// Shows a face and its size in points.

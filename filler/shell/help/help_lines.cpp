@@ -1,4 +1,5 @@
 #include "filler/document/host/commands.h"
+#include "filler/document/host/status_line.h"
 #include "filler/shell/help/help_topics.h"
 
 namespace vireo {
@@ -94,6 +95,10 @@ std::string_view helpLineOfCommand(int id) {
     case command::about: return "Display the release of Vireo Forms";
     default: return {};
     }
+}
+
+void showCommandHelp(int command) {
+    SETSTATUSSTRING(helpLineOfCommand(command));
 }
 
 }  // namespace vireo

@@ -6,10 +6,14 @@ namespace vireo {
 
 class GRAPHIC;
 
+namespace type {
+constexpr TypeId undoMakeGraphic = 138;
+}
+
 /// Undoing it deletes a graphic that the user made.
 class UNDOMAKEGRAPHIC : public UNDOITEM {
 public:
-    VIREO_OBJECT(138);
+    VIREO_OBJECT(type::undoMakeGraphic);
 
     explicit UNDOMAKEGRAPHIC(GRAPHIC& made) : graphic(made) {}
 
@@ -18,5 +22,8 @@ public:
 private:
     GRAPHIC& graphic;
 };
+
+/// Marks the form modified, and files the undo step for a graphic that a tool has added.
+void recordMadeGraphic(GRAPHIC& graphic);
 
 }  // namespace vireo
