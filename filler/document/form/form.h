@@ -145,6 +145,8 @@ public:
 
     // Styles and pictures, which files name by their position, counted from 1.
 
+    static constexpr size_t maxNumbered = 255;
+
     FontStyle* GETSTYLE(uint8_t number) const;
     FontStyle* GETSTYLE(std::string_view name) const;
     /// Appends a style. False when the form has as many as a file can number.
@@ -158,7 +160,7 @@ public:
 
     // Reading. A failure has been reported to the user, and leaves a form that is only fit to be destroyed.
 
-    /// Reads a template from its start.
+    /// Reads an unprotected template from its start.
     bool NEWREADDEVELOPMENTFORM(File& file);
     /// Reads a template, which may be protected, from where it is named or along the search path.
     bool NEWREADDEVELOPMENTFORM(const platform::Path& file);
@@ -284,19 +286,13 @@ private:
 
     void renumberPages();
     void noteObjectIds();
+    void numberForWriting();
     void adoptTemplateHeader(const FormHeader& header);
     void countPendingRevision();
     Closing askAboutChanges();
     bool readyToSave();
-    bool writeToOwnFile(bool queriesWritten);
+    bool writeToOwnFile();
 
-    void NEWWRITEVALUESEND(File& file) const;
-    bool READVALUESEND(File& file);
-    void OLDREADVALUESEND(File& file);
-    bool readValueAttrib(File& file, Tag tag) override;
-    void NEWREADCOMMENTPAGE(File& file);
-    void READCOMMENTPAGE(File& file);
-    FORMFIELD& restoreCommentPage(int number);
     void readOldScripts(File& file);
 
     FieldIndex fieldIndex;

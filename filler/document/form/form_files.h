@@ -29,14 +29,18 @@ bool VERIFYFORMFILE(const platform::Path& name);
 bool GETPASSWORDP(const platform::Path& name);
 bool VERIFYPASSWORD(const platform::Path& name, std::string_view password);
 
-/// The key in the header of a form file's bytes; none unless the file is protected.
-std::optional<PasswordKey> keyInHeader(std::string_view image);
+/// A form file without its protection. It exists in memory only.
+struct PlainFormFile {
+    std::string image;
+    /// Set when the file was protected.
+    std::optional<PasswordKey> key;
+};
 
-/// Turns the bytes of a protected file into those of the same file without protection. False when they are no
-/// protected form, or a template's digest is wrong.
-bool DECRYPTFORM(std::string& image, bool isTemplate);
+/// Takes the protection, if any, off the bytes of a form file. None when they are no form file, or a protected
+/// template's digest is wrong.
+std::optional<PlainFormFile> DECRYPTFORM(std::string image, bool isTemplate);
 
-/// Enciphers the bytes of a file whose header has a key, and appends a template's digest.
+/// Enciphers what follows the key in the bytes of a file, and appends a template's digest.
 void encryptForm(std::string& image, bool isTemplate);
 
 }  // namespace vireo

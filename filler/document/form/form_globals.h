@@ -2,7 +2,6 @@
 
 // What the form model is in the middle of, for the objects that behave differently meanwhile.
 
-#include <array>
 #include <cstdint>
 
 #include "fcore/text/drawing/coordinates.h"
@@ -23,6 +22,8 @@ extern bool _READINGFORMVALUES;
 extern bool _INITIALIZEFORMDATA;
 /// A whole form is being copied, so objects keep their ids and names.
 extern bool _COPYINGREGISTEREDFORMP;
+/// A form is being read for the open dialog, which must not be interrupted by messages or questions.
+extern bool readingForPreview;
 extern bool _MAKINGCOMMENTPAGE;
 /// A form's pages and lists are being destroyed.
 extern bool _DELETINGFORM;

@@ -7,19 +7,28 @@
 #include <string>
 #include <string_view>
 
+#include "fcore/object/file/file.h"
 #include "filler/document/form/form_cipher.h"
 #include "filler/document/form/packed_date.h"
 #include "platform/system/path.h"
 
 namespace vireo {
 
-class File;
-
 constexpr std::string_view formSignatureWord = "VIREOFORM";
 
 /// The version that is written.
 constexpr uint8_t _NEXTMAJORSAVEVERSION = 0;
 constexpr uint8_t _NEXTMINORSAVEVERSION = 11;
+
+/// What stands in clear at the start of a form file.
+struct FilePrefix {
+    SavedVersion version;
+    std::optional<PasswordKey> key;
+
+    /// None when the file does not start as a form file does.
+    static std::optional<FilePrefix> read(File& file);
+    void write(File& file) const;
+};
 
 /// What a file says about the form in it.
 struct FormHeader {
@@ -52,7 +61,7 @@ struct FormHeader {
 
 private:
     void OLDREADHEADER(File& file);
-    bool readHeaderAttrib(File& file, uint16_t tag, std::string& carriedTemplate);
+    void readHeaderAttrib(File& file, Tag tag, std::string& carriedTemplate);
 };
 
 /// What the open dialog says about a file: its description, or that it is protected. Empty when there is nothing to

@@ -1,0 +1,170 @@
+#include "filler/document/form/form_header.h"
+
+#include <algorithm>
+
+#include "filler/document/form/saved_version.h"
+
+namespace vireo {
+namespace {
+
+namespace tag {
+constexpr Tag header = 512;
+constexpr Tag name = 529;
+constexpr Tag templateFileName = 530;
+constexpr Tag otherName = 531;
+constexpr Tag fileName = 532;
+constexpr Tag uniqueId = 533;
+constexpr Tag templateUniqueId = 534;
+constexpr Tag modifiedDate = 535;
+constexpr Tag templateRevision = 536;
+constexpr Tag templateByte = 537;
+constexpr Tag filledForm = 538;
+constexpr Tag carriedTemplate = 539;
+constexpr Tag description = 552;
+constexpr Tag keywords = 553;
+constexpr Tag revision = 554;
+constexpr Tag createdDate = 555;
+
+/// Some files number the header and its attributes from here.
+constexpr Tag otherHeader = 0x8100;
+}  // namespace tag
+
+constexpr uint8_t lastUntaggedHeader = 1;
+constexpr uint8_t lastVersionWithoutKey = 10;
+
+Tag usualNumber(Tag read) {
+    return (read & 0xFF00) == tag::otherHeader ? static_cast<Tag>(read - tag::otherHeader + tag::header) : read;
+}
+
+void writeText(File& file, Tag tag, std::string_view text) {
+    if (!text.empty()) file.writeStringAttrib(tag, text);
+}
+
+void writeId(File& file, Tag tag, UniqueId id) {
+    file.writeSmallAttrib(tag, [&] {
+        file.write<uint32_t>(id.installation);
+        file.write<uint32_t>(id.date);
+    });
+}
+
+UniqueId readId(File& file) {
+    return {file.read<uint32_t>(), file.read<uint32_t>()};
+}
+
+}  // namespace
+
+std::optional<FilePrefix> FilePrefix::read(File& file) {
+    if (file.readBytes(formSignatureWord.size()) != formSignatureWord) return std::nullopt;
+    FilePrefix prefix{{file.read<uint8_t>(), file.read<uint8_t>()}};
+    if (prefix.version.majorNumber == 0 && prefix.version.minorNumber > lastVersionWithoutKey) {
+        const std::string_view key = file.readBytes(file.read<uint16_t>());
+        if (key.size() == sizeof(PasswordKey)) {
+            std::copy(key.begin(), key.end(), prefix.key.emplace().begin());
+        } else if (!key.empty()) {
+            file.fail();
+        }
+    }
+    return file.failed() ? std::nullopt : std::optional(prefix);
+}
+
+void FilePrefix::write(File& file) const {
+    file.writeBytes(formSignatureWord);
+    file.write<uint8_t>(version.majorNumber);
+    file.write<uint8_t>(version.minorNumber);
+    file.writeString(key ? std::string(key->begin(), key->end()) : std::string());
+}
+
+void FormHeader::WRITEHEADER(File& file, const std::optional<PasswordKey>& key) {
+    FilePrefix{{_NEXTMAJORSAVEVERSION, _NEXTMINORSAVEVERSION}, key}.write(file);
+}
+
+void FormHeader::WRITETAGGEDHEADER(File& file, std::string_view carriedTemplate) const {
+    file.writeAttrib(tag::header, [&] {
+        writeText(file, tag::name, name);
+        writeText(file, tag::templateFileName, templateFileName.stored());
+        writeText(file, tag::otherName, otherName);
+        writeText(file, tag::fileName, fileName.stored());
+        writeId(file, tag::templateUniqueId, templateUniqueId);
+        writeId(file, tag::uniqueId, uniqueId);
+        file.writeNumberAttrib<uint32_t>(tag::modifiedDate, modifiedDate);
+        file.writeNumberAttrib<uint8_t>(tag::templateRevision, templateRevision);
+        file.writeNumberAttrib<uint8_t>(tag::templateByte, templateByte);
+        file.writeNumberAttrib<uint8_t>(tag::filledForm, filledForm);
+        writeText(file, tag::description, description);
+        writeText(file, tag::keywords, keywords);
+        file.writeNumberAttrib<uint16_t>(tag::revision, revision);
+        file.writeNumberAttrib<uint32_t>(tag::createdDate, createdDate);
+        if (carriedTemplate.empty()) return;
+        file.writeAttrib(tag::carriedTemplate, [&] {
+            file.write<uint32_t>(carriedTemplate.size());
+            file.writeBytes(carriedTemplate);
+        });
+    });
+}
+
+bool FormHeader::READHEADER(File& file, std::string& carriedTemplate) {
+    const std::optional<FilePrefix> prefix = FilePrefix::read(file);
+    if (!prefix || prefix->key) return false;
+    SETDLLSAVEDVERSION(prefix->version);
+
+    if (prefix->version.upTo(lastUntaggedHeader)) {
+        OLDREADHEADER(file);
+    } else {
+        if (usualNumber(file.read<Tag>()) != tag::header) return false;
+        file.walkAttribs(file.getAttribLength(),
+                         [&](Tag tag) { readHeaderAttrib(file, usualNumber(tag), carriedTemplate); });
+    }
+    if (std::string& mustHaveName = filledForm ? otherName : name; mustHaveName.empty()) mustHaveName = "temp";
+    return !file.failed();
+}
+
+void FormHeader::OLDREADHEADER(File& file) {
+    const auto readText = [&] { return file.readOptionalString().value_or(""); };
+    name = readText();
+    templateFileName = platform::Path::fromStored(readText());
+    otherName = readText();
+    fileName = platform::Path::fromStored(readText());
+    templateUniqueId.date = file.read<uint32_t>();
+    uniqueId = {};
+    modifiedDate = file.read<uint32_t>();
+    templateRevision = file.read<uint8_t>();
+    templateByte = file.read<uint8_t>();
+    filledForm = file.read<uint8_t>() != 0;
+}
+
+void FormHeader::readHeaderAttrib(File& file, Tag tag, std::string& carriedTemplate) {
+    switch (tag) {
+    case tag::name: name = file.readString(); break;
+    case tag::templateFileName: templateFileName = platform::Path::fromStored(file.readString()); break;
+    case tag::otherName: otherName = file.readString(); break;
+    case tag::fileName: fileName = platform::Path::fromStored(file.readString()); break;
+    case tag::uniqueId: uniqueId = readId(file); break;
+    case tag::templateUniqueId: templateUniqueId = readId(file); break;
+    case tag::modifiedDate: modifiedDate = file.read<uint32_t>(); break;
+    case tag::templateRevision: templateRevision = file.read<uint8_t>(); break;
+    case tag::templateByte: templateByte = file.read<uint8_t>(); break;
+    case tag::filledForm: filledForm = file.read<uint8_t>() != 0; break;
+    case tag::carriedTemplate: carriedTemplate = file.readEmbeddedFile(); break;
+    case tag::description: description = file.readString(); break;
+    case tag::keywords: keywords = file.readString(); break;
+    case tag::revision: revision = file.read<uint16_t>(); break;
+    case tag::createdDate: createdDate = file.read<uint32_t>(); break;
+    default: break;
+    }
+}
+
+std::string READHEADERFORDESCRIPTION(const platform::Path& name) {
+    File file(name, FileDirection::read);
+    const std::optional<FilePrefix> prefix = file.ErrorP() ? std::nullopt : FilePrefix::read(file);
+    if (!prefix) return {};
+    if (prefix->key) return "This file is protected by a password.";
+
+    const SavedVersionKeeper version;
+    FormHeader header;
+    std::string carriedTemplate;
+    file.seek(0);
+    header.READHEADER(file, carriedTemplate);
+    return header.description;
+}
+
+}  // namespace vireo

@@ -1,0 +1,183 @@
+#include "fcore/object/file/records.h"
+#include "fcore/text/drawing/vf_bitmap.h"
+#include "fcore/text/font/font_style.h"
+#include "filler/document/fields/form_field.h"
+#include "filler/document/form/form.h"
+#include "filler/document/form/form_dialogs.h"
+#include "filler/document/form/form_files.h"
+#include "filler/document/form/form_values.h"
+#include "filler/document/host/application.h"
+#include "filler/document/host/cursors.h"
+#include "filler/document/host/database.h"
+#include "filler/document/host/messages.h"
+#include "filler/document/host/ole.h"
+#include "filler/document/host/status_line.h"
+#include "platform/system/files.h"
+
+namespace vireo {
+namespace {
+
+using platform::Path;
+
+/// Where the template that a filled form is to carry lies now; empty when it is gone.
+Path templateToCarry(const Form& form) {
+    return form.tempTemplateFile ? form.tempTemplateFile.path() : locateFormFile(form.templateFileName);
+}
+
+/// Fills and closes a file that is open for writing, and tells the user of a failure.
+bool store(Form& form, File& file) {
+    if (form.includeTemplate && templateToCarry(form).empty()) {
+        ERRORMESSAGE(Msg::cannotLocateTemplate, true, form.templateFileName.text());
+        return false;
+    }
+    bool stored = false;
+    {
+        const WaitCursor wait;
+        if (const std::optional<std::string> image = form.fileImage()) {
+            file.writeBytes(*image);
+            stored = file.closeFile();
+        }
+    }
+    if (!stored) ERRORMESSAGE(Msg::unsuccessfulWrite);
+    return stored;
+}
+
+}  // namespace
+
+void Form::SETPASSWORD(std::string_view password) {
+    if (password.empty()) return RESETPASSWORD();
+    PASSWORDKEYCALC(password, passwordKey.emplace());
+}
+
+void Form::numberForWriting() {
+    if (!filledForm) std::erase_if(bitmaps, [](const Ref<VFBitmap>& each) { return each->referenceCount() == 1; });
+    uint8_t number = 0;
+    for (const Ref<FontStyle>& style : styles) style->number = ++number;
+    number = 0;
+    for (const Ref<VFBitmap>& picture : bitmaps) picture->formPosition = ++number;
+    for (const Ref<VFBitmap>& picture : addedBitmaps) picture->formPosition = ++number;
+}
+
+std::optional<std::string> Form::fileImage() {
+    std::optional<std::string> carriedTemplate = "";
+    if (filledForm && includeTemplate) carriedTemplate = platform::readFile(templateToCarry(*this));
+    if (!carriedTemplate) return std::nullopt;
+    numberForWriting();
+    if (std::max(styles.size(), bitmaps.size() + addedBitmaps.size()) > maxNumbered) return std::nullopt;
+
+    File file;
+    WRITEHEADER(file, passwordKey);
+    WRITETAGGEDHEADER(file, *carriedTemplate);
+    if (filledForm) {
+        NEWWRITEVALUESEND(*this, file);
+    } else {
+        newwriteObject(file, this);
+    }
+    if (file.failed()) return std::nullopt;
+
+    std::string image = file.contents();
+    encryptForm(image, !filledForm);
+    return image;
+}
+
+bool Form::writeCopy(const Path& target) {
+    const std::optional<std::string> image = fileImage();
+    return image && platform::writeFile(target, *image);
+}
+
+bool Form::WRITEDBQUERIES() {
+    return !filledForm || !dbQuery || closeQuery(*dbQuery);
+}
+
+bool Form::NEWSAVEEXECUTIONFORMNF() {
+    return embeddedP() ? OMSVRUPDATE(*this) : INTERNALNEWSAVEEXECUTIONFORMNF();
+}
+
+bool Form::INTERNALNEWSAVEEXECUTIONFORMNF() {
+    if (!readyToSave()) return false;
+    const FormWatch alive(*this);
+    CALLFORMSCRIPT(FormScript::save);
+    if (!alive) return false;
+    ADDTRACKINGEVENT(TRACKINGACTION::saved);
+
+    // The file is written even when a database refused, so that the entries are kept somewhere.
+    const bool queriesWritten = !options.writeQueriesOnSave || WRITEDBQUERIES();
+    if (options.saveToFile && !writeToOwnFile()) return false;
+    if (!queriesWritten) {
+        MODIFY();
+        return false;
+    }
+    UNMODIFY();
+    if (options.saveToFile && !embeddedP()) SETSTATUSSTRING(LOADRCSTRING(Msg::savedForm));
+    return true;
+}
+
+bool Form::readyToSave() {
+    if (templateFileName.empty()) {
+        ERRORMESSAGE(Msg::templateNotSaved);
+        return false;
+    }
+    if (const FORMFIELD* missing = CHECKFORREQUIREDFIELDS()) {
+        const uint16_t id = missing->fieldId;
+        ERRORMESSAGE(Msg::requiredFieldsEmpty);
+        postFrameMessage(WM_DELAYEDEDIT, id);
+        return false;
+    }
+    return true;
+}
+
+bool Form::writeToOwnFile() {
+    const auto askForName = [this](const Path& start, FileDirection) { return QUERYVALUEFILENAME(*this, start); };
+    const std::optional<Path> target = fileName.empty() ? QUERYVALUEFILENAME(*this) : fileName;
+    if (!target) return false;
+    File file(*target, FileDirection::write, {}, askForName);
+    if (file.ErrorP()) return false;
+
+    Path previousName = std::exchange(fileName, file.name());
+    revisionPending = true;
+    UPDATEMODIFIEDDATE();
+    if (!store(*this, file)) {
+        fileName = std::move(previousName);
+        return false;
+    }
+    if (!embeddedP()) ADDALASTFILE(fileName);
+    return true;
+}
+
+bool Form::NEWSAVEEXECUTIONFORMASNF() {
+    const std::optional<PasswordKey> previousKey = passwordKey;
+    const bool includedTemplate = includeTemplate;
+    const std::optional<Path> chosen = QUERYVALUEFILENAME(*this, embeddedP() ? Path() : fileName);
+    if (!chosen) return false;
+
+    const bool wasModified = modified;
+    const uint16_t previousRevision = std::exchange(revision, 1);
+    Path previousName = std::exchange(fileName, *chosen);
+    const FormWatch alive(*this);
+    const bool saved = INTERNALNEWSAVEEXECUTIONFORMNF();
+    if (!alive || (saved && !embeddedP())) return saved;
+
+    // Nothing was saved, or only a copy of an embedded form: the form goes on as what it was.
+    fileName = std::move(previousName);
+    revision = previousRevision;
+    passwordKey = previousKey;
+    includeTemplate = includedTemplate;
+    if (wasModified) MODIFY();
+    return saved;
+}
+
+bool Form::HANDLEAUTOSAVE() {
+    if (!modifiedSinceAutosave) return true;
+    if (!filledForm || templateFileName.empty()) return false;
+    if (!autosaveFile) autosaveFile = TemporaryFile("vfm");
+    if (!autosaveFile || !writeCopy(autosaveFile.path())) return false;
+    modifiedSinceAutosave = false;
+    return true;
+}
+
+void Form::TERMINATEAUTOSAVE() {
+    modifiedSinceAutosave = false;
+    autosaveFile = {};
+}
+
+}  // namespace vireo
