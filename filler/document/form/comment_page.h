@@ -4,6 +4,7 @@
 
 namespace vireo {
 
+class File;
 class Form;
 class FORMFIELD;
 class PAGE;
@@ -16,5 +17,10 @@ void MAKECOMMENTPAGE();
 
 /// Deletes the page that the active window shows, if it is a comment page.
 void DELETECOMMENTPAGE();
+
+void writeCommentPage(const PAGE& page, File& file);
+/// These put the page that a filled form holds back into the form; the second reads the layout up to version 0.9.
+void NEWREADCOMMENTPAGE(Form& form, File& file);
+void READCOMMENTPAGE(Form& form, File& file);
 
 }  // namespace vireo

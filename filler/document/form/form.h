@@ -80,7 +80,7 @@ public:
     PAGE* GETPAGE(int number) const;
     /// 1 for null.
     static int GETCURRENTPAGENUMBER(const PAGE* page);
-    /// Shows a page in the active window; null stands for the first.
+    /// Shows a page in the form's window; null stands for the first.
     void SETCURRENT(PAGE* page);
     /// False when there is no such page or the view shows it already.
     bool SETPAGENUMBERED(const FormView& view, int number);
@@ -95,6 +95,8 @@ public:
     };
     SpecialPrintObjects ANYSPECIALPRINTOBJECTS() const;
 
+    /// Has all of the form's window, if it has one, painted again.
+    void repaintWindow() const;
     /// Paints a page and the grey around it.
     void DISPLAY(SimpleWindow& window, PAGE& page) const;
     /// Draws the page at an index, counted from 0, inside its margins.
@@ -116,7 +118,6 @@ public:
     /// The first required field that is empty.
     FORMFIELD* CHECKFORREQUIREDFIELDS() const;
     void PROCESSFIELDDEFAULTVALUES();
-    void CHECKNONLINKEDTABLES();
     bool MATCHPATTERN(std::string_view text) const;
     /// Empties all fields as one undo step.
     void CLEARFORMVALUES(bool withoutAsking);
@@ -285,6 +286,11 @@ private:
     friend class FormWatch;
 
     void renumberPages();
+    void setPages(std::vector<Owned<PAGE>> list);
+    void adoptPages(File& file, std::vector<Owned<PAGE>> list);
+    void adoptStyles(File& file, const std::vector<Ref<FontStyle>>& list);
+    void setOptionBits(unsigned word);
+    void completeTemplate();
     void noteObjectIds();
     void numberForWriting();
     void adoptTemplateHeader(const FormHeader& header);

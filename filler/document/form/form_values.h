@@ -2,10 +2,15 @@
 
 // What a filled form stores after its header.
 
+#include "fcore/object/core/object.h"
+
 namespace vireo {
 
-class File;
 class Form;
+
+namespace tag {
+constexpr Tag commentPage = 1137;
+}
 
 void NEWWRITEVALUESEND(const Form& form, File& file);
 

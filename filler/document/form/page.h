@@ -30,6 +30,8 @@ struct PageGeometry {
     Coord rightMargin = defaultMargin;
     Coord bottomMargin = defaultMargin;
 
+    void readMargins(File& file);
+
     Coord printableWidth() const { return width - leftMargin - rightMargin; }
     Coord printableHeight() const { return height - topMargin - bottomMargin; }
 };
@@ -81,7 +83,7 @@ public:
     void DISPLAY(SimpleWindow& window, Coord x, Coord y);
     void DISPLAYVALUESONLY(SimpleWindow& window, Coord x, Coord y);
     void INVALIDATEINPUTAREAS();
-    void UPDATETEXTSIZE(bool repaint);
+    void UPDATETEXTSIZE(bool keep);
     void REMOVEMSWINDOWOBJECTS();
 
     // Walks.
@@ -96,6 +98,7 @@ public:
     void FINDGRAPHICFOREDIT(SECTION* section, Hits& found, Coord x, Coord y);
     /// The execution section is not searched.
     bool MATCHPATTERN(std::string_view text) const;
+    /// Also deletes what users have added to the page.
     void BEFOREREMOVE();
 
     Owned<Object> copyObject() const override;
@@ -121,7 +124,8 @@ public:
     Coord displayYOffset = 0;
 
 private:
-    void writeCommentPage(File& file) const;
+    /// Visits the stacked sections, each with the y at which it starts when the first starts at `y`.
+    void forEachSectionAt(Coord y, const std::function<void(SECTION&, Coord)>& visit) const;
 };
 
 /// Older templates give one geometry for the whole form. While such a template is read, this holds it.

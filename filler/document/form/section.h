@@ -60,13 +60,12 @@ public:
     void findGraphicForSelect(const AreaHit& hit, Hits& found) override;
     void BEFOREREMOVE() override;
     bool MATCHPATTERN(std::string_view text) const override;
-    void UPDATETEXTSIZE(bool repaint) override;
+    void UPDATETEXTSIZE(bool keep) override;
 
     Owned<Object> copyObject() const override;
     void newwrite(File& file, uddword flags) const override;
     void newread(File& file, uddword& flags) override;
     bool readAttrib(File& file, Tag tag) override;
-    void read(File& file) override;
     void newwriteValues(File& file) const override;
 
     SECTIONTYPE sectionType = SECTIONTYPE::ordinary;
@@ -82,7 +81,9 @@ public:
 
 private:
     void add(Owned<GRAPHIC> graphic, bool select, bool addToSelection);
+    void readOld(File& file, uint32_t flags) override;
     void setFlags(uint32_t bits);
+    void adoptGraphics(File& file, std::vector<Owned<GRAPHIC>> list);
 };
 
 }  // namespace vireo

@@ -18,6 +18,9 @@ void registerDatabaseConstructors();
 /// Tells the link library the minor version of the file being read.
 void SETDBDLLSAVEDVERSION(uint8_t minor);
 
+/// Whether an object is a query, of this layout or the earlier one.
+bool isQuery(const Object& object);
+
 /// Reads a `DBQUERY` of a template of version 0.9 or older, which stands there without a type id.
 Owned<Object> readOldQuery(File& file);
 
