@@ -35,6 +35,12 @@ void readRecordBody(File& file, Object& object);
 /// Tells whether a new object is of a class that its reader can use.
 using ClassCheck = bool (*)(const Object&);
 
+/// The check for a class that its reader knows only by its id.
+template <TypeId id>
+bool hasTypeId(const Object& object) {
+    return object.typeId() == id;
+}
+
 /// Reads a record. Null for an empty record, after an error, and for a type without a constructor, which is skipped
 /// after a message. An object that `accepts` refuses is damage, and is not read.
 Owned<Object> newreadObject(File& file, ClassCheck accepts = nullptr);
@@ -88,6 +94,13 @@ std::vector<Holder<T>> readList(File& file) {
     return detail::readListAs<T>(file, newreadObject, false);
 }
 
+/// The same for a class that is known only by its id.
+template <TypeId id>
+std::vector<Owned<Object>> readListOfType(File& file) {
+    return detail::readListAs<Object>(
+        file, [](File& source, ClassCheck) { return newreadObject(source, hasTypeId<id>); }, false);
+}
+
 /// For lists in which the place counts: an empty or skipped record gives a null element.
 template <class T>
 std::vector<Holder<T>> readListWithNulls(File& file) {
@@ -98,6 +111,16 @@ std::vector<Holder<T>> readListWithNulls(File& file) {
 template <class T>
 std::vector<Holder<T>> readOldList(File& file) {
     return detail::readListAs<T>(file, readObject, false);
+}
+
+/// Old layout: a count and that many Ts, which have no type bytes.
+template <class T>
+std::vector<Holder<T>> readUntypedList(File& file) {
+    std::vector<Holder<T>> list;
+    for (size_t count = file.readCount(); count > 0 && !file.failed(); --count) {
+        list.emplace_back(makeOwned<T>())->read(file);
+    }
+    return list;
 }
 
 /// Old layout: a list stored as an object of its own, so with a type byte in front, which is 0 for no list.

@@ -118,6 +118,7 @@ public:
     /// The first required field that is empty.
     FORMFIELD* CHECKFORREQUIREDFIELDS() const;
     void PROCESSFIELDDEFAULTVALUES();
+    void CHECKNONLINKEDTABLES();
     bool MATCHPATTERN(std::string_view text) const;
     /// Empties all fields as one undo step.
     void CLEARFORMVALUES(bool withoutAsking);
@@ -200,7 +201,7 @@ public:
     void RESETPASSWORD() { passwordKey.reset(); }
     void ADDSIGNATURE(Owned<FIELDSIGNATURE> signature);
     /// Tells the user about each signature whether it is good.
-    void VERIFYSIGNATURES();
+    void VERIFYSIGNATURES() const;
 
     // Defined by the shell.
 

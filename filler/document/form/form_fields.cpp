@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "fcore/object/strings/text.h"
+#include "filler/document/fields/field_names.h"
 #include "filler/document/fields/form_field.h"
 #include "filler/document/form/form.h"
 #include "filler/document/form/form_globals.h"
 #include "filler/document/form/page.h"
 #include "filler/document/form/section.h"
 #include "filler/document/host/messages.h"
+#include "filler/document/tables/table.h"
 #include "filler/document/tables/table_names.h"
 #include "platform/system/code_page.h"
 
@@ -83,7 +85,9 @@ FORMFIELD* Form::FINDFIELD(std::string_view fieldName) const {
 }
 
 FORMFIELD* Form::GETFIELD(std::string_view fieldName) const {
-    if (FORMFIELD* field = fieldIndex.find(fieldName)) return field;
+    // A cell's name changes when a row is added above it.
+    FORMFIELD* field = fieldIndex.find(fieldName);
+    if (field && platform::equalsIgnoringCase(nameOf(*field), fieldName)) return field;
     if (const std::optional<uint16_t> id = DECODEFIELDNAME(fieldName)) return GETFIELD(*id);
     return GETTABLEFIELD(*this, fieldName);
 }
@@ -127,6 +131,14 @@ void Form::PROCESSFIELDDEFAULTVALUES() {
         *this, [](FORMFIELD& field) { return static_cast<bool>(field.defaultValue); }, &FORMFIELD::USEDEFAULTVALUE);
 }
 
+void Form::CHECKNONLINKEDTABLES() {
+    FINDGRAPHIC([this](GRAPHIC& graphic) {
+        auto* table = as<TABLE>(&graphic);
+        if (table) table->CHECKNONLINKEDSCROLLTABLE(*this);
+        return graphic.typeId() == type::section ? FINDGRAPHICRESULT::goOn : FINDGRAPHICRESULT::skipInner;
+    });
+}
+
 bool Form::MATCHPATTERN(std::string_view text) const {
     return std::any_of(pages.begin(), pages.end(), [&](auto& page) { return page->MATCHPATTERN(text); });
 }
@@ -152,9 +164,7 @@ void Form::REMEMBERFIELD(FORMFIELD& field) {
 }
 
 void Form::UPDATEFIELDTABLE(FORMFIELD& field) {
-    // The name of an unnamed cell changes as rows are added above it, so the tables are asked for it instead.
-    const bool namedByPlace = field.typeId() == type::tableField && !field.name;
-    fieldIndex.add(field, field.fieldId, namedByPlace ? "" : nameOf(field));
+    fieldIndex.add(field, field.fieldId, nameOf(field));
 }
 
 void Form::REMEMBERFIELDNAMES() {

@@ -24,8 +24,8 @@ uint16_t _DEFAULTTHICKNESS = 0;
 
 Form* currentForm() {
     if (_FORMBEINGREAD) return _FORMBEINGREAD;
-    const FormView* view = activeFormView();
-    return view ? view->form : nullptr;
+    FormView* view = activeFormView();
+    return view ? &view->form : nullptr;
 }
 
 }  // namespace vireo

@@ -47,7 +47,7 @@ void readOldEntries(Form& form, File& file) {
         } else {
             const Ref<MultiParagraph> text = makeRef<MultiParagraph>();
             text->readValues(file);
-            if (FORMFIELD* field = form.GETFIELD(entry); field && !file.failed()) field->loadValue(*text);
+            if (FORMFIELD* field = form.GETFIELD(entry); field && !file.failed()) field->loadValue(text);
         }
     }
 }

@@ -141,6 +141,7 @@ bool Form::NEWREADEXECUTIONFORM(bool readValues) {
             }
         }
         if (pages.empty() && !GETREGISTEREDEXECUTIONFORM()) return false;
+        CHECKNONLINKEDTABLES();
         if (readValues && !READVALUESEND(*this, file)) return refuse(Msg::incorrectFormFormat);
         noteObjectIds();
         countPendingRevision();

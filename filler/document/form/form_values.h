@@ -10,6 +10,7 @@ class Form;
 
 namespace tag {
 constexpr Tag commentPage = 1137;
+constexpr Tag fieldValue = 1184;
 }
 
 void NEWWRITEVALUESEND(const Form& form, File& file);

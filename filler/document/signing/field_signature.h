@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "fcore/object/core/object.h"
 #include "filler/document/form/type_ids.h"
@@ -12,6 +12,7 @@ namespace vireo {
 
 class Form;
 class FORMFIELD;
+class SIGNATURERESTRICT;
 
 /// One signature of a filled form.
 class FIELDSIGNATURE : public Object {
@@ -21,6 +22,9 @@ public:
     FIELDSIGNATURE() = default;
     FIELDSIGNATURE(uint16_t fieldId, std::string block) : fieldId(fieldId), signatureBytes(std::move(block)) {}
 
+    /// The restriction of the signature field that made it; null when the form has no such signature field.
+    const SIGNATURERESTRICT* terms(const Form& form) const;
+    std::vector<FORMFIELD*> coveredFields(const Form& form) const;
     /// The signature field that made it, if it covers the field with that id; else null.
     FORMFIELD* SIGNATUREPROTECTEDFIELDP(const Form& form, uint16_t coveredId) const;
     /// Has the controls of the covered fields follow whether they are locked now.
@@ -28,7 +32,7 @@ public:
 
     /// Checks the block, and that the covered fields still have the values that were signed.
     Verification VERIFYSIGNATURE(const Form& form) const;
-    /// "Verified signature 'what' by 'whom'."
+    /// What the user is told of a signature that has verified.
     std::string verifiedText(const Form& form, const Verification& verification) const;
 
     void newwrite(File& file, uddword flags) const override;

@@ -4,6 +4,7 @@
 
 #include "fcore/object/file/file.h"
 #include "fcore/text/rich/multi_paragraph.h"
+#include "filler/document/form/form.h"
 
 namespace vireo {
 namespace {
@@ -14,6 +15,14 @@ constexpr Tag coveredFields = 818;
 
 bool SIGNATURERESTRICT::covers(uint16_t fieldId) const {
     return std::find(coveredFieldIds.begin(), coveredFieldIds.end(), fieldId) != coveredFieldIds.end();
+}
+
+std::vector<FORMFIELD*> SIGNATURERESTRICT::coveredFields(const Form& form) const {
+    std::vector<FORMFIELD*> fields;
+    for (const uint16_t id : coveredFieldIds) {
+        if (FORMFIELD* field = form.GETFIELD(id)) fields.push_back(field);
+    }
+    return fields;
 }
 
 Verdict SIGNATURERESTRICT::parse(MultiParagraph& text, TextSource) const {

@@ -9,6 +9,9 @@
 
 namespace vireo {
 
+class Form;
+class FORMFIELD;
+
 /// Makes a field a signature field, and names the fields that its signature covers. It accepts any value.
 class SIGNATURERESTRICT : public Restriction {
 public:
@@ -18,6 +21,8 @@ public:
 
     SIGNATUREACTION action() const { return static_cast<SIGNATUREACTION>(setting); }
     bool covers(uint16_t fieldId) const;
+    /// Those of the covered fields that the form has.
+    std::vector<FORMFIELD*> coveredFields(const Form& form) const;
 
     Verdict parse(MultiParagraph& text, TextSource source) const override;
     Ref<MultiParagraph> printObject(const Value* value) const override;

@@ -1,0 +1,128 @@
+// What a field has to do with signatures: making one, and being covered by one.
+
+#include <algorithm>
+
+#include "fcore/object/core/scoped.h"
+#include "fcore/object/file/file.h"
+#include "fcore/object/strings/text.h"
+#include "filler/document/fields/form_field.h"
+#include "filler/document/fields/input_field.h"
+#include "filler/document/form/form.h"
+#include "filler/document/host/messages.h"
+#include "filler/document/host/undo.h"
+#include "filler/document/signing/field_signature.h"
+#include "filler/document/signing/signature_dialogs.h"
+#include "filler/document/signing/signature_restrict.h"
+
+namespace vireo {
+namespace {
+
+/// Fixes the bytes under which a value is signed and, from then on, saved.
+void keepValueBytes(FORMFIELD& field) {
+    if (!field.VALUEP() || !field.keptValueBytes.empty()) return;
+    File record;
+    Restriction::newwriteValues(field.restriction.get(), field.value.get(), record);
+    field.keptValueBytes = record.contents();
+}
+
+/// Undo cannot bring a signature back or take it off, so it must not do that to the signer's name either.
+void showSigner(FORMFIELD& field, Ref<Value> signer) {
+    const Scoped noUndo(_DISABLEUNDOP, true);
+    field.SETVALUE(std::move(signer), nullptr, true);
+}
+
+}  // namespace
+
+bool FORMFIELD::SIGNATUREFIELDP() const {
+    return typep(restriction.get(), type::signatureRestrict);
+}
+
+std::optional<SIGNATUREACTION> FORMFIELD::SIGNATUREPROTECTEDFIELDP() const {
+    const Form* form = GETFORM();
+    if (!form) return std::nullopt;
+    std::optional<SIGNATUREACTION> strictest;
+    for (const Owned<FIELDSIGNATURE>& signature : form->signatures) {
+        const SIGNATURERESTRICT* terms = signature->terms(*form);
+        if (!terms || !terms->covers(fieldId)) continue;
+        if (terms->action() == SIGNATUREACTION::lock) return SIGNATUREACTION::lock;
+        if (terms->action() == SIGNATUREACTION::invalidate) strictest = SIGNATUREACTION::invalidate;
+    }
+    return strictest;
+}
+
+bool FORMFIELD::EDITABLEFIELDP() const {
+    return enabled && visibility && SIGNATUREPROTECTEDFIELDP() != SIGNATUREACTION::lock;
+}
+
+void FORMFIELD::SIGNALSIGNEDFIELD() {
+    if (INPUTFIELD* list = GETLISTBOX()) list->updateControlState();
+}
+
+void FORMFIELD::INVALIDATESIGNATURES() {
+    // Each invalidation may take further signatures off, so the search starts anew.
+    for (const FieldWatch alive(*this); alive;) {
+        const Form* form = GETFORM();
+        if (!form) return;
+        const auto found = std::find_if(form->signatures.begin(), form->signatures.end(), [&](auto& signature) {
+            return signature->fieldId == fieldId || signature->SIGNATUREPROTECTEDFIELDP(*form, fieldId);
+        });
+        if (found == form->signatures.end()) return;
+        FORMFIELD* signatureField = form->GETFIELD((*found)->fieldId);
+        (signatureField ? signatureField : this)->INVALIDATESIGNATURE(**found);
+    }
+}
+
+void FORMFIELD::INVALIDATESIGNATURE(FIELDSIGNATURE& signature) {
+    Form& form = *GETFORM();
+    const std::vector<FORMFIELD*> covered = signature.coveredFields(form);
+    std::erase_if(form.signatures, [&](auto& each) { return each.get() == &signature; });
+    for (FORMFIELD* field : covered) field->SIGNALSIGNEDFIELD();
+    showSigner(*this, nullptr);
+}
+
+void FORMFIELD::runSignatureDialog() {
+    const FieldWatch alive(*this);
+    Signer signer;
+    const SignatureChoice choice = SIGNATUREDLGPROC(*this, signer);
+    if (!alive) return;
+    if (choice == SignatureChoice::sign) HANDLESIGNFIELD(signer);
+    if (choice == SignatureChoice::unsign) INVALIDATESIGNATURES();
+}
+
+void FORMFIELD::HANDLESIGNFIELD(Signer& signer) {
+    const FieldWatch alive(*this);
+    INVALIDATESIGNATURES();
+    std::string signerText;
+    Owned<FIELDSIGNATURE> signature = alive ? SIGNFIELD(signer, signerText) : nullptr;
+    if (!signature) return;
+
+    Form& form = *GETFORM();
+    form.ADDSIGNATURE(std::move(signature));
+    form.signatures.front()->INFORMFIELDSOFSIGNATURE(form);
+    showSigner(*this, makeRef<MultiParagraph>(signerText));
+}
+
+Owned<FIELDSIGNATURE> FORMFIELD::SIGNFIELD(Signer& signer, std::string& text) {
+    const auto* terms = as<SIGNATURERESTRICT>(restriction.get());
+    if (!terms) return nullptr;
+    for (FORMFIELD* covered : terms->coveredFields(*GETFORM())) keepValueBytes(*covered);
+
+    std::string block;
+    const SignatureStatus status = signer.SIGNMEMORYBLOCK(CREATEDATAFILEFORSIGNATURE(), block, text);
+    if (status == SignatureStatus::ok) return makeOwned<FIELDSIGNATURE>(fieldId, std::move(block));
+    ERRORMESSAGESTRING(fillIn("Failed to Verify\n%s", LOADSIGNATUREERROR(status)));
+    return nullptr;
+}
+
+std::string FORMFIELD::CREATEDATAFILEFORSIGNATURE() const {
+    File data;
+    data.writeBytes("VireoFormsSignature");
+    if (const auto* terms = as<SIGNATURERESTRICT>(restriction.get())) {
+        for (const FORMFIELD* covered : terms->coveredFields(*GETFORM())) {
+            covered->VALUEP() ? covered->newwriteValues(data) : data.writeBytes("Null");
+        }
+    }
+    return data.contents();
+}
+
+}  // namespace vireo
