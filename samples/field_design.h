@@ -117,8 +117,8 @@ struct Column {
     std::string heading;
     Field cell = {};
     Coord width = 1200;
-    /// What the total row says in a column that is not summed.
-    std::string totalLabel = {};
+    /// Stands in the total row in place of the column's sum.
+    std::optional<std::string> totalLabel = {};
 };
 
 /// A table of empty rows. Its cells are known as "Name_A1", counting the heading row.

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "filler/document/host/scripting.h"
-#include "platform/gui/geometry.h"
+#include "platform/gui/image.h"
 #include "platform/system/path.h"
 #include "samples/field_design.h"
 
@@ -25,7 +25,7 @@ namespace vireo::samples {
 class Workbench;
 
 /// The text styles that every template has.
-enum class Style { body, fieldLabel, fieldValue, title, heading, note };
+enum class Style { body, fieldLabel, fieldValue, title, heading, note, total };
 
 /// The description of a template on letter pages. It is a plain value; nothing is made until it is built.
 /// What is given no place goes below what came before it, and on to a new page when one is full.
@@ -53,8 +53,7 @@ public:
     Template& panel(Box box, platform::Color color);
     /// From the box's top left corner to its bottom right one.
     Template& line(Box box, platform::Color color = 0);
-    /// `bmpFile` holds the bytes of a BMP file.
-    Template& picture(std::string bmpFile, Box box);
+    Template& picture(platform::Image image, Box box);
     /// Any other graphic. It gets its object id here.
     Template& graphic(std::function<Owned<GRAPHIC>(Form&)> make);
 

@@ -60,6 +60,16 @@ Form::~Form() {
     REGISTERSCRIPTLIBRARIES(false);
 }
 
+std::optional<std::string> Form::getFullScriptName(int8_t kind) const {
+    switch (static_cast<FormScript>(kind)) {
+    case FormScript::open: return "FormOpenScript";
+    case FormScript::save: return "FormSaveScript";
+    case FormScript::close: return "FormCloseScript";
+    case FormScript::declarations: return "FormDeclarationScript";
+    default: return "FormNewScript";
+    }
+}
+
 void Form::MODIFY() {
     if (!modified) ENABLEMENU(command::saveModified);
     modified = true;

@@ -45,6 +45,8 @@ public:
     Form();
     ~Form() override;
 
+    std::optional<std::string> getFullScriptName(int8_t kind) const override;
+
     // The state of the document.
 
     void MODIFY();

@@ -1,0 +1,96 @@
+#include "samples/forms/sample_forms.h"
+#include "samples/forms/stationery.h"
+
+namespace vireo::samples {
+namespace {
+
+constexpr const char* conditions =
+    "1.  Quote our order number on every delivery note, invoice and letter.\n\n"
+    "2.  The prices on this order are firm and include packing. Tell us before you ship if one of them is wrong.\n\n"
+    "3.  Goods are received from Monday to Friday, between 8 a.m. and 4 p.m., at the loading dock on Quay Street. "
+    "They travel at the supplier's risk until we have signed for them.\n\n"
+    "4.  We may return, at the supplier's cost, goods that are damaged, differ from this order, or arrive more than "
+    "ten working days after the date needed.\n\n"
+    "5.  The time for payment runs from the day on which both the goods and a correct invoice have reached us.";
+
+void addOrder(Template& form) {
+    constexpr Coord top = bodyTop + headingHeight;
+    addHeading(form, "ORDER", bodyTop);
+    form.field("OrderNumber", integer(1000, 999999).title("Order number *").required().at(columns(0, 2, top)))
+        .field("OrderDate", date().title("Date").at(columns(2, 3, top)))
+        .field("Buyer", text(40).title("Ordered by *").required().at(columns(5, 4, top)))
+        .field("Department", comboBox(departments()).at(columns(9, 3, top)));
+}
+
+void addSupplier(Template& form, Coord headingTop) {
+    const Coord top = headingTop + headingHeight;
+    const Coord second = top + fieldHeight;
+    addHeading(form, "SUPPLIER", headingTop);
+    form.field("SupplierCode", text(8).title("Code").at(columns(0, 2, top)))
+        .field("Supplier", text(50).title("Company *").required().at(columns(2, 7, top)))
+        .field("Telephone", text(20).at(columns(9, 3, top)))
+        .field("Address", text(80).at(columns(0, 9, second)))
+        .field("Terms", comboBox({"Net 30", "Net 60", "2% 10, net 30", "On delivery"})
+                            .editable()
+                            .title("Terms of payment")
+                            .byDefault("Net 30")
+                            .at(columns(9, 3, second)));
+}
+
+void addItems(Template& form, Coord headingTop) {
+    addHeading(form, "ITEMS", headingTop);
+    form.table("Items", {.columns = {{"Item", text(10), 1100, ""},
+                                     {"Description", text(60), 3300, ""},
+                                     {"Quantity", integer(1, 9999), 800, ""},
+                                     {"Unit price", money(0), 1100, "Total"},
+                                     {"Amount", money(0), 1200}},
+                         .rows = 12,
+                         .columnTotals = true,
+                         .place = columns(0, 12, headingTop + headingHeight)});
+}
+
+void addDelivery(Template& form) {
+    constexpr Coord top = bodyTop + headingHeight;
+    addHeading(form, "DELIVERY", bodyTop);
+    form.field("ShipTo", text()
+                             .title("Ship to")
+                             .multiLine()
+                             .byDefault("Saltmarsh Instruments, Goods Inward\n14 Quay Street\nPort Ellery")
+                             .at(columns(0, 6, top, 2 * fieldHeight)))
+        .field("NeededBy", date().title("Needed by").at(columns(6, 3, top)))
+        .field("PartialDelivery", checkBoxes({"Parts are accepted"}).title("Partial delivery").at(columns(9, 3, top)))
+        .field("ShipBy", radioButtons({"Freight", "Courier", "We collect"})
+                             .inARow()
+                             .title("Ship by")
+                             .byDefault("Freight")
+                             .at(columns(6, 6, top + fieldHeight)))
+        .field("Instructions", text().multiLine().at(columns(0, 12, top + 2 * fieldHeight, 2 * fieldHeight)));
+}
+
+}  // namespace
+
+Template purchaseOrder() {
+    Template form("Purchase Order");
+    form.description("Order goods from a supplier. Two pages: the items, then delivery, approval and conditions.");
+    addLetterhead(form, "Purchase Order", "Page 1 of 2");
+    addOrder(form);
+    addSupplier(form, 2110);
+    addItems(form, 3410);
+    addHeading(form, "NOTES FOR THE SUPPLIER", 7470);
+    form.field("Notes", text().title("").multiLine().at(columns(0, 12, 7470 + headingHeight, 1000)));
+    addFooter(form, "Form PUR-03", "* Required.  Delivery and conditions are on page 2.");
+
+    form.page();
+    addLetterhead(form, "Purchase Order", "Page 2 of 2");
+    addDelivery(form);
+    addHeading(form, "APPROVAL", 3430);
+    form.field("Account", pattern("####-##").title("Account (0000-00)").at(columns(0, 3, 3430 + headingHeight)))
+        .field("ApprovedBy", text(40).title("Approved by").at(columns(3, 6, 3430 + headingHeight)))
+        .field("ApprovedOn", date().title("Date").at(columns(9, 3, 3430 + headingHeight)));
+    addHeading(form, "CONDITIONS OF PURCHASE", 4290);
+    form.label(conditions, columns(0, 12, 4290 + headingHeight, 2400));
+    addFooter(form, "Form PUR-03", "Send invoices to Accounts Payable at the address above.");
+    return form;
+}
+
+}  // namespace vireo::samples
