@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <exception>
 
-#include "platform/gui/application.h"
 #include "samples/forms/sample_forms.h"
 
 int main(int argc, char** argv) {
@@ -13,8 +12,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     const platform::Path folder(argv[1]);
-    // Wrapping a text needs the fonts.
-    const platform::Application application(argc, argv);
     try {
         expenseReport().write(folder / "Expense Report.VTM");
         purchaseOrder().write(folder / "Purchase Order.VTM");

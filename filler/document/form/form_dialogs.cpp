@@ -6,6 +6,7 @@
 #include "filler/document/form/form_files.h"
 #include "filler/document/form/form_globals.h"
 #include "filler/document/host/application.h"
+#include "filler/document/host/form_view.h"
 #include "filler/document/host/messages.h"
 #include "platform/gui/canvas.h"
 
@@ -112,7 +113,8 @@ std::optional<Path> ask(const Path& start, FileDirection direction, Msg filter, 
 }  // namespace
 
 std::optional<Path> queryFormToOpen(bool isTemplate) {
-    if (isTemplate) return ask({}, FileDirection::read, Msg::templateFilter, openOptions, TEMPLATEFILECALLBACK(nullptr));
+    if (isTemplate)
+        return ask({}, FileDirection::read, Msg::templateFilter, openOptions, TEMPLATEFILECALLBACK(nullptr));
     return ask({}, FileDirection::read, Msg::formFilter, openOptions, FORMFILECALLBACK(nullptr));
 }
 

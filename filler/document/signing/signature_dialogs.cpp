@@ -35,13 +35,12 @@ SignatureChoice SIGNATUREDLGPROC(const FORMFIELD& field, Signer& signer) {
     const bool needsPassword = signer._ISQUORINPASSWORDNEEDED();
     std::vector<std::pair<std::string, platform::Layout>> rows = {{"User", edit(userName).width(30)}};
     if (needsPassword) rows.emplace_back("&Password:", password(passwordEdit).limit(longestPassword));
-    Dialog dialog(
-        "SIGNATURE", "Signature",
-        column({fields(std::move(rows)),
-                buttons({button(platform::idOk, "Sign").asDefault(), button(unsign, "&Unsign"), cancelButton()})}));
+    Dialog dialog("SIGNATURE", "Signature",
+                  column({fields(std::move(rows)), buttons({button(platform::idOk, "Sign").asDefault(),
+                                                            button(unsign, "&Unsign"), cancelButton()})}));
     dialog[userName].setText(*name);
-    dialog[userName].setEnabled(false);
-    dialog[unsign].setEnabled(field.VALUEP());
+    dialog[userName].enable(false);
+    dialog[unsign].enable(field.VALUEP());
     dialog.help = showHelp;
 
     dialog.on(unsign, [&] { dialog.end(static_cast<int>(SignatureChoice::unsign)); });
@@ -58,9 +57,9 @@ SignatureChoice SIGNATUREDLGPROC(const FORMFIELD& field, Signer& signer) {
 
 void VERIFIEDLISTDLGPROC(const Form& form) {
     constexpr int signatureList = 101;
-    Dialog dialog("VERIFIEDSIGNATURES", "Verified Signatures",
-                  column({label("Verified Signatures:"), listBox(signatureList).width(64).lines(6),
-                          buttons({okButton()})}));
+    Dialog dialog(
+        "VERIFIEDSIGNATURES", "Verified Signatures",
+        column({label("Verified Signatures:"), listBox(signatureList).width(64).lines(6), buttons({okButton()})}));
     dialog.help = showHelp;
     {
         const WaitCursor wait;
