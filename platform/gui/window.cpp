@@ -139,6 +139,10 @@ bool Window::hasFocus() const {
     return focusedWindow() == this;
 }
 
+bool Window::isActive() const {
+    return widgets->inside->isActiveWindow();
+}
+
 void Window::setToolTip(std::string_view tip) {
     widgets->inside->setToolTip(toQt(tip).toHtmlEscaped());
 }

@@ -70,6 +70,8 @@ public:
     void setFocus();
     /// Whether keys go here while the program is active.
     bool hasFocus() const;
+    /// Whether this is the window, of all on the desktop, that the user works in.
+    bool isActive() const;
     void setCursor(const Cursor& cursor);
     void setToolTip(std::string_view tip);
 

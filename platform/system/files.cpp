@@ -81,6 +81,17 @@ bool removeFile(const Path& path) {
     return unlink(path.c_str()) == 0;
 }
 
+bool makeExecutable(const Path& path) {
+    const auto status = statusOf(path);
+    return status && chmod(path.c_str(), (status->st_mode & ACCESSPERMS) | S_IXUSR) == 0;
+}
+
+bool claimFolder(const Path& path) {
+    struct stat status {};
+    mkdir(path.c_str(), S_IRWXU);
+    return lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid();
+}
+
 bool makeFolders(const Path& path) {
     if (path.empty() || isFolder(path)) return true;
     return makeFolders(path.folder()) && (mkdir(path.c_str(), S_IRWXU) == 0 || isFolder(path));

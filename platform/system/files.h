@@ -30,9 +30,13 @@ std::optional<std::string> readFile(const Path& path);
 /// Replaces the file as a SafeSave does: all or nothing.
 [[nodiscard]] bool writeFile(const Path& path, std::string_view contents);
 bool removeFile(const Path& path);
+/// Lets the file's owner run it.
+bool makeExecutable(const Path& path);
 
 /// Makes the folder and any missing above it, for this user alone. True when it exists afterwards.
 bool makeFolders(const Path& path);
+/// Makes one folder for this user alone, or finds that it is there, is this user's own and is no link.
+bool claimFolder(const Path& path);
 /// The names in a folder, sorted.
 std::vector<Path> listFolder(const Path& folder);
 /// The bytes that this user may still write there.

@@ -51,7 +51,7 @@ public:
     /// Makes the folder, and makes another if a clean-up of old temporary files has taken it away.
     const Path& get() {
         if (isFolder(folder)) return folder;
-        for (const Path& parent : {folderFromEnvironment("TMPDIR", Path("/tmp")), Path("/tmp")}) {
+        for (const Path& parent : sharedTemporaryFolders()) {
             std::string name = (parent / "vireo-XXXXXX").native();
             folder = mkdtemp(name.data()) ? Path(name) : Path();
             if (!folder.empty()) break;
@@ -87,6 +87,10 @@ Path dataFolder() {
 Path documentsFolder() {
     const Path listed = listedDocumentsFolder();
     return isFolder(listed) ? listed : homeFolder();
+}
+
+std::vector<Path> sharedTemporaryFolders() {
+    return {folderFromEnvironment("TMPDIR", Path("/tmp")), Path("/tmp"), Path("/var/tmp")};
 }
 
 Path temporaryFolder() {

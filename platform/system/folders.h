@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/system/path.h"
 
@@ -17,6 +18,9 @@ Path settingsFolder();
 Path dataFolder();
 /// The user's documents folder, or the home folder when there is none.
 Path documentsFolder();
+
+/// The places for temporary files that all users share, the preferred one first.
+std::vector<Path> sharedTemporaryFolders();
 
 /// A folder that only this user can enter. It goes, with all in it, when the program ends.
 /// Empty when none can be made.

@@ -2,10 +2,15 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fstream>
 
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "platform/system/code_page.h"
+#include "platform/system/files.h"
 
 namespace platform {
 namespace {
@@ -81,6 +86,25 @@ void Process::collect(int options) {
     } else if (ended < 0 && errno != EINTR) {
         exitStatus = statusWhenNotStarted;
     }
+}
+
+bool userRunsProgram(std::string_view name) {
+    const Path processes("/proc");
+    for (const Path& number : listFolder(processes)) {
+        struct stat status {};
+        const Path folder = processes / number;
+        if (!isDigit(number.native().front()) || number.native() == std::to_string(getpid())) continue;
+        if (stat(folder.c_str(), &status) != 0 || status.st_uid != getuid()) continue;
+
+        // As in "412 (setup) S 1 ...", where 'Z' in place of 'S' marks one that has ended.
+        std::string line;
+        std::getline(std::ifstream((folder / "stat").native()), line);
+        const size_t open = line.find('(');
+        const size_t close = line.rfind(") ");
+        if (close == std::string::npos || line[close + 2] == 'Z') continue;
+        if (equalsIgnoringCase(line.substr(open + 1, close - open - 1), name)) return true;
+    }
+    return false;
 }
 
 std::vector<std::string> splitCommandLine(std::string_view line) {

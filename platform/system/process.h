@@ -38,6 +38,9 @@ private:
     std::optional<int> exitStatus;
 };
 
+/// Whether another process of this user's has that name, in any case, and has not ended.
+bool userRunsProgram(std::string_view name);
+
 /// Splits a command line at blanks; double quotes keep blanks inside an argument.
 std::vector<std::string> splitCommandLine(std::string_view line);
 

@@ -1,0 +1,87 @@
+#include "preloader/install/preloader.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+#include "platform/gui/application.h"
+#include "platform/gui/dialog.h"
+#include "platform/gui/single_instance.h"
+#include "platform/system/code_page.h"
+#include "platform/system/process.h"
+#include "preloader/install/failure.h"
+#include "preloader/install/staging_folder.h"
+
+namespace vireo::install {
+namespace {
+
+constexpr int pollMilliseconds = 250;
+constexpr platform::Size windowSize = {400, 200};
+
+/// Shows the list's message while the work goes on. The user cannot close it.
+class MessageWindow : public platform::Dialog {
+public:
+    explicit MessageWindow(const InstallList& list)
+        : Dialog("VInstallWClass", titleOf(list), centred(list.windowMessage)) {
+        procedure = [](const platform::CommandEvent&) { return true; };
+        setInsideSize(windowSize);
+        const platform::Size screen = platform::screenSize();
+        const int left = std::max(0, (screen.width - windowSize.width) / 2);
+        const int top = std::max(0, (screen.height - windowSize.height) / 3);
+        setBounds({left, top, left + windowSize.width, top + windowSize.height});
+        show();
+        platform::processEvents();
+    }
+
+private:
+    static std::string titleOf(const InstallList& list) {
+        return list.windowTitle + (list.showVersion ? " [Build " VIREO_BUILD_NUMBER " - " __DATE__ "]" : "");
+    }
+
+    static platform::Layout centred(const std::string& text) {
+        using namespace platform::layout;
+        constexpr int messageId = 100;
+        return column({space(), row({space(), label(messageId, text), space()}), space()});
+    }
+};
+
+int install(const InstallList& list, std::string_view ownCommandLine) {
+    MessageWindow window(list);
+    StagingFolder folder(list);
+    folder.fill();
+
+    std::vector<std::string> arguments = list.installerArguments(ownCommandLine);
+    arguments.front() = folder.prepareProgram(platform::Path(arguments.front())).native();
+    platform::Process installer(arguments, folder.path());
+    if (!installer.started()) throw Failure{message::failed};
+
+    while (!installer.poll() || platform::userRunsProgram(list.installerName)) {
+        platform::waitForEvents(pollMilliseconds);
+        if (!window.isActive()) window.show(false);
+    }
+    return installer.wait();
+}
+
+int report(const Failure& failure, bool onDesktop) {
+    if (failure.message.empty()) return EXIT_FAILURE;
+    std::fprintf(stderr, "%s: %s\n", message::caption, platform::toUtf8(failure.message).c_str());
+    if (onDesktop) platform::showPlainError(message::caption, failure.message);
+    return EXIT_FAILURE;
+}
+
+}  // namespace
+
+int runPreloader(const platform::Path& listFile, std::string_view ownCommandLine, bool onDesktop) {
+    try {
+        const platform::SingleInstance instance("vireoinstall");
+        if (!instance.isFirst()) throw Failure{message::alreadyRunning};
+        return install(InstallList::read(listFile), ownCommandLine);
+    } catch (const Failure& failure) {
+        return report(failure, onDesktop);
+    } catch (const std::bad_alloc&) {
+        return report({message::noMemory}, onDesktop);
+    }
+}
+
+}  // namespace vireo::install
