@@ -29,6 +29,14 @@ Object* tableOfAttribute(Object&) {
 
 void setAttributeValue(Object&, FORMFIELD&, Value*) {}
 
+Ref<Value> GETSOURCEVALUE(Object&, std::string_view) {
+    return nullptr;
+}
+
+Possibilities sourcePossibilities(Object&) {
+    return {};
+}
+
 int recordCount(const Object&) {
     return 0;
 }

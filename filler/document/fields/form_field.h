@@ -10,6 +10,7 @@
 #include "fcore/object/restrictions/restriction.h"
 #include "fcore/object/values/value.h"
 #include "filler/document/fields/field_watch.h"
+#include "filler/document/fields/possibility.h"
 #include "filler/document/graphics/rect.h"
 #include "filler/document/signing/signature_action.h"
 
@@ -43,13 +44,6 @@ enum class DataSourceKind : uint8_t { none = 0, list = 1, table = 2 };
 
 /// The kinds of a field's scripts.
 enum class FieldScript : int8_t { beforeEdit = 0, afterEdit = 1, formula = 2 };
-
-/// One entry of a list or a combo box. Choosing one without a value clears the field.
-struct Possibility {
-    std::string label;
-    Ref<Value> value;
-};
-using Possibilities = std::vector<Possibility>;
 
 /// The margins of a new field, and the gap between its title and its input area.
 extern Coord _FIELDDEFAULTLEFTMARGIN, _FIELDDEFAULTTOPMARGIN, _FIELDDEFAULTRIGHTMARGIN, _FIELDDEFAULTBOTTOMMARGIN;
@@ -260,6 +254,8 @@ public:
     void SETSELECTEDFONT() const;
     void SETFONTPARAMETER(SimpleWindow& window, const std::function<void(Font&)>& change);
     void selectObject() override;
+    void SETVISIBLEP(bool visible) override;
+    /// A hidden field draws nothing.
     void DISPLAY(SimpleWindow& window, Coord dx, Coord dy) override;
     void DISPLAYVALUESONLY(SimpleWindow& window, Coord dx, Coord dy) override;
 
@@ -316,18 +312,12 @@ private:
     enum class SizeState : uint8_t { inside, stickingOut, unknown };
 
     void makeTitle(std::string_view text, Coord left, Coord top);
-    uint16_t flagWord() const;
-    void setFlagWord(uint16_t bits);
-    void writeSpacing(File& file) const;
-    template <class Stored>
-    void readMargins(File& file);
-    void readOldScripts(File& file, uint32_t flags);
-    void readOldDataSource(File& file);
-
+    void addInputArea(INPUTFIELDCONTROLTYPE control, Coord left, Coord top, Coord areaWidth, Coord areaHeight);
+    std::vector<INPUTFIELD*> inputAreas() const;
     bool titleFollowsName() const;
-    bool mayChange();
-    bool recordsUndo() const;
-    Ref<MultiParagraph> showValue(const MultiParagraph* typed, bool withParagraphInfo);
+
+    void recordForUndo();
+    void showValue(const MultiParagraph* typed, bool withParagraphInfo);
     void AFTERSETVALUE();
     bool mayStartEdit();
     bool takePickedValue();

@@ -116,7 +116,8 @@ private:
     void adjustEditor(EditorSetup& setup) const override;
     void startEmpty();
     Coord overhang(const SimpleWindow& window) const;
-    void drawValue(const MultiParagraph& shown, SimpleWindow& window, Coord dx, Coord dy) const;
+    void drawValue(SimpleWindow& window, Coord dx, Coord dy) const;
+    void focusControl();
     void selectEntry(int entry);
     void storeChosenEntry();
 

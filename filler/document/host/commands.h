@@ -66,6 +66,8 @@ constexpr int strikeOut = 1354;
 constexpr int reverse = 1355;
 constexpr int firstJustification = 1370;
 constexpr int lastJustification = 1374;
+constexpr int firstRotation = 1375;
+constexpr int otherRotation = 1379;
 constexpr int chooseFont = 4249;
 
 // Tools.

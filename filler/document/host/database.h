@@ -3,14 +3,15 @@
 // What the document needs of the database links. It holds their objects as plain `Object`s and hands them back here.
 
 #include <cstdint>
+#include <string_view>
 
 #include "fcore/object/core/object.h"
+#include "filler/document/fields/possibility.h"
 
 namespace vireo {
 
 class File;
 class FORMFIELD;
-class Value;
 
 /// Registers the classes of queries, their tables and attributes, and of a field's table source.
 void registerDatabaseConstructors();
@@ -35,6 +36,11 @@ Object* tableOfAttribute(Object& attribute);
 
 /// Stores a field's new value in the record that a `DBATTRIBUTE` links it to.
 void setAttributeValue(Object& attribute, FORMFIELD& field, Value* value);
+
+/// Lets the user pick a value from a `DATASOURCETABLE`; null when none was picked.
+Ref<Value> GETSOURCEVALUE(Object& source, std::string_view title);
+/// One entry for each record of a `DATASOURCETABLE`.
+Possibilities sourcePossibilities(Object& source);
 
 /// How many records a `DBTABLE` has fetched, and which of them its first linked row shows.
 int recordCount(const Object& table);

@@ -54,6 +54,8 @@ public:
     /// Starts editing a text in place. The caller gives the object, its text, the box, the click and how the text is
     /// laid out; the callbacks and the other options are the view's. Null when no edit could be started.
     virtual Editor* STARTEDITOR(EditorSetup /*setup*/) { return nullptr; }
+    /// Justifies the selected paragraphs of the open edit.
+    virtual void justifyEdit(Justification /*justification*/) {}
 
     void setActive() override {}
     void display() override {}

@@ -14,6 +14,7 @@ enum class Msg : uint16_t {
     productName = 4,
     printJobName = 5,
     cannotEditRotatedText = 13,
+    entryRefusedCaption = 14,
     unimplementedOperation = 31,
     noRecordsFound = 32,
     fillTableWithRecords = 33,

@@ -77,7 +77,7 @@ public:
 
     // Size.
 
-    /// Takes in the tabs, unless `exact`.
+    /// Takes in the tabs and the scroll bar, unless `exact`.
     Region getRegion(bool exact) const override;
     /// These scale the columns or the rows.
     void SETWIDTH(Coord newWidth) override;
@@ -104,7 +104,7 @@ public:
     // The scroll bar, which moves through the records of the linked database tables.
 
     /// The `DBTABLE`s that the cells of the first data row are linked to.
-    const std::vector<Object*>& FINDDBLINKS();
+    std::vector<Object*> FINDDBLINKS() const;
     void HANDLESCROLL(const platform::ScrollEvent& event);
     /// Defined by the database links.
     void CHECKNONLINKEDSCROLLTABLE(Form& form);
@@ -131,11 +131,18 @@ private:
     std::span<const Owned<TABLEROW>> rowsToPaint(Coord left, Coord top) const;
     void showScrollBar(SimpleWindow& window, Coord left, Coord top);
 
+    static constexpr int thumbRange = 100;
+
     size_t addedRowCount = 0;
-    std::optional<std::vector<Object*>> dbLinks;
     Owned<MSWindowControl> scrollBarControl;
     int thumbPosition = 0;
 };
+
+/// Visits the tables of a form in page and drawing order.
+void forEachTable(const Form& form, const std::function<void(TABLE&)>& visit);
+
+/// What a table, a row or a column does about a message from its control: it is selected, with Shift among others.
+void selectForControl(GRAPHIC& part);
 
 /// The mouse is dragged, to a point of a section, while a cell is selected: selects the block up to the cell there.
 void SELECTTABLEFIELDSMOUSEMOVE(const SECTION* section, Coord x, Coord y);

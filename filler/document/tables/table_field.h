@@ -55,6 +55,7 @@ private:
     void afterChange() override { CHECKTOTAL(); }
 
     TABLE* table() const;
+    void editInPassing();
     TABLEFIELD* neighbour(platform::Key key, bool backwards) const;
 };
 

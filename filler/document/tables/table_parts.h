@@ -39,7 +39,9 @@ protected:
     FIELDSOBJECT(const FIELDSOBJECT& other) : RECT(other), index(other.index) {}
 
     void readOld(File& file, uint32_t flags) override;
-    void resizeCells();
+    /// Sets the width or the height, for the cells too; the second also has the table follow.
+    void resizeTo(Coord RECT::*extent, Coord size);
+    void resizeWithTable(Coord RECT::*extent, Coord size);
 
 private:
     struct Sum {
@@ -70,8 +72,8 @@ public:
     void appendCell(Owned<TABLEFIELD> added);
 
     /// Also resizes the table and moves the rows below.
-    void SETHEIGHT(Coord newHeight) override;
-    void SETHEIGHTONLY(Coord newHeight);
+    void SETHEIGHT(Coord newHeight) override { resizeWithTable(&RECT::height, newHeight); }
+    void SETHEIGHTONLY(Coord newHeight) { resizeTo(&RECT::height, newHeight); }
     /// Follows a cell that has changed its own height.
     void updateSize(bool markModified) override;
 
@@ -107,8 +109,8 @@ public:
     std::string GETLABEL() const;
 
     /// Also resizes the table and moves the columns to the right.
-    void SETWIDTH(Coord newWidth) override;
-    void SETWIDTHONLY(Coord newWidth);
+    void SETWIDTH(Coord newWidth) override { resizeWithTable(&RECT::width, newWidth); }
+    void SETWIDTHONLY(Coord newWidth) { resizeTo(&RECT::width, newWidth); }
 
     void findGraphicForSelect(const PointHit& hit, Hits& found) override;
     void findGraphicForSelect(const AreaHit& hit, Hits& found) override;

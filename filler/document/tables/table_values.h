@@ -13,6 +13,7 @@ namespace vireo {
 class File;
 class Form;
 class FORMFIELD;
+class TABLEFIELD;
 
 namespace tag {
 constexpr Tag addedRows = 1127;
@@ -35,6 +36,8 @@ public:
     void finish(Form& form);
 
 private:
+    void restoreIds(Form& form, const std::vector<TABLEFIELD*>& cells, const std::vector<uint16_t>& ids);
+
     /// Null for a cell that the template no longer has room for.
     std::unordered_map<uint16_t, FORMFIELD*> displaced;
     std::vector<FORMFIELD*> withoutId;

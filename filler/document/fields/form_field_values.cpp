@@ -1,0 +1,195 @@
+// How a field's value is checked, set and shown, and what a change of it sets going.
+
+#include <algorithm>
+
+#include "fcore/object/core/scoped.h"
+#include "fcore/object/strings/stream.h"
+#include "fcore/text/window/choose_from_list.h"
+#include "fcore/text/window/message_box.h"
+#include "filler/document/fields/form_field.h"
+#include "filler/document/fields/input_field.h"
+#include "filler/document/fields/selection_item.h"
+#include "filler/document/form/form.h"
+#include "filler/document/form/form_globals.h"
+#include "filler/document/host/application.h"
+#include "filler/document/host/database.h"
+#include "filler/document/host/form_view.h"
+#include "filler/document/host/messages.h"
+#include "filler/document/host/undo.h"
+
+namespace vireo {
+
+bool _SCROLLINGTABLEP = false;
+bool FORMFIELD::derivingValues = false;
+
+namespace {
+
+bool loadingP() {
+    return _READINGEXECUTIONFORM || _READINGFORMVALUES;
+}
+
+void showRefusal(std::string_view message, std::string_view caption) {
+    vireoMessageBox(_HMAINWND, message, caption, messageBox::iconExclamation, generalHelp, _HELPFILENAME);
+}
+
+bool userKeepsEntry(const std::string& message) {
+    return askQuestion(_HMAINWND, false, LOADRCSTRING(Msg::invalidRestrictionValue),
+                       message + std::string(LOADRCSTRING(Msg::exitEditAnyway)), generalHelp,
+                       _HELPFILENAME) == Answer::yes;
+}
+
+Ref<Value> pickFrom(const std::vector<Ref<Value>>& values) {
+    initializeChooseFromList();
+    for (const auto& value : values) {
+        Stream text;
+        text.write(value.get(), false, false);
+        addChooseFromList(text.getString());
+    }
+    const int chosen = chooseFromList(false, generalHelp, LOADRCSTRING(Msg::pickList), _HMAINWND, _HELPFILENAME);
+    return chosen >= 0 ? values[chosen] : nullptr;
+}
+
+}  // namespace
+
+Ref<MultiParagraph> FORMFIELD::PRINTVALUE(const Value* shown) const {
+    Ref<MultiParagraph> printed = shown ? Restriction::print(restriction.get(), shown) : nullptr;
+    return printed ? printed : makeRef<MultiParagraph>("");
+}
+
+Ref<Value> FORMFIELD::VERIFYINPUT(MultiParagraph& text) const {
+    if (!restriction) return parseGeneralValue(text);
+    const Verdict verdict = restriction->parse(text, _READINGFORMVALUES ? TextSource::stored : TextSource::typed);
+    if (verdict.ok()) return verdict.value;
+    if (_READINGFORMVALUES) return &text;
+    if (restriction->allowOverride) return userKeepsEntry(verdict.message) ? &text : nullptr;
+    showRefusal(verdict.message, LOADRCSTRING(Msg::entryRefusedCaption));
+    return nullptr;
+}
+
+void FORMFIELD::VERIFYANDSETVALUE(Ref<Value> newValue, const MultiParagraph* typed, bool withParagraphInfo) {
+    const Verdict verdict = Restriction::verifyValue(restriction.get(), newValue.get());
+    if (verdict.ok()) {
+        SETVALUE(verdict.value, typed, withParagraphInfo);
+    } else {
+        showRefusal(verdict.message, _SZAPPNAME);
+    }
+}
+
+void FORMFIELD::loadValue(Ref<MultiParagraph> stored) {
+    if (!stored) return;
+    const Scoped loading(_READINGFORMVALUES, true);
+    // A restriction would read an empty text as 0 or as "No".
+    SETVALUE(stored->emptyStringP() ? stored : VERIFYINPUT(*stored), stored.get());
+}
+
+void FORMFIELD::USEDEFAULTVALUE() {
+    const Scoped noEntry(derivingValues, true);
+    SETVALUE(defaultValue, nullptr, true);
+}
+
+void FORMFIELD::enterValue(Ref<Value> newValue, const MultiParagraph* typed, bool withParagraphInfo) {
+    const FieldWatch watch(*this);
+    SETVALUE(std::move(newValue), typed, withParagraphInfo);
+    if (Form* form = watch ? GETFORM() : nullptr) form->pendingChanges.commit();
+}
+
+void FORMFIELD::SETVALUE(Ref<Value> newValue, const MultiParagraph* typed, bool withParagraphInfo) {
+    const FieldWatch watch(*this);
+    if (const auto protection = SIGNATUREPROTECTEDFIELDP()) {
+        if (protection == SIGNATUREACTION::lock) return;
+        INVALIDATESIGNATURES();
+        if (!watch) return;
+    }
+    if (newValue && !loadingP() && !_DOINGUNDOP && !derivingValues) beforeEntry();
+    if (FormView* view = _READINGFORMVALUES ? nullptr : GETFORMSTATE()) view->modify();
+
+    recordForUndo();
+    const bool changed = !Value::Eql(value.get(), newValue.get());
+    if (changed) keptValueBytes.clear();
+    value = std::move(newValue);
+    valueReplaced();
+    showValue(typed, withParagraphInfo);
+
+    if (watch && changed && !_READINGFORMVALUES && !_SCROLLINGTABLEP) AFTERSETVALUE();
+    if (watch && !loadingP()) afterChange();
+}
+
+void FORMFIELD::recordForUndo() {
+    Form* form = GETFORM();
+    // Undo cannot bring a signature back, so it must not bring back the signer's name either.
+    if (!form || _DOINGUNDOP || _DISABLEUNDOP || loadingP() || SIGNATUREFIELDP()) return;
+    const INPUTFIELD* area = GETINPUTFIELD();
+    form->pendingChanges.record({*this, value, area ? area->text : nullptr});
+}
+
+void FORMFIELD::showValue(const MultiParagraph* typed, bool withParagraphInfo) {
+    if (fieldType != FIELDTYPE::input) {
+        for (SELECTIONITEM* item : selectionItems()) item->SETCHECK(value.get());
+        return;
+    }
+    INPUTFIELD* area = GETINPUTFIELD();
+    if (!area) return;
+    // A list keeps the text too, for printing.
+    const Ref<MultiParagraph> printed = PRINTVALUE(value.get());
+    area->SETSTRING(typed && typed->Eql(*printed) ? *typed : *printed,
+                    withParagraphInfo || !typep(value.get(), type::multiParagraph));
+    area->SELECTVALUE(value.get());
+}
+
+void FORMFIELD::AFTERSETVALUE() {
+    const FieldWatch watch(*this);
+    for (size_t i = 0; watch && i < dbAttributes.size(); ++i) {
+        Object& attribute = *dbAttributes[i];
+        if (tableOfAttribute(attribute) != _DBTABLEBEINGSET) setAttributeValue(attribute, *this, value.get());
+    }
+    if (watch && (!_INITIALIZEFORMDATA || afterEditWhileInitialising)) RAISEEVENT(FieldScript::afterEdit);
+    if (watch) EVALUATEINPUTFORMULAS();
+}
+
+void FORMFIELD::EVALUATEINPUTFORMULAS() {
+    // A formula may change the list, or close the form.
+    std::vector<FieldWatch> dependents;
+    for (FORMFIELD* dependent : formulaDependents) dependents.emplace_back(*dependent);
+    for (const FieldWatch& dependent : dependents) {
+        if (dependent) dependent.get()->RAISEEVENT(FieldScript::formula);
+    }
+}
+
+void FORMFIELD::ADDINPUTFORMULA(FORMFIELD& dependent) {
+    const bool known = std::count(formulaDependents.begin(), formulaDependents.end(), &dependent) > 0;
+    if (&dependent != this && !known) formulaDependents.insert(formulaDependents.begin(), &dependent);
+}
+
+Script* FORMFIELD::GETFORMULA(bool create) {
+    constexpr auto kind = static_cast<int8_t>(FieldScript::formula);
+    Script* formula = getScriptOfType(scripts, kind);
+    if (formula || !create) return formula;
+    return &addScriptToScripts(scripts, makeOwned<Script>(*getFullScriptName(kind), kind, "", "", this));
+}
+
+Ref<Value> FORMFIELD::GETDATASOURCEVALUE() {
+    if (dataSourceKind == DataSourceKind::list && sourceValues) return pickFrom(std::vector(*sourceValues));
+    if (dataSourceKind == DataSourceKind::table && sourceTable) {
+        return GETSOURCEVALUE(*sourceTable, LOADRCSTRING(Msg::pickList));
+    }
+    return nullptr;
+}
+
+Possibilities* FORMFIELD::GETPOSSIBILITYDATA() {
+    if (possibilityData) return &*possibilityData;
+    if (dataSourceKind == DataSourceKind::list && sourceValues) {
+        possibilityData.emplace();
+        for (const Ref<Value>& choice : *sourceValues) {
+            const auto* text = as<MultiParagraph>(choice.get());
+            const bool blank = text && text->emptyStringP();
+            possibilityData->push_back({PRINTVALUE(choice.get())->plainText(), blank ? nullptr : choice});
+        }
+    } else if (dataSourceKind == DataSourceKind::table && sourceTable) {
+        // A paint during the query must not start another one.
+        possibilityData.emplace();
+        possibilityData = sourcePossibilities(*sourceTable);
+    }
+    return possibilityData ? &*possibilityData : nullptr;
+}
+
+}  // namespace vireo
