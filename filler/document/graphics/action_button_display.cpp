@@ -5,6 +5,7 @@
 #include "fcore/text/drawing/vf_bitmap.h"
 #include "fcore/text/font/font_cache.h"
 #include "fcore/text/window/window_control.h"
+#include "filler/document/fields/scroll_into_view.h"
 #include "filler/document/fields/text.h"
 #include "filler/document/form/page.h"
 #include "filler/document/graphics/action_button.h"
@@ -128,16 +129,11 @@ void ACTIONBUTTON::SETFOCUS() {
     SimpleWindow& surface = view->surface;
     if (!surface.window) return;
 
-    // Only a button that has been in view has a control.
+    // The control cannot wait for the paint that would make it.
+    scrollIntoView(*this);
     const Point offset = view->GETFORMOFFSET();
     const Point corner = superiorCorner();
-    const Coord dx = offset.x + corner.x;
-    const Coord dy = offset.y + GETPAGE()->GETSECTIONYOFFSET(GETSECTION()) + corner.y;
-    if (Point origin; !surface.onScreenP(dx + x + width / 2, dy + y + height / 2, origin.x, origin.y)) {
-        view->setNewScrollPosition(*surface.window, origin.x, origin.y);
-    }
-    placeControl(*view, surface, dx, dy);
-
+    placeControl(*view, surface, offset.x + corner.x, offset.y + GETPAGE()->GETSECTIONYOFFSET(GETSECTION()) + corner.y);
     button->window()->setFocus();
     SETSTATUSSTRING(NEWRCSTRING(Msg::buttonHasFocus, GETDISPLAYNAME().value_or("")));
 }

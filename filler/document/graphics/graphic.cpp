@@ -1,7 +1,6 @@
 #include "filler/document/graphics/graphic.h"
 
-#include <utility>
-
+#include "fcore/object/core/scoped.h"
 #include "fcore/text/rich/multi_paragraph.h"
 #include "filler/document/fields/form_field.h"
 #include "filler/document/fields/selection_item.h"
@@ -81,11 +80,9 @@ GRAPHIC::~GRAPHIC() {
 }
 
 Owned<GRAPHIC> GRAPHIC::copyInPlace(const GRAPHIC* part, Superior& newSuperior) {
-    const Coord deltaX = std::exchange(_COPYDELTAX, 0);
-    const Coord deltaY = std::exchange(_COPYDELTAY, 0);
+    const Scoped noDeltaX(_COPYDELTAX, 0);
+    const Scoped noDeltaY(_COPYDELTAY, 0);
     Owned<GRAPHIC> copied = copy(part);
-    _COPYDELTAX = deltaX;
-    _COPYDELTAY = deltaY;
     if (copied) copied->superior = &newSuperior;
     return copied;
 }

@@ -1,8 +1,8 @@
 // The ways in which a rectangle is drawn.
 
 #include <array>
-#include <utility>
 
+#include "fcore/object/core/scoped.h"
 #include "filler/document/graphics/marks.h"
 #include "filler/document/graphics/rect.h"
 
@@ -64,15 +64,13 @@ void RECT::DISPLAY(SimpleWindow& window, Coord dx, Coord dy) {
 }
 
 void RECT::DISPLAYFILLONLY(SimpleWindow& window, Coord dx, Coord dy) {
-    const Color pen = std::exchange(penColor, noColor);
+    const Scoped noPen(penColor, noColor);
     displayWithOwnTools(window, dx, dy);
-    penColor = pen;
 }
 
 void RECT::DISPLAYEXTERIORONLY(SimpleWindow& window, Coord dx, Coord dy) {
-    const Color fill = std::exchange(fillColor, noColor);
+    const Scoped noFill(fillColor, noColor);
     displayWithOwnTools(window, dx, dy);
-    fillColor = fill;
 }
 
 void RECT::displayWithOwnTools(SimpleWindow& window, Coord dx, Coord dy) {
