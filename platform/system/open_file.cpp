@@ -111,6 +111,11 @@ std::optional<int64_t> OpenFile::seek(int64_t offset, Origin origin) {
     return position < 0 ? std::nullopt : std::optional<int64_t>(position);
 }
 
+int64_t OpenFile::size() const {
+    struct stat status {};
+    return fstat(file.get(), &status) == 0 ? status.st_size : 0;
+}
+
 bool OpenFile::lock(uint32_t offset, uint32_t length) {
     return length > 0 && !lockedByAnother(file, offset, length) &&
            setLock(file, mode.write ? F_WRLCK : F_RDLCK, offset, length);

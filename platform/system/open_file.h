@@ -33,6 +33,7 @@ public:
     /// The count is short when the disk takes no more.
     std::optional<size_t> write(std::string_view bytes);
     std::optional<int64_t> seek(int64_t offset, Origin origin);
+    int64_t size() const;
 
     /// Fails at once when another holds a part of the range.
     bool lock(uint32_t offset, uint32_t length);
