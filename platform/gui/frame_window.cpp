@@ -136,6 +136,10 @@ void FrameWindow::maximize() {
     native().outer->setWindowState(Qt::WindowMaximized);
 }
 
+void FrameWindow::minimize() {
+    native().outer->showMinimized();
+}
+
 bool FrameWindow::isMinimized() const {
     return native().outer->isMinimized();
 }

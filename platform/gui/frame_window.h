@@ -27,6 +27,7 @@ public:
     void setAccelerators(std::vector<Accelerator> table);
 
     void maximize();
+    void minimize();
     bool isMinimized() const;
     /// Restores the window if it is minimized, raises it and makes it the active one.
     void bringToFront();

@@ -62,6 +62,7 @@ std::string_view LOADRCSTRING(Msg id) {
     case Msg::openForm: return "Open Form";
     case Msg::openFormTemplate: return "Open Form Template";
     case Msg::unableToOpen: return "Unable to open %s.";
+    case Msg::incorrectPassword: return "Incorrect Password";
     case Msg::sendRouteItem: return "Send/&Route...";
     case Msg::editRouteItem: return "Edit &Route...";
     case Msg::nextStopItem: return "Send to &Next Stop";

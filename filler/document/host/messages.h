@@ -62,6 +62,7 @@ enum class Msg : uint16_t {
     openForm = 10059,
     openFormTemplate = 10060,
     unableToOpen = 11100,
+    incorrectPassword = 11105,
     sendRouteItem = 11101,
     editRouteItem = 11102,
     nextStopItem = 11103,

@@ -1,6 +1,6 @@
 #include "filler/document/host/status_line.h"
 
-#include "filler/document/host/messages.h"
+#include "fcore/object/core/selectable_object.h"
 
 namespace vireo {
 
@@ -22,6 +22,11 @@ void SETSTATUSCOORDS(std::string_view text, Coord x, Coord y, Coord width, Coord
     _STATUSHEIGHT = height;
     SETSTATUSSTRING(text);
     INVALIDATESTATUSCOMMENT();
+}
+
+void showStatusOf(Msg message, const SelectableObject& object) {
+    const Region box = object.getRegion(true);
+    SETSTATUSCOORDS(NEWRCSTRING(message, object.getTypeName()), box.left, box.top, box.width(), box.height());
 }
 
 std::string_view GETCOORDSYSTEMUNITS(CoordinateSystem system) {

@@ -6,8 +6,11 @@
 #include <string_view>
 
 #include "fcore/text/drawing/coordinates.h"
+#include "filler/document/host/messages.h"
 
 namespace vireo {
+
+class SelectableObject;
 
 /// At most 39 characters.
 extern std::string _STATUSSTRING;
@@ -16,6 +19,8 @@ extern Coord _STATUSX, _STATUSY, _STATUSWIDTH, _STATUSHEIGHT;
 
 void SETSTATUSSTRING(std::string_view text);
 void SETSTATUSCOORDS(std::string_view text, Coord x, Coord y, Coord width, Coord height);
+/// Shows a message that has a place for the kind of an object, with the object's position and size.
+void showStatusOf(Msg message, const SelectableObject& object);
 
 /// Shows the help line of a command.
 void showCommandHelp(int command);

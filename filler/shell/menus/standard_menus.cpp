@@ -9,112 +9,108 @@ using platform::Key;
 using platform::Menu;
 using platform::MenuItem;
 
-MenuItem item(std::string text, int id) {
-    return {std::move(text), id, true, false, nullptr};
-}
-
 MenuItem initialFilePopup() {
     std::vector items{
-        item("New &Form...", command::newForm),
-        item("Op&en Form...", command::openForm),
+        commandItem("New &Form...", command::newForm),
+        commandItem("Op&en Form...", command::openForm),
         MenuItem::separator(),
-        item("VireoForms P&references...", command::preferences),
-        item("Confi&gure Tilebar...", command::configureToolBar),
+        commandItem("VireoForms P&references...", command::preferences),
+        commandItem("Confi&gure Tilebar...", command::configureToolBar),
         MenuItem::separator(),
-        item("E&xit", command::exit),
+        commandItem("E&xit", command::exit),
     };
     return MenuItem::submenu("&File", std::move(items));
 }
 
 MenuItem filePopup() {
     std::vector items{
-        item("&New Form...", command::newForm),
-        item("&Open Form...", command::openForm),
-        item("&Close Form", command::closeForm),
+        commandItem("&New Form...", command::newForm),
+        commandItem("&Open Form...", command::openForm),
+        commandItem("&Close Form", command::closeForm),
         MenuItem::separator(),
-        item("&Save", command::save),
-        item("Save &As...", command::saveAs),
-        item("&Doc Info...", command::docInfo),
+        commandItem("&Save", command::save),
+        commandItem("Save &As...", command::saveAs),
+        commandItem("&Doc Info...", command::docInfo),
         MenuItem::separator(),
-        item("&Print...", command::print),
-        item("Prin&t Setup...", command::printSetup),
+        commandItem("&Print...", command::print),
+        commandItem("Prin&t Setup...", command::printSetup),
         MenuItem::separator(),
-        item("VireoForms P&references...", command::preferences),
-        item("Confi&gure Tilebar...", command::configureToolBar),
+        commandItem("VireoForms P&references...", command::preferences),
+        commandItem("Confi&gure Tilebar...", command::configureToolBar),
         MenuItem::separator(),
-        item("E&xit", command::exit),
+        commandItem("E&xit", command::exit),
     };
     return MenuItem::submenu("&File", std::move(items));
 }
 
 MenuItem editPopup() {
     std::vector items{
-        item("&Undo", command::undo),
+        commandItem("&Undo", command::undo),
         MenuItem::separator(),
-        item("Cu&t", command::cut),
-        item("&Copy", command::copy),
-        item("&Paste", command::paste),
-        item("C&lear\tDel", command::clear),
+        commandItem("Cu&t", command::cut),
+        commandItem("&Copy", command::copy),
+        commandItem("&Paste", command::paste),
+        commandItem("C&lear\tDel", command::clear),
         MenuItem::separator(),
-        item("C&opy Form", command::copyForm),
-        item("Clear &Form", command::clearForm),
+        commandItem("C&opy Form", command::copyForm),
+        commandItem("Clear &Form", command::clearForm),
     };
     return MenuItem::submenu("&Edit", std::move(items));
 }
 
 MenuItem createPopup() {
     std::vector items{
-        item("&New Page", command::newPage),
+        commandItem("&New Page", command::newPage),
         MenuItem::separator(),
-        item("Pop &Up Note", command::popupNoteTool),
-        item("&Red Pen", command::redPenTool),
-        item("&Static Text", command::textTool),
-        item("&Picture", command::pictureTool),
+        commandItem("Pop &Up Note", command::popupNoteTool),
+        commandItem("&Red Pen", command::redPenTool),
+        commandItem("&Static Text", command::textTool),
+        commandItem("&Picture", command::pictureTool),
         MenuItem::separator(),
-        item("Rec&tangle", command::rectangleTool),
-        item("&Ellipse", command::ellipseTool),
-        item("L&ine", command::lineTool),
+        commandItem("Rec&tangle", command::rectangleTool),
+        commandItem("&Ellipse", command::ellipseTool),
+        commandItem("L&ine", command::lineTool),
     };
     return MenuItem::submenu("&Create", std::move(items));
 }
 
 MenuItem viewPopup() {
     std::vector items{
-        item("&Zoom In", command::zoomIn),
-        item("Zoom &Out", command::zoomOut),
-        item("Actual &Size", command::actualSize),
-        item("&Fit Form to Window", command::fitToWindow),
+        commandItem("&Zoom In", command::zoomIn),
+        commandItem("Zoom &Out", command::zoomOut),
+        commandItem("Actual &Size", command::actualSize),
+        commandItem("&Fit Form to Window", command::fitToWindow),
     };
     return MenuItem::submenu("&View", std::move(items));
 }
 
 MenuItem formPopup() {
     std::vector items{
-        item("Edit &Route...", command::editRoute),
-        item("Send to &Next Stop", command::sendToNextStop),
-        item("Return to &Prior Stop...", command::returnToPriorStop),
+        commandItem("Edit &Route...", command::editRoute),
+        commandItem("Send to &Next Stop", command::sendToNextStop),
+        commandItem("Return to &Prior Stop...", command::returnToPriorStop),
         MenuItem::separator(),
-        item("&Show Verified Signatures...", command::verifiedSignatures),
+        commandItem("&Show Verified Signatures...", command::verifiedSignatures),
     };
     return MenuItem::submenu("F&orm", std::move(items));
 }
 
 MenuItem pagePopup() {
     std::vector items{
-        item("&Next Page", command::nextPage),
-        item("&Previous Page", command::previousPage),
-        MenuItem::submenu("&Go To Page", {item("Page Numbers", command::firstGoToPage)}),
+        commandItem("&Next Page", command::nextPage),
+        commandItem("&Previous Page", command::previousPage),
+        MenuItem::submenu("&Go To Page", {commandItem("Page Numbers", command::firstGoToPage)}),
         MenuItem::separator(),
-        item("&Delete Page", command::deletePage),
+        commandItem("&Delete Page", command::deletePage),
     };
     return MenuItem::submenu("&Page", std::move(items));
 }
 
 MenuItem windowPopup() {
     std::vector items{
-        item("&Tile", command::tile),
-        item("&Cascade", command::cascade),
-        item("C&lose All", command::closeAll),
+        commandItem("&Tile", command::tile),
+        commandItem("&Cascade", command::cascade),
+        commandItem("C&lose All", command::closeAll),
     };
     MenuItem entry = MenuItem::submenu("&Window", std::move(items));
     entry.popup->listsWindows = true;
@@ -123,12 +119,12 @@ MenuItem windowPopup() {
 
 MenuItem helpPopup() {
     std::vector items{
-        item("&Contents", command::helpContents),
-        item("&Search...", command::helpSearch),
-        item("&Using Help", command::usingHelp),
-        item("&How Do I?", command::howDoI),
+        commandItem("&Contents", command::helpContents),
+        commandItem("&Search...", command::helpSearch),
+        commandItem("&Using Help", command::usingHelp),
+        commandItem("&How Do I?", command::howDoI),
         MenuItem::separator(),
-        item("&About VireoForms...", command::about),
+        commandItem("&About VireoForms...", command::about),
     };
     return MenuItem::submenu("&Help", std::move(items));
 }
@@ -151,32 +147,36 @@ platform::KeyEvent shift(Key key) {
 
 }  // namespace
 
+MenuItem commandItem(std::string text, int id) {
+    return {std::move(text), id, true, false, nullptr};
+}
+
 std::shared_ptr<Menu> makeInitialMenu() {
     return menuOf({initialFilePopup(), helpPopup()});
 }
 
 std::shared_ptr<Menu> makeExecutionMenu() {
-    return menuOf(
-        {filePopup(), editPopup(), createPopup(), viewPopup(), formPopup(), pagePopup(), windowPopup(), helpPopup()});
+    return menuOf({filePopup(), editPopup(), createPopup(), viewPopup(), formPopup(), pagePopup(),
+                   makeObjectMenu(std::string(objectMenuPlaceholder), false), windowPopup(), helpPopup()});
 }
 
-std::shared_ptr<Menu> makeObjectMenu(bool field) {
-    auto menu = menuOf({item("&Properties...", command::properties)});
-    if (field) menu->items.push_back(item("&Query...", command::query));
-    return menu;
+MenuItem makeObjectMenu(std::string title, bool field) {
+    std::vector items{commandItem("&Properties...", command::properties)};
+    if (field) items.push_back(commandItem("&Query...", command::query));
+    return MenuItem::submenu(std::move(title), std::move(items));
 }
 
 Menu makeQuickMenu(QuickMenu kind) {
     Menu menu{{
-        item("Properties...", command::properties),
+        commandItem("Properties...", command::properties),
         MenuItem::separator(),
-        item("Cut", command::cut),
-        item("Copy", command::copy),
-        item("Clear", command::clear),
+        commandItem("Cut", command::cut),
+        commandItem("Copy", command::copy),
+        commandItem("Clear", command::clear),
     }};
-    if (kind != QuickMenu::object) menu.items.push_back(item("Paste", command::paste));
+    if (kind != QuickMenu::object) menu.items.push_back(commandItem("Paste", command::paste));
     if (kind == QuickMenu::fieldEdit) {
-        menu.items.insert(menu.items.end(), {MenuItem::separator(), item("&Query...", command::query)});
+        menu.items.insert(menu.items.end(), {MenuItem::separator(), commandItem("&Query...", command::query)});
     }
     return menu;
 }

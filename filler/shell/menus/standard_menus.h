@@ -3,23 +3,27 @@
 // The program's own menus and accelerators.
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/gui/menu.h"
 
 namespace vireo {
 
+platform::MenuItem commandItem(std::string text, int command);
+
 /// The menu bar while no form window is active.
 std::shared_ptr<platform::Menu> makeInitialMenu();
 
-/// The menu bar of a form window whose form brings none of its own. It lacks the pop-up of the selected object.
+/// The menu bar of a form window whose form brings none of its own.
 std::shared_ptr<platform::Menu> makeExecutionMenu();
 
-/// Where the pop-up of the selected object stands in the execution menu: before this many of its last pop-ups.
-constexpr int popupsAfterObjectMenu = 2;
+/// The title of the pop-up that keeps, in a menu bar, the place for that of the selected object.
+constexpr std::string_view objectMenuPlaceholder = "XXX";
 
 /// The pop-up of the selected object; that of a field also offers the query.
-std::shared_ptr<platform::Menu> makeObjectMenu(bool field);
+platform::MenuItem makeObjectMenu(std::string title, bool field);
 
 /// The menus that the right mouse button opens.
 enum class QuickMenu { object, fieldEdit, textEdit };

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace vireo {
+
+class Form;
+
+/// Lets the user edit the form's route, or send a form that has none.
+void HANDLEFILLERROUTE(Form& form);
+/// Sends the form to the next stop of its route, or finishes the route.
+void ROUTEFORM(Form& form);
+void SENDTOPRIORSTOP(Form& form);
+
+/// Whether the form's route goes on after its current stop.
+bool nextStopFollowsP(const Form& form);
+
+}  // namespace vireo

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vireo {
+
+/// Closes the interpreter's session and its services, if they were started.
+void CLOSEOFFVIREOSCRIPTS();
+
+}  // namespace vireo

@@ -1,0 +1,18 @@
+#include "filler/connect/mail/mail.h"
+#include "filler/connect/routing/route_commands.h"
+
+namespace vireo {
+
+bool LOGINMAIL() {
+    return false;
+}
+void TERMINATEVIM() {}
+
+void HANDLEFILLERROUTE(Form&) {}
+void ROUTEFORM(Form&) {}
+void SENDTOPRIORSTOP(Form&) {}
+bool nextStopFollowsP(const Form&) {
+    return false;
+}
+
+}  // namespace vireo

@@ -1,0 +1,49 @@
+#include "filler/shell/app/logo_window.h"
+
+#include <memory>
+
+#include "filler/shell/app/artwork.h"
+#include "platform/gui/canvas.h"
+#include "platform/gui/window.h"
+
+namespace vireo {
+namespace {
+
+constexpr int IDT_LOGO = 2;
+constexpr int logoMilliseconds = 1800;
+
+class LogoWindow : public platform::Window {
+public:
+    explicit LogoWindow(platform::Window& frame) : Window(&frame, {.kind = platform::WindowKind::splash}) {
+        setText("Logo");
+        setInsideSize(logo.size());
+        startTimer(IDT_LOGO, logoMilliseconds);
+    }
+
+    void onPaint(platform::Canvas& canvas, platform::Rect) override {
+        canvas.drawImage(platform::Rect::at({}, logo.size()), logo);
+    }
+    void onKeyDown(const platform::KeyEvent&) override { KILLLOGO(); }
+    void onMouseDown(const platform::MouseEvent&) override { KILLLOGO(); }
+    void onTimer(int) override { KILLLOGO(); }
+    void onClose() override { KILLLOGO(); }
+
+private:
+    platform::Image logo = initialLogo();
+};
+
+std::unique_ptr<LogoWindow> _ICONWINDOW;
+
+}  // namespace
+
+void DISPLAYLOGOICON(platform::Window& frame) {
+    _ICONWINDOW = std::make_unique<LogoWindow>(frame);
+    _ICONWINDOW->show();
+    _ICONWINDOW->update();
+}
+
+void KILLLOGO() {
+    _ICONWINDOW.reset();
+}
+
+}  // namespace vireo

@@ -1,0 +1,130 @@
+#include "filler/shell/app/program.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "fcore/object/core/clients.h"
+#include "fcore/object/settings/help.h"
+#include "fcore/object/settings/international.h"
+#include "fcore/text/editor/cut_buffer.h"
+#include "fcore/text/font/font_list.h"
+#include "fcore/text/window/describe_window.h"
+#include "filler/connect/database/database_commands.h"
+#include "filler/connect/dde/dde_service.h"
+#include "filler/connect/mail/mail.h"
+#include "filler/connect/ole/ole_server.h"
+#include "filler/connect/scripting/interpreter_client.h"
+#include "filler/document/form/constructors.h"
+#include "filler/document/form/form.h"
+#include "filler/document/host/application.h"
+#include "filler/document/host/messages.h"
+#include "filler/shell/app/artwork.h"
+#include "filler/shell/app/logo_window.h"
+#include "filler/shell/app/opening.h"
+#include "filler/shell/bars/status_bar.h"
+#include "filler/shell/bars/tool_bar.h"
+#include "filler/shell/editing/clipboard.h"
+#include "filler/shell/frame/frame.h"
+#include "filler/shell/help/help_viewer.h"
+#include "filler/shell/info_box/info_box.h"
+#include "filler/shell/settings/preferences.h"
+#include "filler/shell/window/form_windows.h"
+#include "platform/gui/application.h"
+#include "platform/gui/single_instance.h"
+#include "platform/system/files.h"
+#include "platform/system/folders.h"
+
+namespace vireo {
+
+platform::Path _HELPFILENAME;
+platform::Path _BITMAPDIRECTORY;
+
+namespace {
+
+constexpr platform::Size iconSize{128, 128};
+
+/// The running filler has a working folder of its own.
+std::string absoluteName(const std::string& name) {
+    return name.empty() ? name : platform::absolute(platform::Path(name)).native();
+}
+
+}  // namespace
+
+bool CHECKSPACE() {
+    // Windows and their resources come out of ordinary memory, so there is no separate store to run low.
+    return true;
+}
+
+Instance::Instance() {
+    registerMemoryDLL();
+    getInternationalValues();
+    _HELPFILENAME = platform::programDirectory() / "marfill.hlp";
+    _BITMAPDIRECTORY = platform::programDirectory() / "BITMAP";
+    registerMemoryHelpFile(_HELPFILENAME);
+    startHelp();
+    loadFonts();
+    REGISTERCONSTRUCTORS();
+    setClipboardFormat(_CFRUDOZIVER);
+    HANDLESETPREFERENCES();
+
+    mainWindow = std::make_unique<Frame>();
+    SETUPSTATUSBAR();
+    INITIALIZEDBPROCS();
+}
+
+bool Instance::INITINSTANCE(const CommandLine& commandLine) {
+    const platform::Path file(commandLine.fileName);
+    if (!file.empty() && !checkFormFile(file)) return false;
+    if (!startDde()) ERRORMESSAGE(Msg::ddeStartFailed);
+    if (!OMAPPINIT()) return false;
+
+    if (!commandLine.embedded) {
+        mainWindow->maximize();
+        mainWindow->show();
+        DISPLAYLOGOICON(*mainWindow);
+    }
+    mainWindow->start(file, !commandLine.embedded);
+    return true;
+}
+
+Instance::~Instance() {
+    KILLLOGO();
+    destroyFormWindows();
+    OMSVRSHUTDOWN();
+    DESTROYTILEBAR();
+    closeHelp();
+    CLOSEOFFVIREOSCRIPTS();
+    DESTROYDDEMLCONNECTION();
+    DESTROYFORMDATA();
+    shutDownDatabases();
+    destroyDescribeWindow();
+    DISCONNECTINFOBOXES();
+    HANDLESTATUSCLOSE();
+    mainWindow.reset();
+    unregisterMemoryDLL();
+    TERMINATEVIM();
+}
+
+int WINMAIN(std::span<const std::string> arguments) {
+    if (!platform::startApplication(_SZAPPNAME)) {
+        std::fputs("Vireo Forms needs a desktop to show its windows on.\n", stderr);
+        return EXIT_FAILURE;
+    }
+    const CommandLine commandLine = parseCommandLine(arguments);
+
+    platform::SingleInstance firstStart(LOADRCSTRING(Msg::className));
+    if (!firstStart.isFirst()) {
+        if (firstStart.handOver(absoluteName(commandLine.fileName))) return EXIT_SUCCESS;
+        std::fputs("Vireo Forms is running already, but does not answer.\n", stderr);
+        return EXIT_FAILURE;
+    }
+
+    platform::setApplicationIcon(mainIcon(iconSize));
+    Instance instance;
+    firstStart.onRequest = [&](const std::string& file) { instance.frame().openFromInstance(platform::Path(file)); };
+    const int status = instance.INITINSTANCE(commandLine) ? platform::runEventLoop() : EXIT_FAILURE;
+    firstStart.onRequest = nullptr;
+    return status;
+}
+
+}  // namespace vireo

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vireo {
+
+void showAboutBox();
+
+}  // namespace vireo

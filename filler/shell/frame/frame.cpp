@@ -1,0 +1,146 @@
+#include "filler/shell/frame/frame.h"
+
+#include <cstdlib>
+
+#include "fcore/object/settings/private_ini.h"
+#include "fcore/text/window/window_utilities.h"
+#include "filler/connect/mail/mail.h"
+#include "filler/document/host/application.h"
+#include "filler/document/host/commands.h"
+#include "filler/document/host/tool.h"
+#include "filler/shell/app/logo_window.h"
+#include "filler/shell/app/opening.h"
+#include "filler/shell/bars/tool_bar.h"
+#include "filler/shell/info_box/info_box.h"
+#include "filler/shell/menus/standard_menus.h"
+#include "filler/shell/window/form_state.h"
+#include "filler/shell/window/form_windows.h"
+#include "platform/gui/application.h"
+#include "platform/system/code_page.h"
+
+namespace vireo {
+
+platform::Window* _HMAINWND = nullptr;
+
+namespace {
+
+constexpr int retryOpeningTimer = 4;
+constexpr int retryOpeningMilliseconds = 100;
+
+/// How often a delayed edit lets other posted work go first.
+constexpr int mostDelays = 500;
+
+bool loginRequiredP() {
+    return platform::equalsIgnoringCase(ReadFromPrivateIni("RequiredLogin").value_or(""), "Yes");
+}
+
+}  // namespace
+
+Frame* theFrame() {
+    return dynamic_cast<Frame*>(_HMAINWND);
+}
+
+void postFrameMessage(FrameMessage message, int argument) {
+    if (_HMAINWND) _HMAINWND->post(message, argument);
+}
+
+bool frameMessageWaits(FrameMessage message) {
+    return _HMAINWND && _HMAINWND->isPosted(message);
+}
+
+void SETTHEFOCUS() {
+    setTheFocus(_STATE && _STATE->surface.window ? _STATE->surface.window : _HMAINWND);
+}
+
+Frame::Frame() : MdiFrame(_SZAPPNAME), initialMenu(makeInitialMenu()) {
+    _HMAINWND = this;
+    DLLSetMemoryMainWnd(this);
+    setAccelerators(mainAccelerators());
+    installMenu(nullptr);
+    UPDATENLASTFILES();
+}
+
+Frame::~Frame() {
+    DLLSetMemoryMainWnd(nullptr);
+    _HMAINWND = nullptr;
+}
+
+void Frame::start(const platform::Path& file, bool offerNewForm) {
+    inputFile = file;
+    offersNewForm = offerNewForm;
+    post(loginRequiredP() ? WM_REQUIREDLOGIN : WM_FINISHSTARTUP);
+}
+
+void Frame::logIn() {
+    KILLLOGO();
+    if (LOGINMAIL()) {
+        post(WM_FINISHSTARTUP);
+    } else {
+        platform::quit(EXIT_FAILURE);
+    }
+}
+
+void Frame::finishStartUp() {
+    CREATETHEICONBAR();
+    selectPointerTool();
+    if (!inputFile.empty()) {
+        openNamedFile(inputFile);
+    } else if (offersNewForm) {
+        postCommand(command::newFormAtStart);
+    }
+    started = true;
+}
+
+void Frame::openFromInstance(const platform::Path& file) {
+    bringToFront();
+    if (file.empty() || _MOUSEMODE != MouseMode::select) return;
+    requestedFiles.push_back(file);
+    post(WM_OPENFROMINSTANCE);
+}
+
+void Frame::openRequestedFiles() {
+    // Nothing opens ahead of a required login, nor under a dialog that is about the active form.
+    if (!started || anyFormBusyP()) return startTimer(retryOpeningTimer, retryOpeningMilliseconds);
+    stopTimer(retryOpeningTimer);
+    for (const platform::Path& file : std::exchange(requestedFiles, {})) openNamedFile(file);
+}
+
+void Frame::editWhenQuiet(uint16_t fieldId) {
+    if (delayedCount < mostDelays && platform::hasPostedMessages()) {
+        ++delayedCount;
+        return post(WM_DELAYEDEDIT, fieldId);
+    }
+    delayedCount = 0;
+    if (FormState* state = activeFormState()) state->editField(fieldId);
+}
+
+void Frame::onMessage(int message, int64_t argument) {
+    switch (message) {
+    case WM_REQUIREDLOGIN: logIn(); break;
+    case WM_FINISHSTARTUP: finishStartUp(); break;
+    case WM_OPENFROMINSTANCE: openRequestedFiles(); break;
+    case WM_DELAYEDEDIT: editWhenQuiet(static_cast<uint16_t>(argument)); break;
+    case WM_EDITFIRSTFIELD:
+        if (FormState* state = activeFormState()) state->EDITFIRSTFIELD();
+        break;
+    case WM_INFOBOXSELECTION:
+        removePosted(WM_INFOBOXSELECTION);
+        CHANGEINFOBOXSELECTION(static_cast<int>(argument));
+        break;
+    default: break;
+    }
+}
+
+void Frame::onTimer(int id) {
+    if (id == retryOpeningTimer) openRequestedFiles();
+}
+
+void Frame::onClose() {
+    if (CLOSEALLSTATES()) platform::quit();
+}
+
+bool Frame::onQueryEndSession() {
+    return CLOSEALLSTATES();
+}
+
+}  // namespace vireo

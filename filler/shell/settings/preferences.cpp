@@ -1,0 +1,162 @@
+#include "filler/shell/settings/preferences.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "fcore/object/settings/private_ini.h"
+#include "fcore/text/window/control_text.h"
+#include "fcore/text/window/message_box.h"
+#include "filler/document/form/form_files.h"
+#include "filler/document/form/packed_date.h"
+#include "filler/document/host/application.h"
+#include "filler/shell/frame/dialogs.h"
+#include "filler/shell/help/help_topics.h"
+#include "filler/shell/settings/recent_files.h"
+#include "platform/gui/dialog.h"
+#include "platform/system/files.h"
+#include "platform/system/folders.h"
+
+namespace vireo {
+namespace {
+
+using platform::Dialog;
+using platform::Path;
+
+namespace key {
+constexpr std::string_view beep = "Beep";
+constexpr std::string_view formDirectory = "FormDirectory";
+constexpr std::string_view searchPath = "FormsSearchPath";
+constexpr std::string_view idFile = "KeyFilename";
+}  // namespace key
+
+namespace id {
+constexpr int beep = 1007;
+constexpr int recentFiles = 1011;
+constexpr int formDirectory = 1013;
+constexpr int idFile = 1014;
+constexpr int searchPath = 1017;
+}  // namespace id
+
+/// The settings of the groupware product, whose ID file goes before the filler's own.
+platform::Settings quorinIni() {
+    return {"QUORIN.INI", "Quorin"};
+}
+
+void PUTQUORINIDFILE(std::string_view name) {
+    const bool fromQuorin = !quorinIni().text(key::idFile).empty();
+    (fromQuorin ? quorinIni() : privateIni()).set(key::idFile, name);
+}
+
+std::string folderSetting(std::string_view name) {
+    return ReadFromPrivateIni(name).value_or(platform::programDirectory().stored());
+}
+
+void readFolders() {
+    _FORMSEARCHPATH = folderSetting(key::searchPath);
+    _FORMSDIRECTORY = Path::fromStored(folderSetting(key::formDirectory));
+}
+
+/// The default is left out of the file, so that it follows the installation when that moves.
+void writeFolderSetting(std::string_view name, std::string_view value) {
+    WriteToPrivateIni(name, value == platform::programDirectory().stored() ? "" : value);
+}
+
+uint32_t installationId() {
+    const std::optional<std::string> text = ReadFromPrivateIni("UniqueID");
+    if (!text) return GETPACKEDDATE();
+    int64_t number = 0;
+    std::from_chars(text->data(), text->data() + text->size(), number);
+    return static_cast<uint32_t>(number);
+}
+
+bool folderP(const Path& name) {
+    return platform::isFolder(platform::matchCase(name));
+}
+
+bool fileP(const Path& name) {
+    return platform::findExisting(name) && !folderP(name);
+}
+
+bool ALLPATHSACCESSED(std::string_view searchPath) {
+    const std::vector<Path> folders = platform::splitSearchPath(searchPath);
+    return std::all_of(folders.begin(), folders.end(), folderP);
+}
+
+std::optional<int> recentFilesEntered(const Dialog& dialog) {
+    bool number = true;
+    const int count = getLongFromControl(dialog, id::recentFiles, number);
+    if (!number || count < 0 || count > mostRecentFiles) return std::nullopt;
+    return count;
+}
+
+/// The first control whose entry cannot be accepted.
+std::optional<int> wrongEntry(const Dialog& dialog) {
+    const Path idFile = Path::fromStored(dialog[id::idFile].text());
+    const Path formDirectory = Path::fromStored(dialog[id::formDirectory].text());
+    if (!recentFilesEntered(dialog)) return id::recentFiles;
+    if (!idFile.empty() && !fileP(idFile)) return id::idFile;
+    if (!formDirectory.empty() && !folderP(formDirectory)) return id::formDirectory;
+    if (!ALLPATHSACCESSED(dialog[id::searchPath].text())) return id::searchPath;
+    return std::nullopt;
+}
+
+void savePreferences(const Dialog& dialog) {
+    writeFolderSetting(key::formDirectory, dialog[id::formDirectory].text());
+    writeFolderSetting(key::searchPath, dialog[id::searchPath].text());
+    readFolders();
+    PUTQUORINIDFILE(dialog[id::idFile].text());
+    SetBeepOnError(dialog[id::beep].isChecked());
+    WriteToPrivateIni(key::beep, GetBeepOnError() ? 1 : 0);
+    setRecentFilesShown(*recentFilesEntered(dialog));
+    UPDATENLASTFILES();
+}
+
+platform::Layout preferencesLayout() {
+    using namespace platform::layout;
+    constexpr int pathWidth = 48;
+    return column({
+        fields({
+            {"&Form Directory:", edit(id::formDirectory).width(pathWidth)},
+            {"&Template Search Path:", edit(id::searchPath).width(pathWidth)},
+            {"&ID File:", edit(id::idFile).width(pathWidth)},
+            {"Number of &Recent Files to Show:", row({edit(id::recentFiles).width(3), space()})},
+        }),
+        checkBox(id::beep, "&Beep on Error"),
+        okCancel(),
+    });
+}
+
+}  // namespace
+
+Path GETQUORINIDFILE() {
+    const Path name = Path::fromStored(quorinIni().text(key::idFile));
+    if (name.empty()) return Path::fromStored(privateIni().text(key::idFile));
+    return name.isBareName() ? Path::fromStored(quorinIni().text("Directory")) / name : name;
+}
+
+void HANDLESETPREFERENCES() {
+    readFolders();
+    SetBeepOnError(ReadFromPrivateIni(key::beep, 1) != 0);
+    setRecentFilesShown(recentFilesShown());
+    _INSTALLEDUNIQUEID = installationId();
+}
+
+void EDITPREFERENCES() {
+    Dialog dialog("FILLERPREFERENCES", "VireoForms Preferences", preferencesLayout());
+    setLongFromControl(dialog, id::recentFiles, recentFilesShown());
+    dialog[id::searchPath].setText(_FORMSEARCHPATH);
+    dialog[id::idFile].setText(GETQUORINIDFILE().stored());
+    dialog[id::formDirectory].setText(ReadFromPrivateIni(key::formDirectory).value_or(_FORMSDIRECTORY.stored()));
+    dialog[id::beep].setChecked(GetBeepOnError());
+
+    dialog.on(platform::idOk, [&] {
+        const std::optional<int> wrong = wrongEntry(dialog);
+        if (!wrong) return dialog.end(Dialog::accepted);
+        beep();
+        dialog[*wrong].setFocus();
+        dialog[*wrong].selectAll();
+    });
+    if (RUNDIALOGBOX(dialog, topic::preferences)) savePreferences(dialog);
+}
+
+}  // namespace vireo

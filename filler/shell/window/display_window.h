@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+
+#include "filler/document/host/tool.h"
+#include "platform/gui/window.h"
+
+namespace vireo {
+
+class FormState;
+
+/// The part of a form window in which the page is drawn. It hands the user's input to the open editor, or else to
+/// the armed tool.
+class DisplayWindow : public platform::Window {
+public:
+    DisplayWindow(FormState& state, platform::Window& formWindow);
+
+    void onPaint(platform::Canvas& canvas, platform::Rect area) override;
+    void onKeyDown(const platform::KeyEvent& event) override;
+    void onKeyUp(const platform::KeyEvent& event) override;
+    void onChar(char character) override;
+    void onMouseDown(const platform::MouseEvent& event) override;
+    void onMouseMove(const platform::MouseEvent& event) override;
+    void onMouseUp(const platform::MouseEvent& event) override;
+    void onDoubleClick(const platform::MouseEvent& event) override;
+    void onScroll(const platform::ScrollEvent& event) override;
+    void onTimer(int id) override;
+    void onDrawItem(const platform::DrawItemEvent& item) override;
+
+private:
+    /// Whether the window is the active one and shows a page.
+    bool takesInputP() const;
+    platform::Point pagePointAt(platform::Point pixel) const;
+    MouseInput SETUPMOUSECOORDINATES(const platform::MouseEvent& event) const;
+
+    void HANDLEKEYDOWN(const platform::KeyEvent& event);
+    bool scrollByKey(platform::Key key);
+    void HANDLEKEYCHAR(char character);
+    void scrollControl(const platform::ScrollEvent& event);
+
+    /// Scrolls, now and then again and again, while a drag holds the mouse near an edge.
+    void HANDLEPOSSIBLESCROLL(platform::Point pixel);
+    void stopAutoScroll();
+
+    FormState& state;
+    std::optional<platform::Point> lastMousePosition;
+    /// The step that the edge under the dragging mouse asks for.
+    std::optional<platform::ScrollEvent> edgeStep;
+};
+
+}  // namespace vireo

@@ -1,0 +1,136 @@
+#include "filler/shell/window/form_state.h"
+
+#include "fcore/text/editor/editor.h"
+#include "fcore/text/window/mdi_container.h"
+#include "filler/document/fields/form_field.h"
+#include "filler/document/form/form.h"
+#include "filler/document/form/page.h"
+#include "filler/document/host/undo.h"
+#include "filler/shell/app/logo_window.h"
+#include "filler/shell/bars/status_bar.h"
+#include "filler/shell/bars/tool_bar.h"
+#include "filler/shell/editing/tools.h"
+#include "filler/shell/frame/frame.h"
+#include "filler/shell/info_box/info_box.h"
+#include "filler/shell/window/display_window.h"
+#include "filler/shell/window/form_windows.h"
+
+namespace vireo {
+
+FormState* activeFormState() {
+    return as<FormState>(_STATE);
+}
+
+FormState::Busy::~Busy() {
+    if (--state.busyCount == 0 && std::exchange(state.closeRequested, false)) state.container->window()->postClose();
+}
+
+FormState::FormState(Form& form) : STATE(form) {
+    currentPage = form.GETPAGE(1);
+}
+
+FormState::~FormState() {
+    Editor::abandon(*this);
+    if (currentPage) currentPage->REMOVEMSWINDOWOBJECTS();
+}
+
+void FormState::handleWMCreate(platform::Window&) {
+    KILLLOGO();
+}
+
+void FormState::createAdditionalWindows() {
+    displayWindow = std::make_unique<DisplayWindow>(*this, *container->window());
+    surface.window = displayWindow.get();
+    displayWindow->canvas().setMapMode(mapModeOf(form.measurement));
+    refit();
+}
+
+void FormState::refit() {
+    const platform::Size inside = container->window()->insideSize();
+    sizeWindows(inside.width, inside.height);
+}
+
+void FormState::display() {
+    if (!currentPage) return;
+    surface.canvas().setTextAlign(platform::TextAlign::baseline);
+    form.DISPLAY(surface, *currentPage);
+}
+
+void FormState::setActive() {
+    _STATE = this;
+    createWindows();
+    displayWindow->show();
+    INSTALLMENUITEMS();
+    SETWINDOWCOORDINATESYSTEM(form.measurement);
+    form.SETUPLINETHICKNESSES();
+    STATE::setActive();
+    if (fittedScale == surface.zoom) fitToWindow();
+
+    SETSELECTEDFONT();
+    INVALIDATESTATUSPAGE();
+    SETUPINFOBOX(false);
+    SETUPTOOLBARFILLER();
+}
+
+void FormState::setInActive(bool sameForm) {
+    if (_STATE != this) return;
+    const Busy busy(*this);
+    finishedit(true);
+    abandonTool();
+    _MOVEITEMS.clear();
+    if (sameForm) displayWindow->show(false);
+    theFrame()->installMenu(nullptr);
+}
+
+void FormState::modifyVirtual() {
+    form.MODIFY();
+}
+
+bool FormState::close(bool force) {
+    if (busyP()) {
+        closeRequested = true;
+        return false;
+    }
+    // The questions, and the scripts that closing runs, are about the form that the user sees.
+    SETSTATEPROC(this);
+    {
+        const Busy busy(*this);
+        const bool allowed = endEdit() && form.QUERYCLOSE(force) != Form::Closing::refused;
+        closeRequested = false;
+        if (!allowed) return false;
+    }
+    REMOVEMDICONTAINER(*container);
+    return true;
+}
+
+void FormState::handleKeyMessage(const KeyMessage& message) {
+    if (displayWindow) message.sendTo(*displayWindow);
+}
+
+void FormState::handleScrollMessage(const platform::ScrollEvent& event) {
+    if (displayWindow && event.controlId == 0) displayWindow->onScroll(event);
+}
+
+void FormState::EDITFIRSTFIELD() {
+    const Busy busy(*this);
+    if (currentPage) GRAPHIC::EDITNEXTITEMINTERNAL(nullptr, *currentPage, false);
+}
+
+void FormState::editField(uint16_t fieldId) {
+    const Busy busy(*this);
+    if (FORMFIELD* field = form.GETFIELD(fieldId)) field->DELAYEDEDIT();
+}
+
+void FormState::showUserDocumentation() {
+    const Busy busy(*this);
+    if (const GRAPHIC* graphic = firstSelected()) HANDLEUSERDOCUMENTATION(*graphic);
+}
+
+void FormState::forget(const GRAPHIC& graphic) {
+    STATE::forget(graphic);
+    if (pendingSelect == &graphic) pendingSelect.reset();
+    if (activeEditor && activeEditor->getEditedObject() == &graphic) Editor::abandon(*this);
+    forgetInTools(graphic);
+}
+
+}  // namespace vireo

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "filler/document/host/messages.h"
+#include "filler/shell/window/state.h"
+
+namespace platform {
+struct Menu;
+}
+
+namespace vireo {
+
+class DisplayWindow;
+
+/// The view of a form window that shows the form's pages for filling in.
+class FormState : public STATE {
+public:
+    /// Marks a stretch in which the view runs code that may reach scripts or dialogs. A request to close the window
+    /// meanwhile is put off until the last such stretch has ended, so the view and its form outlive it.
+    class Busy {
+    public:
+        explicit Busy(FormState& state) : state(state) { ++state.busyCount; }
+        ~Busy();
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+
+    private:
+        FormState& state;
+    };
+
+    /// Shows the first page once a container has given it a window.
+    explicit FormState(Form& form);
+    ~FormState() override;
+
+    ViewType viewType() const override { return ViewType::formLayout; }
+    bool busyP() const { return busyCount > 0; }
+
+    // The window.
+
+    void handleWMCreate(platform::Window& formWindow) override;
+    void createAdditionalWindows() override;
+    void sizeWindows(int width, int height) override;
+    /// Lays the window out again for the size that it has.
+    void refit();
+    void display() override;
+    void setActive() override;
+    void setInActive(bool sameForm) override;
+    void modifyVirtual() override;
+    void handleWMClose() override { close(false); }
+    /// Ends the edit, asks about unsaved changes unless forced, and destroys the window, this view and the form.
+    /// False when the window stays, for good or until the view is no longer busy.
+    bool close(bool force) override;
+
+    // Commands and menus.
+
+    void handleWMCommand(const platform::CommandEvent& event) override;
+    void handleKeyMessage(const KeyMessage& message) override;
+    void handleScrollMessage(const platform::ScrollEvent& event) override;
+    /// Brings the items of a pop-up that is about to open up to date.
+    void HANDLEWMINITMENUPOPUP(platform::Menu& popup);
+    void setStateOfMenuItem(platform::MenuItem& item) override;
+    /// Gives the menu bar the pop-up that suits the edit or the selection, or none.
+    void SETTHEXXXMENU();
+    void HANDLEUPDATEGOTOPAGEMENU() override;
+    /// The bar that the frame shows while this view is active: the form's own, or a standard one of this window's.
+    platform::Menu& menuBar() const { return *menu; }
+
+    // The selection.
+
+    void SELECTOBJECT(bool add, SelectableObject& object, bool highlight) override;
+    void selectObjectSetStatus(SelectableObject& object, bool add) override;
+    void deselectObject(SelectableObject& object) override;
+    void clearSelectedObjects() override;
+    void resetSelectedObjects(const std::vector<SelectableObject*>& objects) override;
+    void SETSELECTEDFONT() override;
+    /// Inverts the handles of what is selected on the current page. A paint calls this last.
+    void HIGHLIGHTSELECT();
+    /// Names the first selected graphic and its place in the status line, or empties that.
+    void showSelectionStatus();
+    /// The selected annotations, which are all that may be cut or copied, from the bottom one up.
+    std::vector<GRAPHIC*> GETOBJECTSTOCUT() const;
+
+    // Editing.
+
+    Editor* STARTEDITOR(EditorSetup setup) override;
+    void justifyEdit(Justification chosen) override;
+    /// Opens the first input item of the current page.
+    void EDITFIRSTFIELD();
+    /// Opens the field with this id, if the form has one.
+    void editField(uint16_t fieldId);
+    /// Shows the help that the form's designer gave the first selected object.
+    void showUserDocumentation();
+
+    // Pages, scrolling and zooming.
+
+    void SETCURRENT(PAGE* page) override;
+    void setStateScrollPos(platform::Orientation bar, platform::Window& window, int position) override;
+    void SETZOOM(float scale) override;
+    std::optional<ZoomValues> getZoomValues() override;
+    /// Centres a page that is smaller than the window.
+    void placePage();
+    /// As in "2 of 5"; empty without a page.
+    std::string pageText() const;
+
+    /// A press on the only selected object leaves it to the release to select the next one under it, or nothing.
+    std::optional<GRAPHIC*> pendingSelect;
+
+private:
+    void forget(const GRAPHIC& graphic) override;
+    void HANDLESCROLLPAGETURN(platform::ScrollCode code) override;
+    bool SHOWSCROLLBARSP(int width, int height);
+    void fitToWindow();
+    void repaintHandles(const SelectableObject& object);
+
+    void INSTALLMENUITEMS();
+    std::optional<Msg> objectMenuTitle() const;
+
+    // Each of these answers whether the command was one of its group.
+    bool runRangeCommand(int id);
+    bool runEditCommand(int id);
+    bool runToolCommand(int id);
+    bool runViewCommand(int id);
+    bool runConnectorCommand(int id);
+    void HANDLEMSBUTTON(const platform::CommandEvent& event);
+    void deletePage();
+
+    std::unique_ptr<DisplayWindow> displayWindow;
+    std::shared_ptr<platform::Menu> menu;
+    /// Where the pop-up of the selected object belongs, if the bar has a place for it, and the one that is there.
+    std::optional<size_t> objectMenuPosition;
+    std::optional<Msg> objectMenuShown;
+    /// The scale that Fit Form to Window gave last. While it holds, the page is fitted anew on activation.
+    std::optional<float> fittedScale;
+    int busyCount = 0;
+    bool closeRequested = false;
+};
+
+/// `_STATE` if it is a form window's, else null.
+FormState* activeFormState();
+
+}  // namespace vireo
