@@ -57,14 +57,14 @@ struct NativeMdiFrame : NativeFrame {
 
     void noteActive(MdiChild* child) {
         if (child == active) return;
-        const std::optional<WindowWatch> coming = child ? std::optional(WindowWatch(*child)) : std::nullopt;
+        const WindowWatch coming = child ? WindowWatch(*child) : WindowWatch();
         MdiChild* leaving = std::exchange(active, child);
         if (child) {
             std::erase(history, child);
             history.push_back(child);
         }
         if (leaving) leaving->onActivate(false);
-        if (coming && *coming && active == child) child->onActivate(true);
+        if (coming && active == child) child->onActivate(true);
     }
 
     /// Hides the child and passes the activation on if it had it.

@@ -140,6 +140,21 @@ private:
     std::unique_ptr<Native> widgets;
 };
 
+/// Refers to a window for as long as it lasts, and is null afterwards. It tells whether a window has survived a call.
+class WindowWatch {
+public:
+    WindowWatch() = default;
+    explicit WindowWatch(Window& window);
+    explicit WindowWatch(std::shared_ptr<Window*> slot) : slot(std::move(slot)) {}
+
+    Window* get() const { return slot ? *slot : nullptr; }
+    Window* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+private:
+    std::shared_ptr<Window*> slot;
+};
+
 /// The window that gets the keys, or would get them if the program were active. May be null.
 Window* focusedWindow();
 

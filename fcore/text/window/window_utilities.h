@@ -18,6 +18,8 @@ namespace vireo {
 /// Null goes back to having no owner. A window that is destroyed is forgotten.
 void DLLSetMemoryMainWnd(platform::Window* window);
 platform::Window* memoryMainWindow();
+/// Changes only the owner.
+void setMemoryMainWindow(platform::Window* window);
 
 /// Runs a dialog modally. True unless it was refused or could not be shown; the latter gets a message.
 bool runDialogBox(platform::Dialog& dialog, platform::Window* owner);

@@ -13,20 +13,6 @@
 
 namespace platform {
 
-/// Tells whether a window has survived a call of one of its handlers. Qt's callbacks reach windows only through one.
-class WindowWatch {
-public:
-    explicit WindowWatch(Window& window);
-    explicit WindowWatch(std::shared_ptr<Window*> slot) : slot(std::move(slot)) {}
-
-    explicit operator bool() const { return *slot != nullptr; }
-    Window* get() const { return *slot; }
-    Window* operator->() const { return *slot; }
-
-private:
-    std::shared_ptr<Window*> slot;
-};
-
 /// The widgets of a window. They are deleted late, since the event that destroys a window may be one of theirs.
 struct Window::Native {
     /// Takes over `outer`. `inside` is `outer` or lies in it, and is the parent of the child windows' widgets.

@@ -1,0 +1,58 @@
+#include "fcore/text/window/choose_from_list.h"
+
+#include <string>
+#include <vector>
+
+#include "fcore/object/settings/help.h"
+#include "fcore/text/window/window_utilities.h"
+#include "platform/gui/dialog.h"
+
+namespace vireo {
+namespace {
+
+using namespace platform;
+using namespace platform::layout;
+
+constexpr int idList = 100;
+constexpr int idNew = 636;
+
+std::vector<std::string> stringsToChoose;
+
+}  // namespace
+
+void initializeChooseFromList() { stringsToChoose.clear(); }
+void addChooseFromList(std::string_view text) { stringsToChoose.emplace_back(text); }
+
+int chooseFromList(bool newButton, uint32_t helpNumber, std::string_view title, Window* owner, const Path& helpFile) {
+    Dialog dialog("CHOOSEFROMLIST", title.empty() ? "Choose" : title,
+                  column({label("&Select a value:"), listBox(idList).width(40).lines(10),
+                          buttons({button(idNew, "&New").hidden(!newButton), space(), okButton(), cancelButton()})}));
+    Control& list = dialog[idList];
+    list.setItems(std::exchange(stringsToChoose, {}));
+    list.select(0);
+
+    bool wantsNew = false;
+    dialog.on(idNew, [&] {
+        wantsNew = true;
+        dialog.end(Dialog::accepted);
+    });
+    dialog.on(idList, Notification::doubleClicked, [&] { dialog.end(Dialog::accepted); });
+    dialog.help = [&] { showItemHelp(helpNumber, helpFile.empty() ? memoryHelpFile() : helpFile); };
+    setMemoryMainWindow(owner);
+    if (!runDLLDialogBox(dialog)) return chooseCancelled;
+    return wantsNew ? chooseNew : list.selection();
+}
+
+Value* chooseValueFromMenu(const Values& values, std::string_view title, Window* owner, const Path& helpFile) {
+    initializeChooseFromList();
+    for (const Ref<Value>& value : values) addChooseFromList(Value::printText(value.get()));
+    const int index = chooseFromList(false, 0, title, owner, helpFile);
+    return index >= 0 ? values[index].get() : nullptr;
+}
+
+Value* chooseValue(const ListValue& list, std::string_view title, Window* owner, const Path& helpFile) {
+    if (list.values.size() > 1) return chooseValueFromMenu(list.values, title, owner, helpFile);
+    return list.values.empty() ? nullptr : list.values.front().get();
+}
+
+}  // namespace vireo

@@ -1,0 +1,167 @@
+// Keys and mouse enter where the window system's do, so they take the same way through Qt.
+
+#include <QApplication>
+#include <QWheelEvent>
+#include <QtTest/qtestkeyboard.h>
+#include <QtTest/qtestmouse.h>
+#include <gtest/gtest.h>
+
+#include "platform/gui/qt/convert.h"
+#include "platform/gui/qt/input.h"
+#include "platform/gui/qt/native_window.h"
+#include "tests/support/ui/watcher.h"
+
+namespace test {
+namespace {
+
+using namespace platform;
+
+/// Between two clicks that are not to count as a double click.
+constexpr int longPause = 5000;
+
+void strike(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    if (key == Qt::Key_Tab && modifiers.testFlag(Qt::ShiftModifier)) key = Qt::Key_Backtab;
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        const QWidget* target = keyTarget();
+        if (target) {
+            qt_handleKeyEvent(target->window()->windowHandle(), type, key, modifiers, text);
+        } else if (type == QEvent::KeyPress) {
+            ADD_FAILURE() << "No window takes keys";
+        }
+    }
+}
+
+Qt::MouseButton buttonOf(MouseButton button) {
+    if (button == MouseButton::right) return Qt::RightButton;
+    return button == MouseButton::middle ? Qt::MiddleButton : Qt::LeftButton;
+}
+
+void sendMouse(Window& window, Point at, QEvent::Type type, Qt::MouseButtons down, Ui::Mouse mouse, int time) {
+    const QWidget& inside = *window.native().inside;
+    ASSERT_TRUE(inside.isVisible()) << "The window is hidden";
+    qt_handleMouseEvent(inside.window()->windowHandle(), inside.mapTo(inside.window(), toQt(at)),
+                        inside.mapToGlobal(toQt(at)), down,
+                        type == QEvent::MouseMove ? Qt::NoButton : buttonOf(mouse.button), type,
+                        modifiersOf({Key::other, mouse.shift, mouse.control}), time);
+}
+
+QAbstractSlider::SliderAction actionOf(ScrollCode code) {
+    switch (code) {
+    case ScrollCode::lineUp: return QAbstractSlider::SliderSingleStepSub;
+    case ScrollCode::lineDown: return QAbstractSlider::SliderSingleStepAdd;
+    case ScrollCode::pageUp: return QAbstractSlider::SliderPageStepSub;
+    case ScrollCode::pageDown: return QAbstractSlider::SliderPageStepAdd;
+    case ScrollCode::top: return QAbstractSlider::SliderToMinimum;
+    case ScrollCode::bottom: return QAbstractSlider::SliderToMaximum;
+    default: return QAbstractSlider::SliderNoAction;
+    }
+}
+
+}  // namespace
+
+void Ui::type(std::string_view text) {
+    settle();
+    for (const QChar character : toQt(text)) {
+        switch (character.unicode()) {
+        case '\t': strike(Qt::Key_Tab, {}, "\t"); break;
+        case '\n':
+        case '\r': strike(Qt::Key_Return, {}, "\r"); break;
+        case '\b': strike(Qt::Key_Backspace, {}, "\b"); break;
+        case '\033': strike(Qt::Key_Escape, {}, "\033"); break;
+        default: strike(character.toUpper().unicode(), character.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, character);
+        }
+        settle();
+    }
+}
+
+void Ui::press(std::string_view chord, int times) {
+    const QString name = toQt(chord).replace("Enter", "Return").replace("PageUp", "PgUp").replace("PageDown", "PgDown");
+    const QKeyCombination keys = QKeySequence(name)[0];
+    ASSERT_NE(keys.key(), Qt::Key_unknown) << "No such key: " << chord;
+    const Qt::KeyboardModifiers modifiers = keys.keyboardModifiers();
+    QString text;
+    if (keys.key() <= Qt::Key_AsciiTilde && !(modifiers & ~Qt::ShiftModifier)) {
+        text = modifiers ? QChar(keys.key()) : QChar(keys.key()).toLower();
+    }
+    settle();
+    for (; times > 0; --times) {
+        strike(keys.key(), modifiers, text);
+        settle();
+    }
+}
+
+void Ui::compose(std::string_view text) {
+    ASSERT_NE(keyTarget(), nullptr) << "No window takes keys";
+    QInputMethodEvent event;
+    event.setCommitString(toQt(text));
+    QApplication::sendEvent(keyTarget(), &event);
+    settle();
+}
+
+void Ui::mouseDown(Window& window, Point at, Mouse mouse) {
+    settle();
+    watcher->mouse = mouse;
+    watcher->mouseTime += longPause;
+    const WindowWatch watch(window);
+    sendMouse(window, at, QEvent::MouseMove, {}, mouse, watcher->mouseTime);
+    watcher->buttonsDown = buttonOf(mouse.button);
+    if (watch) sendMouse(window, at, QEvent::MouseButtonPress, watcher->buttonsDown, mouse, watcher->mouseTime);
+    settle();
+}
+
+void Ui::mouseMove(Window& window, Point to) {
+    sendMouse(window, to, QEvent::MouseMove, watcher->buttonsDown, watcher->mouse, ++watcher->mouseTime);
+    settle();
+}
+
+void Ui::mouseUp(Window& window, Point at) {
+    watcher->buttonsDown = {};
+    sendMouse(window, at, QEvent::MouseButtonRelease, {}, std::exchange(watcher->mouse, leftButton), ++watcher->mouseTime);
+    settle();
+}
+
+void Ui::click(Window& window, Point at, Mouse mouse) {
+    const WindowWatch watch(window);
+    mouseDown(window, at, mouse);
+    if (watch && window.native().inside->isVisible()) mouseUp(window, at);
+}
+
+void Ui::doubleClick(Window& window, Point at) {
+    const WindowWatch watch(window);
+    click(window, at);
+    watcher->mouseTime -= longPause - 1;
+    if (watch) click(window, at);
+}
+
+void Ui::drag(Window& window, Point from, Point to, Mouse mouse) {
+    const WindowWatch watch(window);
+    mouseDown(window, from, mouse);
+    if (watch) mouseMove(window, {(from.x + to.x) / 2, (from.y + to.y) / 2});
+    if (watch) mouseMove(window, to);
+    if (watch) mouseUp(window, to);
+}
+
+void Ui::wheel(Window& window, int notches) {
+    QWidget* inside = window.native().inside;
+    const QPoint at = inside->rect().center();
+    QWheelEvent event(at, inside->mapToGlobal(at), {}, {0, -notches * QWheelEvent::DefaultDeltasPerStep}, {}, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(inside, &event);
+    settle();
+}
+
+void Ui::scroll(Window& window, Orientation bar, ScrollCode code, int position) {
+    QScrollBar* widget = window.native().bar(bar);
+    if (!widget) widget = qobject_cast<QScrollBar*>(window.native().outer);
+    ASSERT_NE(widget, nullptr) << "There is no such scroll bar";
+    if (!reach(*widget)) return;
+    if (code == ScrollCode::thumbPosition || code == ScrollCode::thumbTrack) {
+        widget->setSliderDown(true);
+        widget->setSliderPosition(position);
+        widget->setSliderDown(false);
+    } else {
+        widget->triggerAction(actionOf(code));
+    }
+    settle();
+}
+
+}  // namespace test
