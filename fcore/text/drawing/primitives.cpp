@@ -51,7 +51,8 @@ void useTransparentText(Canvas& canvas) {
 
 uint16_t makeCorners(int topLeft, int topRight, int bottomLeft, int bottomRight) {
     int corners = 0;
-    for (const int style : {topLeft, topRight, bottomLeft, bottomRight}) corners = corners << bitsPerCorner | (style & cornerMask);
+    for (const int style : {topLeft, topRight, bottomLeft, bottomRight})
+        corners = corners << bitsPerCorner | (style & cornerMask);
     return static_cast<uint16_t>(corners);
 }
 
@@ -66,12 +67,19 @@ bool cornersIdenticalP(uint16_t corners) {
 }
 
 uint8_t makeBorders(bool left, bool top, bool right, bool bottom) {
-    return (left ? border::left : 0) | (top ? border::top : 0) | (right ? border::right : 0) | (bottom ? border::bottom : 0);
+    return (left ? border::left : 0) | (top ? border::top : 0) | (right ? border::right : 0) |
+           (bottom ? border::bottom : 0);
 }
 
-Pen selectPen(Canvas& canvas, PenStyle style, int width, Color color) { return canvas.setPen({style, width, color}); }
-Pen selectNULLPen(Canvas& canvas) { return canvas.setPen(Pen::none()); }
-void endPen(Canvas& canvas, const Pen& previous) { canvas.setPen(previous); }
+Pen selectPen(Canvas& canvas, PenStyle style, int width, Color color) {
+    return canvas.setPen({style, width, color});
+}
+Pen selectNULLPen(Canvas& canvas) {
+    return canvas.setPen(Pen::none());
+}
+void endPen(Canvas& canvas, const Pen& previous) {
+    canvas.setPen(previous);
+}
 
 void drawXORRectangle(Canvas& canvas, Rect box, const Brush& brush) {
     const Canvas::Saved saved(canvas);
@@ -93,7 +101,8 @@ void drawXORLine(Canvas& canvas, Point from, Point to) {
 }
 
 void drawBitmap(Canvas& canvas, const Image& bitmap, int x, int y, int width, int height) {
-    const Size part{width > 0 ? width : bitmap.size().width + width, height > 0 ? height : bitmap.size().height + height};
+    const Size part{width > 0 ? width : bitmap.size().width + width,
+                    height > 0 ? height : bitmap.size().height + height};
     if (canvas.technology() == Technology::printer || part.width <= 0 || part.height <= 0) return;
     const Point corner = canvas.toDevice({x, y});
     const Canvas::Saved saved(canvas);
@@ -108,7 +117,8 @@ void draw3dRectangle(Canvas& canvas, Rect box) {
     drawLines(canvas, color::white, {{box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}});
 }
 
-void draw3dBitmap(Canvas& canvas, const Image& bitmap, std::string_view text, Rect box, Point bitmapOffset, bool pressed, bool focus) {
+void draw3dBitmap(Canvas& canvas, const Image& bitmap, std::string_view text, Rect box, Point bitmapOffset,
+                  bool pressed, bool focus) {
     const Canvas::Saved saved(canvas);
     const int left = box.left, top = box.top, right = box.right - 1, bottom = box.bottom - 1;
     if (!text.empty() && !bitmap) canvas.fillRectangle(box, Brush::solid(color::lightGray));
@@ -123,7 +133,8 @@ void draw3dBitmap(Canvas& canvas, const Image& bitmap, std::string_view text, Re
     if (!pressed || !bitmap) {
         const Size extent = canvas.textExtent(text);
         useTransparentText(canvas);
-        canvas.drawText({left + (box.width() - extent.width) / 2 + 1, top + (box.height() - extent.height) / 2 + 1}, text);
+        canvas.drawText({left + (box.width() - extent.width) / 2 + 1, top + (box.height() - extent.height) / 2 + 1},
+                        text);
     }
     if (pressed) {
         drawPressedEdges(canvas, left, top, right, bottom, focus);
@@ -137,7 +148,8 @@ int setupListBoxItemWithBitmap(const Canvas& canvas) {
     return metrics.height + metrics.externalLeading;
 }
 
-void drawListBoxItemWithBitmap(Canvas& canvas, const ListBoxItem& item, std::string_view text, const Image& bitmap, std::string_view secondText, bool erase) {
+void drawListBoxItemWithBitmap(Canvas& canvas, const ListBoxItem& item, std::string_view text, const Image& bitmap,
+                               std::string_view secondText, bool erase) {
     if (item.index < 0) return;
     const Canvas::Saved saved(canvas);
     const Rect box = item.bounds;

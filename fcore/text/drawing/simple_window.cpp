@@ -81,7 +81,8 @@ Coord SimpleWindow::scaleCoord(Coord length) const {
 }
 
 platform::Point SimpleWindow::toLogical(Coord x, Coord y) const {
-    return {makeCoord((static_cast<double>(x) - origin.x) * zoom), makeCoord((static_cast<double>(origin.y) - y) * zoom)};
+    return {makeCoord((static_cast<double>(x) - origin.x) * zoom),
+            makeCoord((static_cast<double>(origin.y) - y) * zoom)};
 }
 
 platform::Rect SimpleWindow::toLogical(Coord left, Coord top, Coord right, Coord bottom) const {
@@ -138,12 +139,24 @@ void SimpleWindow::convertScreenToClient(DevicePoint& point) const {
     if (window) point = window->fromScreen(point);
 }
 
-Coord SimpleWindow::points_to_internal(int32_t tenthsOfPoint) const { return vireo::points_to_internal(coordinateSystem, tenthsOfPoint); }
-Coord SimpleWindow::convert_inches_to_coord(float inches) const { return vireo::convert_inches_to_coord(coordinateSystem, inches); }
-Coord SimpleWindow::convert_mms_to_coord(float millimetres) const { return vireo::convert_mms_to_coord(coordinateSystem, millimetres); }
-float SimpleWindow::convert_coord_to_inches(Coord length) const { return vireo::convert_coord_to_inches(coordinateSystem, length); }
-Coord SimpleWindow::convert_user_to_coord(double userUnits) const { return vireo::convert_user_to_coord(coordinateSystem, userUnits); }
-float SimpleWindow::convert_coord_to_user(Coord length) const { return vireo::convert_coord_to_user(coordinateSystem, length); }
+Coord SimpleWindow::points_to_internal(int32_t tenthsOfPoint) const {
+    return vireo::points_to_internal(coordinateSystem, tenthsOfPoint);
+}
+Coord SimpleWindow::convert_inches_to_coord(float inches) const {
+    return vireo::convert_inches_to_coord(coordinateSystem, inches);
+}
+Coord SimpleWindow::convert_mms_to_coord(float millimetres) const {
+    return vireo::convert_mms_to_coord(coordinateSystem, millimetres);
+}
+float SimpleWindow::convert_coord_to_inches(Coord length) const {
+    return vireo::convert_coord_to_inches(coordinateSystem, length);
+}
+Coord SimpleWindow::convert_user_to_coord(double userUnits) const {
+    return vireo::convert_user_to_coord(coordinateSystem, userUnits);
+}
+float SimpleWindow::convert_coord_to_user(Coord length) const {
+    return vireo::convert_coord_to_user(coordinateSystem, length);
+}
 
 void SimpleWindow::getWindowOutsideSize(Coord& width, Coord& height) const {
     const platform::Size size = logicalSize(getAttribhDC(), window ? window->bounds().size() : platform::Size{});
@@ -183,7 +196,9 @@ bool SimpleWindow::onScreenP(Coord x, Coord y, Coord& proposedOriginX, Coord& pr
 
 void SimpleWindow::invalidate(Coord left, Coord top, Coord right, Coord bottom) const {
     if (!window) return;
-    const auto onPage = [&](double x, double y) { return toDevice(makeCoord(x + pageOffset.x), makeCoord(y + pageOffset.y)); };
+    const auto onPage = [&](double x, double y) {
+        return toDevice(makeCoord(x + pageOffset.x), makeCoord(y + pageOffset.y));
+    };
     const DevicePoint first = onPage(left, top);
     const DevicePoint second = onPage(right, bottom);
     window->invalidate(DeviceRegion{first.x, first.y, second.x, second.y});

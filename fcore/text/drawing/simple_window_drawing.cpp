@@ -59,12 +59,14 @@ void SimpleWindow::drawString(std::string_view text, Coord x, Coord y, Coord wid
     Canvas& target = canvas();
     const Canvas::Saved saved(target);
     const platform::Point at = toLogical(x, y);
-    if (width > 0) target.intersectClip({at.x, at.y, sum(at.x, scaleCoord(width)), sum(at.y, -getTextSize(text).height)});
+    if (width > 0)
+        target.intersectClip({at.x, at.y, sum(at.x, scaleCoord(width)), sum(at.y, -getTextSize(text).height)});
     target.setTextAlign(platform::TextAlign::top);
     target.drawText(at, text);
 }
 
-void SimpleWindow::drawRectangleOutline(Coord x1, Coord y1, Coord x2, Coord y2, Coord penWidth, Color color, PenStyle style) const {
+void SimpleWindow::drawRectangleOutline(Coord x1, Coord y1, Coord x2, Coord y2, Coord penWidth, Color color,
+                                        PenStyle style) const {
     Canvas& target = canvas();
     const Canvas::Saved saved(target);
     target.setPen({style, scaleCoord(penWidth), color});
@@ -72,7 +74,8 @@ void SimpleWindow::drawRectangleOutline(Coord x1, Coord y1, Coord x2, Coord y2, 
     target.drawRectangle(toLogical(x1, y1, x2, y2));
 }
 
-void SimpleWindow::drawEllipseOutline(Coord x1, Coord y1, Coord x2, Coord y2, Coord penWidth, Color color, PenStyle style) const {
+void SimpleWindow::drawEllipseOutline(Coord x1, Coord y1, Coord x2, Coord y2, Coord penWidth, Color color,
+                                      PenStyle style) const {
     Canvas& target = canvas();
     const Canvas::Saved saved(target);
     target.setPen({style, scaleCoord(penWidth), color});
@@ -115,11 +118,13 @@ void SimpleWindow::drawPolygonInternal(Coord dx, Coord dy, std::span<const Point
     }
 }
 
-void SimpleWindow::displayBorderedRectangle(Coord x, Coord y, Coord width, Coord height, Coord borderWidth, bool fill, bool inset, uint8_t borders) const {
+void SimpleWindow::displayBorderedRectangle(Coord x, Coord y, Coord width, Coord height, Coord borderWidth, bool fill,
+                                            bool inset, uint8_t borders) const {
     displayRoundedRectangle(x, y, width, height, borderWidth, 0, fill, inset, borders);
 }
 
-void SimpleWindow::displayRoundedRectangle(Coord x, Coord y, Coord width, Coord height, Coord borderWidth, uint16_t corners, bool fill, bool inset, uint8_t borders) const {
+void SimpleWindow::displayRoundedRectangle(Coord x, Coord y, Coord width, Coord height, Coord borderWidth,
+                                           uint16_t corners, bool fill, bool inset, uint8_t borders) const {
     Canvas& target = canvas();
     const Canvas::Saved saved(target);
     const Rect box = toLogical(x, y, sum(x, width), sum(y, height));
@@ -129,7 +134,8 @@ void SimpleWindow::displayRoundedRectangle(Coord x, Coord y, Coord width, Coord 
         const Coord half = inset ? std::max(0, scaleCoord(borderWidth) / 2) : 0;
         const Coord margin = std::min(half, convertPixelstoLogical(1)) / 2;
         const Pen pen = target.setPen(Pen::none());
-        target.drawRoundedRectangle({sum(box.left, margin), sum(box.top, -margin), sum(box.right, -margin), sum(box.bottom, margin)}, radii);
+        target.drawRoundedRectangle(
+            {sum(box.left, margin), sum(box.top, -margin), sum(box.right, -margin), sum(box.bottom, margin)}, radii);
         target.setPen(pen);
     }
     if ((borders & border::all) == border::all) {

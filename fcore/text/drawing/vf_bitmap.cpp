@@ -37,7 +37,9 @@ uint32_t numberAt(std::span<const uint8_t> bytes, size_t offset) {
 
 }  // namespace
 
-Owned<Object> newVFBitmap() { return makeOwned<VFBitmap>(); }
+Owned<Object> newVFBitmap() {
+    return makeOwned<VFBitmap>();
+}
 
 bool VFBitmap::adopt(std::span<const uint8_t> header, std::span<const uint8_t> info, std::span<const uint8_t> bits) {
     if (header.size() != fileHeaderSize || info.size() > INT16_MAX || !platform::checkDib(info, bits)) return false;
@@ -88,7 +90,8 @@ platform::Image VFBitmap::stretchBitmap(const platform::Image& bitmap, float fac
     return bitmap.scaled({static_cast<int>(size.width * factor), static_cast<int>(size.height * factor)});
 }
 
-void VFBitmap::display(const SimpleWindow& surface, Coord x, Coord y, Coord width, Coord height, Coord cropX, Coord cropY, Coord fullWidth, Coord fullHeight) const {
+void VFBitmap::display(const SimpleWindow& surface, Coord x, Coord y, Coord width, Coord height, Coord cropX,
+                       Coord cropY, Coord fullWidth, Coord fullHeight) const {
     if (fullWidth <= 0 || fullHeight <= 0) return;
     // The whole picture is drawn and clipped, so that the crop need not fall on whole pixels.
     const auto box = [&](double left, double top, double across, double down) {
@@ -97,7 +100,8 @@ void VFBitmap::display(const SimpleWindow& surface, Coord x, Coord y, Coord widt
     platform::Canvas& canvas = surface.canvas();
     const platform::Canvas::Saved saved(canvas);
     canvas.intersectClip(box(x, y, width, height));
-    canvas.drawImage(box(static_cast<double>(x) - cropX, static_cast<double>(y) - cropY, fullWidth, fullHeight), getBitmap());
+    canvas.drawImage(box(static_cast<double>(x) - cropX, static_cast<double>(y) - cropY, fullWidth, fullHeight),
+                     getBitmap());
 }
 
 void VFBitmap::drawSize(const SimpleWindow& surface, const platform::Path& directory, Coord& width, Coord& height) {

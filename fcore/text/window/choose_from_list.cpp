@@ -20,8 +20,12 @@ std::vector<std::string> stringsToChoose;
 
 }  // namespace
 
-void initializeChooseFromList() { stringsToChoose.clear(); }
-void addChooseFromList(std::string_view text) { stringsToChoose.emplace_back(text); }
+void initializeChooseFromList() {
+    stringsToChoose.clear();
+}
+void addChooseFromList(std::string_view text) {
+    stringsToChoose.emplace_back(text);
+}
 
 int chooseFromList(bool newButton, uint32_t helpNumber, std::string_view title, Window* owner, const Path& helpFile) {
     Dialog dialog("CHOOSEFROMLIST", title.empty() ? "Choose" : title,

@@ -6,11 +6,21 @@
 
 namespace vireo {
 
-std::string getStringFromWindow(const platform::Window& window) { return strcpyNoLineFeeds(window.text()); }
-std::string getStringFromControl(const platform::Dialog& dialog, int id) { return getStringFromWindow(dialog[id]); }
-void setControlString(std::string_view text, platform::Window& window) { window.setText(text); }
-void setStringIntoControl(std::string_view text, platform::Dialog& dialog, int id) { setControlString(text, dialog[id]); }
-void setLongFromControl(platform::Dialog& dialog, int id, int32_t number) { dialog[id].setText(std::to_string(number)); }
+std::string getStringFromWindow(const platform::Window& window) {
+    return strcpyNoLineFeeds(window.text());
+}
+std::string getStringFromControl(const platform::Dialog& dialog, int id) {
+    return getStringFromWindow(dialog[id]);
+}
+void setControlString(std::string_view text, platform::Window& window) {
+    window.setText(text);
+}
+void setStringIntoControl(std::string_view text, platform::Dialog& dialog, int id) {
+    setControlString(text, dialog[id]);
+}
+void setLongFromControl(platform::Dialog& dialog, int id, int32_t number) {
+    dialog[id].setText(std::to_string(number));
+}
 
 int32_t getLongFromControl(const platform::Dialog& dialog, int id, bool& ok) {
     int32_t number = 0;

@@ -15,9 +15,17 @@ MessageWindow& description() {
 
 }  // namespace
 
-void showDescription() { description().show(); }
-void toggleShowDescription() { description().toggleShow(); }
-void addDescribeLine(std::string_view text) { description().addLine(text); }
-void destroyDescribeWindow() { describeWindow.reset(); }
+void showDescription() {
+    description().show();
+}
+void toggleShowDescription() {
+    description().toggleShow();
+}
+void addDescribeLine(std::string_view text) {
+    description().addLine(text);
+}
+void destroyDescribeWindow() {
+    describeWindow.reset();
+}
 
 }  // namespace vireo

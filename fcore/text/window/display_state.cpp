@@ -19,7 +19,8 @@ constexpr int shownDigits = 6;
 
 int scrollBoxPosition(Coord origin, Coord extent) {
     const auto range = std::max<int64_t>(1, static_cast<int64_t>(extent * scrollableExtents));
-    return static_cast<int>(std::clamp<int64_t>(int64_t{origin} * DisplayState::scrollRange / range, 0, DisplayState::scrollRange));
+    return static_cast<int>(
+        std::clamp<int64_t>(int64_t{origin} * DisplayState::scrollRange / range, 0, DisplayState::scrollRange));
 }
 
 /// 0 when the text does not begin with a number.
@@ -104,7 +105,8 @@ void DisplayState::setNewScrollPosition(platform::Window& window, Coord x, Coord
 std::string DisplayState::setCoordIntoString(Coord coord) const {
     if (coord == autoCoord) return std::string(autoText);
     char digits[32];
-    const auto written = std::to_chars(digits, std::end(digits), surface.convert_coord_to_user(coord), std::chars_format::general, shownDigits);
+    const auto written = std::to_chars(digits, std::end(digits), surface.convert_coord_to_user(coord),
+                                       std::chars_format::general, shownDigits);
     std::replace(digits, written.ptr, '.', international().decimalCharacter());
     return {digits, written.ptr};
 }

@@ -18,7 +18,16 @@ namespace {
 using namespace platform;
 using namespace platform::layout;
 
-enum ControlId { idInformation = 100, idPreviewButton, idPreview, idDescription, idInformationLabel, idDescriptionLabel, idWithPassword, idWithTemplate };
+enum ControlId {
+    idInformation = 100,
+    idPreviewButton,
+    idPreview,
+    idDescription,
+    idInformationLabel,
+    idDescriptionLabel,
+    idWithPassword,
+    idWithTemplate
+};
 
 constexpr HelpId fileDialogHelp = 200270;
 constexpr HelpId templateDialogHelp = 200280;
@@ -60,14 +69,17 @@ FileRequest makeRequest(const Path& name, FileDirection direction, std::string_v
 std::string informationLine(const FileInfo& file) {
     const LocalTime& time = file.modified;
     const DateTimeParts changed{time.year, time.month, time.day, time.hour, time.minute, time.second};
-    return fillIn("%s  %ld Bytes", formatDateTime(changed, DateTimeRestrictType::internationalShort, DateSeparator::dash), file.size);
+    return fillIn("%s  %ld Bytes",
+                  formatDateTime(changed, DateTimeRestrictType::internationalShort, DateSeparator::dash), file.size);
 }
 
 /// One run of the open or save dialog.
 class FileQuery {
 public:
     FileQuery(FileRequest wanted, std::string_view title, uint16_t options, PreviewCallback& client)
-        : request(std::move(wanted)), options(options), client(client),
+        : request(std::move(wanted)),
+          options(options),
+          client(client),
           dialog("FILEDIALOG", title, request, extras(), drawnArea(idPreview, previewSize).hidden()) {
         if (offersPassword()) dialog[idWithPassword].setChecked(client.savesWithPassword());
         if (has(dialogOption::withTemplate)) dialog[idWithTemplate].setChecked(client.savesWithTemplate());
@@ -169,7 +181,9 @@ private:
     bool confirmSaving() {
         if (exists(chosen)) {
             const std::string question = fillIn(loadMRCString(libraryText::overwriteQuestion), chosen.text());
-            if (vireoMessageBox(&dialog, question, dialog.text(), messageBox::yesNo | messageBox::iconQuestion) != MessageButton::yes) return false;
+            if (vireoMessageBox(&dialog, question, dialog.text(), messageBox::yesNo | messageBox::iconQuestion) !=
+                MessageButton::yes)
+                return false;
         }
         if (!offersPassword()) return true;
         std::optional<std::string> newPassword;
@@ -198,11 +212,15 @@ private:
 
 }  // namespace
 
-std::optional<Path> queryFileName(Window* parent, const Path& name, FileDirection direction, std::string_view fileTypes, std::string_view title, uint16_t dialogOptions, PreviewCallback* previewCallback) {
+std::optional<Path> queryFileName(Window* parent, const Path& name, FileDirection direction, std::string_view fileTypes,
+                                  std::string_view title, uint16_t dialogOptions, PreviewCallback* previewCallback) {
     if (std::exchange(dialogIsOpen, true)) return std::nullopt;
-    if (title.empty()) title = loadMRCString(direction == FileDirection::read ? libraryText::openFileTitle : libraryText::saveAsTitle);
+    if (title.empty())
+        title = loadMRCString(direction == FileDirection::read ? libraryText::openFileTitle : libraryText::saveAsTitle);
     PreviewCallback nobody;
-    std::optional<Path> chosen = FileQuery(makeRequest(name, direction, fileTypes), title, dialogOptions, previewCallback ? *previewCallback : nobody).run(parent);
+    std::optional<Path> chosen = FileQuery(makeRequest(name, direction, fileTypes), title, dialogOptions,
+                                           previewCallback ? *previewCallback : nobody)
+                                     .run(parent);
     dialogIsOpen = false;
     return chosen;
 }

@@ -104,7 +104,8 @@ void MDIContainer::setCurrentState(DisplayState* state) {
 }
 
 DisplayState* MDIContainer::getState(ViewType type) const {
-    const auto found = std::find_if(states.begin(), states.end(), [&](const DisplayState* state) { return state->viewType() == type; });
+    const auto found = std::find_if(states.begin(), states.end(),
+                                    [&](const DisplayState* state) { return state->viewType() == type; });
     return found != states.end() ? *found : nullptr;
 }
 
@@ -158,7 +159,9 @@ void MDIContainer::setWindowTitle(std::string_view title) {
     if (formWindow) formWindow->setText(title);
 }
 
-bool MDIContainer::tabsVisible() const { return tabRow && tabRow->isShown(); }
+bool MDIContainer::tabsVisible() const {
+    return tabRow && tabRow->isShown();
+}
 
 void MDIContainer::invalidateTab(ViewType type) {
     if (tabRow) tabRow->invalidateTab(type);

@@ -44,7 +44,8 @@ std::optional<MenuPosition> FindMenuItemByName(Menu& menu, std::string_view text
 }
 
 Menu* FindPopupMenu(Menu& menu, std::string_view text) {
-    const auto found = findItem(menu, [&](const MenuItem& item) { return item.popup && NoAmpStrcmp(item.text, text) == 0; });
+    const auto found =
+        findItem(menu, [&](const MenuItem& item) { return item.popup && NoAmpStrcmp(item.text, text) == 0; });
     return found ? found->item().popup.get() : nullptr;
 }
 
@@ -69,7 +70,9 @@ void addtoPropertyMenu(std::string_view text, uint16_t value) {
     propertyValues.push_back(value);
 }
 
-void addBreakToPropertyMenu() { addtoPropertyMenu("-------", 0); }
+void addBreakToPropertyMenu() {
+    addtoPropertyMenu("-------", 0);
+}
 
 void popupPropertyMenu(Window& window, Point onScreen) {
     const Rect outside = window.screenBounds();

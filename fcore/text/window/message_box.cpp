@@ -84,7 +84,8 @@ bool runQuery(Dialog& dialog, Window* parent, HelpId helpIndex, const Path& help
     return runDLLDialogBox(dialog);
 }
 
-std::optional<std::string> askForText(Window* parent, std::string_view title, std::string_view question, std::string_view proposed, HelpId helpIndex, const Path& helpFile) {
+std::optional<std::string> askForText(Window* parent, std::string_view title, std::string_view question,
+                                      std::string_view proposed, HelpId helpIndex, const Path& helpFile) {
     Dialog dialog("QUERYUSER", titleOr(title, "Query User"),
                   column({paragraph(idText, std::string(question)), edit(idAnswer).width(answerWidth), okCancel()}));
     dialog[idAnswer].setText(proposed);
@@ -95,7 +96,8 @@ std::optional<std::string> askForText(Window* parent, std::string_view title, st
 
 }  // namespace
 
-MessageButton vireoMessageBox(Window* parent, std::string_view text, std::string_view title, uint16_t flags, HelpId helpIndex, const Path& helpFile) {
+MessageButton vireoMessageBox(Window* parent, std::string_view text, std::string_view title, uint16_t flags,
+                              HelpId helpIndex, const Path& helpFile) {
     const std::vector<MessageButton> offered = buttonsFor(flags);
     if (offered.empty()) {
         showPlainError("Error", "Can't bring up message dialog box");
@@ -107,7 +109,8 @@ MessageButton vireoMessageBox(Window* parent, std::string_view text, std::string
     for (const MessageButton choice : offered) parts.push_back(button(static_cast<int>(choice), captionOf(choice)));
     parts[preferred].isDefault = true;
 
-    Dialog dialog("MSGBOX", titleOr(title, "Vireo Forms Message"), column({textBesideIcon(iconFor(flags), text), buttons(std::move(parts))}));
+    Dialog dialog("MSGBOX", titleOr(title, "Vireo Forms Message"),
+                  column({textBesideIcon(iconFor(flags), text), buttons(std::move(parts))}));
     dialog[static_cast<int>(offered[preferred])].setFocus();
     dialog.procedure = [&](const CommandEvent& event) {
         dialog.end(event.id);
@@ -118,7 +121,8 @@ MessageButton vireoMessageBox(Window* parent, std::string_view text, std::string
     return result == Dialog::refused ? MessageButton::cancel : static_cast<MessageButton>(result);
 }
 
-void runErrorMessageDlg(Window* parent, std::string_view title, std::string_view text, uint16_t flags, HelpId helpIndex, const Path& helpFile) {
+void runErrorMessageDlg(Window* parent, std::string_view title, std::string_view text, uint16_t flags, HelpId helpIndex,
+                        const Path& helpFile) {
     beep();
     vireoMessageBox(parent, text, title, flags, helpIndex, helpFile);
 }
@@ -127,7 +131,8 @@ void DllErrorMessageString(Window* parent, std::string_view text, std::string_vi
     runErrorMessageDlg(parent, titleOr(caption, "Vireo Forms"), text, messageBox::ok | messageBox::iconExclamation);
 }
 
-QueryResult queryUser(Window* parent, bool numeric, std::string_view title, std::string_view question, std::string_view defaultAnswer, HelpId helpIndex, const Path& helpFile) {
+QueryResult queryUser(Window* parent, bool numeric, std::string_view title, std::string_view question,
+                      std::string_view defaultAnswer, HelpId helpIndex, const Path& helpFile) {
     std::optional<std::string> text(defaultAnswer);
     while ((text = askForText(parent, title, question, *text, helpIndex, helpFile))) {
         if (text->empty()) return {true};
@@ -138,22 +143,27 @@ QueryResult queryUser(Window* parent, bool numeric, std::string_view title, std:
     return {};
 }
 
-std::optional<int16_t> queryUserInt(Window* parent, std::string_view title, std::string_view question, std::string_view defaultAnswer, HelpId helpIndex, const Path& helpFile) {
+std::optional<int16_t> queryUserInt(Window* parent, std::string_view title, std::string_view question,
+                                    std::string_view defaultAnswer, HelpId helpIndex, const Path& helpFile) {
     const QueryResult result = queryUser(parent, true, title, question, defaultAnswer, helpIndex, helpFile);
     if (!result.ok) return std::nullopt;
     const Number* number = as<Number>(result.answer.get());
     return static_cast<int16_t>(number ? std::clamp<long double>(number->value(), INT16_MIN, INT16_MAX) : 0);
 }
 
-bool messageToUser(Window* parent, std::string_view title, std::string_view text, HelpId helpIndex, const Path& helpFile) {
-    Dialog dialog("MESSAGETOUSER", titleOr(title, "Vireo Forms Message"), column({textBesideIcon(StockIcon::information, text), buttons({okButton()})}));
+bool messageToUser(Window* parent, std::string_view title, std::string_view text, HelpId helpIndex,
+                   const Path& helpFile) {
+    Dialog dialog("MESSAGETOUSER", titleOr(title, "Vireo Forms Message"),
+                  column({textBesideIcon(StockIcon::information, text), buttons({okButton()})}));
     return runQuery(dialog, parent, helpIndex, helpFile);
 }
 
-Answer askQuestion(Window* parent, bool useCancel, std::string_view title, std::string_view question, HelpId helpIndex, const Path& helpFile) {
-    Dialog dialog("MESSAGE", titleOr(title, "Message Box"),
-                  column({textBesideIcon(StockIcon::question, question),
-                          buttons({button(idOk, "&Yes").asDefault(), button(idNo, "&No"), cancelButton().hidden(!useCancel)})}));
+Answer askQuestion(Window* parent, bool useCancel, std::string_view title, std::string_view question, HelpId helpIndex,
+                   const Path& helpFile) {
+    Dialog dialog(
+        "MESSAGE", titleOr(title, "Message Box"),
+        column({textBesideIcon(StockIcon::question, question),
+                buttons({button(idOk, "&Yes").asDefault(), button(idNo, "&No"), cancelButton().hidden(!useCancel)})}));
     Answer answer = Answer::yes;
     dialog.on(idNo, [&] {
         answer = Answer::no;
@@ -166,8 +176,12 @@ Answer askQuestion(Window* parent, bool useCancel, HelpId helpIndex, const Path&
     return askQuestion(parent, useCancel, "Marram", question, helpIndex, helpFile);
 }
 
-void SetBeepOnError(bool on) { beepOnError = on; }
-bool GetBeepOnError() { return beepOnError; }
+void SetBeepOnError(bool on) {
+    beepOnError = on;
+}
+bool GetBeepOnError() {
+    return beepOnError;
+}
 
 void beep() {
     if (beepOnError) systemBeep();

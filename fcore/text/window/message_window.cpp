@@ -112,8 +112,12 @@ bool MessageWindow::toggleShow() {
     return true;
 }
 
-void MessageWindow::addLine(std::string_view text) { addPieces(text, false); }
-void MessageWindow::add(std::string_view text) { addPieces(text, !log.empty()); }
+void MessageWindow::addLine(std::string_view text) {
+    addPieces(text, false);
+}
+void MessageWindow::add(std::string_view text) {
+    addPieces(text, !log.empty());
+}
 
 void MessageWindow::addPieces(std::string_view text, bool extendLast) {
     while (!text.empty()) {
@@ -148,7 +152,9 @@ void MessageWindow::clear() {
     updateDisplay();
 }
 
-int MessageWindow::visibleLines() const { return display->insideSize().height / lineHeight(); }
+int MessageWindow::visibleLines() const {
+    return display->insideSize().height / lineHeight();
+}
 
 void MessageWindow::showLastLine() {
     const auto count = static_cast<int>(log.size());
@@ -159,19 +165,22 @@ void MessageWindow::showLastLine() {
 void MessageWindow::updateDisplay() {
     if (!display) return;
     display->invalidate();
-    display->setScrollPosition(Orientation::vertical, topLine * scrollBoxRange / std::max(1, static_cast<int>(log.size())));
+    display->setScrollPosition(Orientation::vertical,
+                               topLine * scrollBoxRange / std::max(1, static_cast<int>(log.size())));
     display->setScrollPosition(Orientation::horizontal, offset * scrollBoxRange / widestOffset);
 }
 
 void MessageWindow::paint(Canvas& canvas) const {
     canvas.setFont(interfaceFont());
     const int end = std::min(static_cast<int>(log.size()), topLine + visibleLines() + 1);
-    for (int line = topLine; line < end; ++line) canvas.drawText({textMargin - offset, (line - topLine) * lineHeight()}, log[line]);
+    for (int line = topLine; line < end; ++line)
+        canvas.drawText({textMargin - offset, (line - topLine) * lineHeight()}, log[line]);
 }
 
 void MessageWindow::scroll(const ScrollEvent& event) {
     const auto move = [&](int& position, int maximum, int line, int page) {
-        position = handleScrollAmount(event.code, event.position, position, maximum, line, page, scrollBoxRange).value_or(position);
+        position = handleScrollAmount(event.code, event.position, position, maximum, line, page, scrollBoxRange)
+                       .value_or(position);
     };
     if (event.orientation == Orientation::vertical) {
         move(topLine, static_cast<int>(log.size()), 1, visibleLines());
@@ -191,7 +200,8 @@ void DebuggerWindow::InitMessage() {
 void DebuggerWindow::sizeWindows(int width, int height) {
     const int column = width - buttonColumnWidth;
     MessageWindow::sizeWindows(column, height);
-    if (stepButton) stepButton->setBounds(Rect::at({column + stepButtonInColumn.x, stepButtonInColumn.y}, stepButtonSize));
+    if (stepButton)
+        stepButton->setBounds(Rect::at({column + stepButtonInColumn.x, stepButtonInColumn.y}, stepButtonSize));
 }
 
 }  // namespace vireo

@@ -28,13 +28,15 @@ std::optional<std::string> runForPassword(Dialog& dialog, Window* owner) {
 }  // namespace
 
 std::optional<std::string> retrievePassword(Window* owner) {
-    Dialog dialog("GETPASSWORD", "Get Password", column({fields({{"&Password:", passwordField(idPassword)}}), okCancel()}));
+    Dialog dialog("GETPASSWORD", "Get Password",
+                  column({fields({{"&Password:", passwordField(idPassword)}}), okCancel()}));
     return runForPassword(dialog, owner);
 }
 
 std::optional<std::string> askForNewPassword(Window* owner) {
     Dialog dialog("SETPASSWORD", "Set Password",
-                  column({fields({{"&Password:", passwordField(idPassword)}, {"&Verify:", passwordField(idVerify)}}), okCancel()}));
+                  column({fields({{"&Password:", passwordField(idPassword)}, {"&Verify:", passwordField(idVerify)}}),
+                          okCancel()}));
     dialog.on(idOk, [&] {
         if (dialog[idPassword].text() == dialog[idVerify].text()) return dialog.end(Dialog::accepted);
         DllErrorMessageString(&dialog, loadMRCString(libraryText::passwordsDoNotMatch));

@@ -15,7 +15,8 @@ void drawCloseButton(Canvas& canvas, Point corner) {
     canvas.setPen({});
     canvas.setBrush(Brush::solid(color::lightGray));
     canvas.drawRectangle(Rect::at(corner, {captionHeight, captionHeight}));
-    canvas.drawLine({corner.x + 2, corner.y + captionHeight / 2}, {corner.x + captionHeight - 2, corner.y + captionHeight / 2});
+    canvas.drawLine({corner.x + 2, corner.y + captionHeight / 2},
+                    {corner.x + captionHeight - 2, corner.y + captionHeight / 2});
 }
 
 }  // namespace

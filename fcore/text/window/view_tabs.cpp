@@ -46,7 +46,9 @@ ViewTabs::ViewTabs(Window& formWindow) : Window(&formWindow, {.background = rowC
     }
 }
 
-bool ViewTabs::isTab(int controlId) { return findTab(controlId) != nullptr; }
+bool ViewTabs::isTab(int controlId) {
+    return findTab(controlId) != nullptr;
+}
 
 void ViewTabs::drawTab(const DrawItemEvent& item, std::optional<ViewType> current) {
     const Tab* tab = findTab(item.id);

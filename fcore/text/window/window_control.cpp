@@ -16,7 +16,9 @@ constexpr int smallestControl = 5;
 MSWindowControl::MSWindowControl(std::unique_ptr<platform::Control> existing)
     : kind(existing->kind()), control(std::move(existing)), controlId(control->id()) {}
 
-void MSWindowControl::makeMSControl(const SimpleWindow& surface, const Created& created, std::string_view text, const platform::FontSpec* font, Coord x, Coord y, Coord width, Coord height, DisplayState& state) {
+void MSWindowControl::makeMSControl(const SimpleWindow& surface, const Created& created, std::string_view text,
+                                    const platform::FontSpec* font, Coord x, Coord y, Coord width, Coord height,
+                                    DisplayState& state) {
     if (!surface.window || surface.canvas().technology() != platform::Technology::screen) return;
     if (!control || control->parent() != surface.window) {
         if (controlId == 0) controlId = firstControlId + state.nextControlNumber++;
@@ -33,7 +35,8 @@ void MSWindowControl::makeMSControl(const SimpleWindow& surface, const Created& 
     }
 
     const DevicePoint first = surface.toDevice(x, y);
-    const DevicePoint second = surface.toDevice(makeCoord(static_cast<double>(x) + width), makeCoord(static_cast<double>(y) + height));
+    const DevicePoint second =
+        surface.toDevice(makeCoord(static_cast<double>(x) + width), makeCoord(static_cast<double>(y) + height));
     const DeviceRegion box{first.x, first.y, second.x, second.y};
     if (box.width() < smallestControl || box.height() < smallestControl) {
         control->show(false);
@@ -42,10 +45,13 @@ void MSWindowControl::makeMSControl(const SimpleWindow& surface, const Created& 
     }
 }
 
-void MSWindowControl::removeMSWindowObjects() { control.reset(); }
+void MSWindowControl::removeMSWindowObjects() {
+    control.reset();
+}
 
 MSWindowControl* HeaderBar::findButton(int id, int& index) const {
-    const auto found = std::find_if(controls.begin(), controls.end(), [&](const auto& control) { return control->id() == id; });
+    const auto found =
+        std::find_if(controls.begin(), controls.end(), [&](const auto& control) { return control->id() == id; });
     if (found == controls.end()) return nullptr;
     index = static_cast<int>(found - controls.begin());
     return found->get();

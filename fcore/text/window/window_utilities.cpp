@@ -25,14 +25,18 @@ bool takesFrame(ControlKind kind) {
 
 void DLLSetMemoryMainWnd(Window* window) {
     setMemoryMainWindow(window);
-    setMessageHook([](std::string_view text, std::string_view caption) { DllErrorMessageString(memoryMainWindow(), text, caption); });
+    setMessageHook([](std::string_view text, std::string_view caption) {
+        DllErrorMessageString(memoryMainWindow(), text, caption);
+    });
 }
 
 void setMemoryMainWindow(Window* window) {
     mainWindow = window ? WindowWatch(*window) : WindowWatch();
 }
 
-Window* memoryMainWindow() { return mainWindow.get(); }
+Window* memoryMainWindow() {
+    return mainWindow.get();
+}
 
 bool runDialogBox(Dialog& dialog, Window* owner) {
     const int result = dialog.run(owner);
@@ -40,7 +44,9 @@ bool runDialogBox(Dialog& dialog, Window* owner) {
     return result != Dialog::failed && result != Dialog::refused;
 }
 
-bool runDLLDialogBox(Dialog& dialog) { return runDialogBox(dialog, memoryMainWindow()); }
+bool runDLLDialogBox(Dialog& dialog) {
+    return runDialogBox(dialog, memoryMainWindow());
+}
 
 void paint3DChildWindow(Canvas& canvas, const Window& child) {
     const Rect box = child.bounds();
@@ -53,25 +59,43 @@ void Put3DOnChildren(Window& parent, std::optional<ControlKind> kind) {
     canvas.setMapMode(MapMode::pixels);
     for (const Window* child : parent.children()) {
         const auto* control = dynamic_cast<const Control*>(child);
-        const bool wanted = control ? takesFrame(control->kind()) && control->kind() == kind.value_or(control->kind()) : !kind;
+        const bool wanted =
+            control ? takesFrame(control->kind()) && control->kind() == kind.value_or(control->kind()) : !kind;
         if (wanted && child->isShown() && child->children().empty()) paint3DChildWindow(canvas, *child);
     }
 }
 
-Rect getWindowOutsideSize(const Window& window) { return window.screenBounds(); }
-Rect getWindowInsideSize(const Window& window) { return Rect::at({}, window.insideSize()); }
-void setWindowOutsideSize(Window& window, int x, int y, int width, int height) { window.setBounds(Rect::at({x, y}, {width, height})); }
-void setWindowInsideSize(Window& window, int width, int height) { window.setInsideSize({width, height}); }
-Rect getItemRegion(const Control& list, int index) { return list.itemBounds(index); }
-void convertClientToScreen(const Window& window, Point& point) { point = window.toScreen(point); }
-void convertScreenToClient(const Window& window, Point& point) { point = window.fromScreen(point); }
-void invalidateRegion(Window& window, Rect region) { window.invalidate(region); }
+Rect getWindowOutsideSize(const Window& window) {
+    return window.screenBounds();
+}
+Rect getWindowInsideSize(const Window& window) {
+    return Rect::at({}, window.insideSize());
+}
+void setWindowOutsideSize(Window& window, int x, int y, int width, int height) {
+    window.setBounds(Rect::at({x, y}, {width, height}));
+}
+void setWindowInsideSize(Window& window, int width, int height) {
+    window.setInsideSize({width, height});
+}
+Rect getItemRegion(const Control& list, int index) {
+    return list.itemBounds(index);
+}
+void convertClientToScreen(const Window& window, Point& point) {
+    point = window.toScreen(point);
+}
+void convertScreenToClient(const Window& window, Point& point) {
+    point = window.fromScreen(point);
+}
+void invalidateRegion(Window& window, Rect region) {
+    window.invalidate(region);
+}
 
 void setTheFocus(Window* window) {
     if (window) window->setFocus();
 }
 
-std::optional<int32_t> handleScrollAmount(ScrollCode code, int thumb, int32_t current, int32_t maximum, int32_t line, int32_t page, int32_t range) {
+std::optional<int32_t> handleScrollAmount(ScrollCode code, int thumb, int32_t current, int32_t maximum, int32_t line,
+                                          int32_t page, int32_t range) {
     const auto within = [&](int64_t position) {
         return static_cast<int32_t>(std::clamp<int64_t>(position, 0, std::max(0, maximum)));
     };

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+
 #include <gtest/gtest.h>
 
 #include "platform/gui/qt/convert.h"
@@ -22,7 +23,8 @@ void sendClick(QWidget& widget, QPoint at, QEvent::Type press = QEvent::MouseBut
     const QPointer<QWidget> target = &widget;
     for (const QEvent::Type type : {press, QEvent::MouseButtonRelease}) {
         if (!target) return;
-        QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton, type == press ? Qt::LeftButton : Qt::NoButton, {});
+        QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton,
+                          type == press ? Qt::LeftButton : Qt::NoButton, {});
         QApplication::sendEvent(&widget, &event);
     }
 }
@@ -177,7 +179,8 @@ std::optional<Ui::ItemState> Ui::menuItem(FrameWindow& frame, int command) {
 Window* Ui::findWindow(std::string_view nameOrTitle) {
     const QString wanted = toQt(nameOrTitle);
     for (const QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && (widget->objectName() == wanted || widget->windowTitle() == wanted)) return windowOf(widget);
+        if (widget->isVisible() && (widget->objectName() == wanted || widget->windowTitle() == wanted))
+            return windowOf(widget);
     }
     return nullptr;
 }

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+
 #include <gtest/gtest.h>
 
 #include "platform/gui/application.h"
@@ -74,9 +75,12 @@ bool Ui::Watcher::eventFilter(QObject* target, QEvent* event) {
     if (event->type() != QEvent::Timer) ++activity;
     if (event->type() != QEvent::Show || event->spontaneous()) return false;
     const auto later = [this](auto* widget) {
-        QMetaObject::invokeMethod(this, [this, shown = QPointer(widget)] {
-            if (shown && shown->isVisible()) handle(*shown);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, shown = QPointer(widget)] {
+                if (shown && shown->isVisible()) handle(*shown);
+            },
+            Qt::QueuedConnection);
     };
     if (auto* widget = qobject_cast<QDialog*>(target); widget && widget->isModal()) {
         const Dialog* dialog = dialogOf(*widget);

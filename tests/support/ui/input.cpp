@@ -1,13 +1,15 @@
 // Keys and mouse enter where the window system's do, so they take the same way through Qt.
 
+#include "platform/gui/qt/input.h"
+
 #include <QApplication>
 #include <QWheelEvent>
+
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
 #include <gtest/gtest.h>
 
 #include "platform/gui/qt/convert.h"
-#include "platform/gui/qt/input.h"
 #include "platform/gui/qt/native_window.h"
 #include "tests/support/ui/watcher.h"
 
@@ -68,7 +70,8 @@ void Ui::type(std::string_view text) {
         case '\r': strike(Qt::Key_Return, {}, "\r"); break;
         case '\b': strike(Qt::Key_Backspace, {}, "\b"); break;
         case '\033': strike(Qt::Key_Escape, {}, "\033"); break;
-        default: strike(character.toUpper().unicode(), character.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, character);
+        default:
+            strike(character.toUpper().unicode(), character.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, character);
         }
         settle();
     }
@@ -116,7 +119,8 @@ void Ui::mouseMove(Window& window, Point to) {
 
 void Ui::mouseUp(Window& window, Point at) {
     watcher->buttonsDown = {};
-    sendMouse(window, at, QEvent::MouseButtonRelease, {}, std::exchange(watcher->mouse, leftButton), ++watcher->mouseTime);
+    sendMouse(window, at, QEvent::MouseButtonRelease, {}, std::exchange(watcher->mouse, leftButton),
+              ++watcher->mouseTime);
     settle();
 }
 
@@ -144,7 +148,8 @@ void Ui::drag(Window& window, Point from, Point to, Mouse mouse) {
 void Ui::wheel(Window& window, int notches) {
     QWidget* inside = window.native().inside;
     const QPoint at = inside->rect().center();
-    QWheelEvent event(at, inside->mapToGlobal(at), {}, {0, -notches * QWheelEvent::DefaultDeltasPerStep}, {}, {}, Qt::NoScrollPhase, false);
+    QWheelEvent event(at, inside->mapToGlobal(at), {}, {0, -notches * QWheelEvent::DefaultDeltasPerStep}, {}, {},
+                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(inside, &event);
     settle();
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <deque>
-#include <functional>
-#include <string>
-
 #include <QAbstractButton>
 #include <QDialog>
 #include <QMenu>
+#include <deque>
+#include <functional>
+#include <string>
 
 #include "tests/support/ui.h"
 
