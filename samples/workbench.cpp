@@ -16,7 +16,7 @@ constexpr Coord printMargin = 250;
 constexpr Coord indent = 250;
 constexpr Coord gap = 80;
 
-struct StyleSpec {
+struct HouseStyle {
     const char* name;
     uint8_t size;
     bool bold;
@@ -24,7 +24,7 @@ struct StyleSpec {
 };
 
 /// In the order of `Style`.
-constexpr StyleSpec styleSpecs[] = {
+constexpr HouseStyle houseStyles[] = {
     {"Default", 10, false, noTextColor},     {"Field Label", 8, false, palette::caption},
     {"Field Value", 10, false, noTextColor}, {"Title", 20, true, palette::accent},
     {"Heading", 9, true, palette::accent},   {"Note", 8, false, palette::caption},
@@ -43,10 +43,10 @@ Workbench::Workbench(std::string_view name)
     built->name = name;
     built->measurement = CoordinateSystem::english;
     built->lineThicknesses = {16, 32, 64, 96, 128};
-    for (const StyleSpec& spec : styleSpecs) {
-        const Ref<FontStyle> style = makeRef<FontStyle>(spec.name, "Arial", spec.size);
-        if (spec.bold) style->setBold();
-        style->attributes.color = spec.color;
+    for (const HouseStyle& house : houseStyles) {
+        const Ref<FontStyle> style = makeRef<FontStyle>(house.name, "Arial", house.size);
+        if (house.bold) style->setBold();
+        style->attributes.color = house.color;
         built->addStyle(style);
     }
     startPage();

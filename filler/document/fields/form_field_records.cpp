@@ -6,12 +6,12 @@
 #include "filler/document/fields/flag_bits.h"
 #include "filler/document/fields/form_field.h"
 #include "filler/document/fields/text.h"
+#include "filler/document/form/form_values.h"
 
 namespace vireo {
 namespace {
 
 namespace fieldTag {
-constexpr Tag value = 1184;
 constexpr Tag extraByte = 1200;
 constexpr Tag id = 1201;
 constexpr Tag nextId = 1202;
@@ -249,7 +249,7 @@ void FORMFIELD::readOld(File& file, uint32_t flags) {
 
 void FORMFIELD::newwriteValues(File& file) const {
     if (!value) return;
-    file.writeAttrib(fieldTag::value, [&] {
+    file.writeAttrib(tag::fieldValue, [&] {
         file.write<uint16_t>(fieldId);
         if (keptValueBytes.empty()) {
             Restriction::newwriteValues(restriction.get(), value.get(), file);

@@ -293,6 +293,8 @@ private:
     void adoptPages(File& file, std::vector<Owned<PAGE>> list);
     void adoptStyles(File& file, const std::vector<Ref<FontStyle>>& list);
     void setOptionBits(unsigned word);
+    /// Reads the record that follows the header of a tagged template.
+    void REALLYNEWREADDEVELOPMENTFORM(File& file);
     void completeTemplate();
     void noteObjectIds();
     void numberForWriting();

@@ -132,11 +132,7 @@ void Form::PROCESSFIELDDEFAULTVALUES() {
 }
 
 void Form::CHECKNONLINKEDTABLES() {
-    FINDGRAPHIC([this](GRAPHIC& graphic) {
-        auto* table = as<TABLE>(&graphic);
-        if (table) table->CHECKNONLINKEDSCROLLTABLE(*this);
-        return graphic.typeId() == type::section ? FINDGRAPHICRESULT::goOn : FINDGRAPHICRESULT::skipInner;
-    });
+    forEachTable(*this, [this](TABLE& table) { table.CHECKNONLINKEDSCROLLTABLE(*this); });
 }
 
 bool Form::MATCHPATTERN(std::string_view text) const {

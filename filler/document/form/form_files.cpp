@@ -2,6 +2,7 @@
 
 #include "fcore/object/file/file_names.h"
 #include "filler/document/form/form_header.h"
+#include "platform/system/code_page.h"
 
 namespace vireo {
 namespace {
@@ -26,6 +27,15 @@ platform::Path _FORMSDIRECTORY;
 
 platform::Path locateFormFile(const platform::Path& name) {
     return name.empty() ? name : checkFileExistance(name, _FORMSEARCHPATH).value_or(platform::Path());
+}
+
+std::optional<std::string> PARSEFILENAME(std::string_view name) {
+    FileNameParts parts = getFileNameParts(name);
+    const bool hasForbidden = (parts.name + parts.extension).find_first_of(" \"+,:;<=>[]|") != std::string::npos;
+    if (parts.name.empty() || hasForbidden) return std::nullopt;
+    parts.name.resize(8, ' ');
+    parts.extension.resize(4, ' ');
+    return platform::toUpper(parts.name + parts.extension.substr(1));
 }
 
 bool VERIFYFORMFILE(const platform::Path& name) {

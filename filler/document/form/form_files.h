@@ -22,6 +22,10 @@ extern platform::Path _FORMSDIRECTORY;
 /// The file as it is named or along the search path; empty when it is in neither place.
 platform::Path locateFormFile(const platform::Path& name);
 
+/// A file's short name: eight characters and three of the extension, in upper case and filled up with blanks. None
+/// for a name without a stem or with a character that such names cannot have.
+std::optional<std::string> PARSEFILENAME(std::string_view name);
+
 /// Whether the file can be found and starts as a form file does.
 bool VERIFYFORMFILE(const platform::Path& name);
 

@@ -63,14 +63,19 @@ bool Form::NEWREADDEVELOPMENTFORM(File& file) {
 
     if (savedVersion().oldLayout()) {
         read(file);
-    } else if (file.read<TypeId>() == type::form) {
-        readRecordBody(file, *this);
+    } else {
+        REALLYNEWREADDEVELOPMENTFORM(file);
     }
     if (file.failed() || pages.empty()) return refuse(Msg::incorrectFormFormat);
 
     adoptTemplateHeader(header);
     countPendingRevision();
     return true;
+}
+
+void Form::REALLYNEWREADDEVELOPMENTFORM(File& file) {
+    if (file.read<TypeId>() != type::form) return file.fail();
+    readRecordBody(file, *this);
 }
 
 void Form::adoptTemplateHeader(const FormHeader& header) {

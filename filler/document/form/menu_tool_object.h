@@ -17,6 +17,12 @@ public:
     /// Takes copies of another form's items.
     void COPYREGISTEREDOBJECT(const MENUTOOLOBJECT& source);
 
+    /// Replaces the items of the menu bar, which is built anew when it is next asked for.
+    void UPDATEMENUITEMS(MenuItems items) {
+        menuItems = std::move(items);
+        builtMenu.reset();
+    }
+
     /// Writes an attribute for each of the two lists that has items.
     void newwrite(File& file) const;
     /// False for an attribute that is neither list.

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "fcore/object/core/scoped.h"
 #include "fcore/object/file/file.h"
 #include "fcore/object/strings/text.h"
 #include "filler/document/fields/form_field.h"
 #include "filler/document/fields/input_field.h"
 #include "filler/document/form/form.h"
 #include "filler/document/host/messages.h"
-#include "filler/document/host/undo.h"
 #include "filler/document/signing/field_signature.h"
 #include "filler/document/signing/signature_dialogs.h"
 #include "filler/document/signing/signature_restrict.h"
@@ -23,12 +21,6 @@ void keepValueBytes(FORMFIELD& field) {
     File record;
     Restriction::newwriteValues(field.restriction.get(), field.value.get(), record);
     field.keptValueBytes = record.contents();
-}
-
-/// Undo cannot bring a signature back or take it off, so it must not do that to the signer's name either.
-void showSigner(FORMFIELD& field, Ref<Value> signer) {
-    const Scoped noUndo(_DISABLEUNDOP, true);
-    field.SETVALUE(std::move(signer), nullptr, true);
 }
 
 }  // namespace
@@ -77,7 +69,7 @@ void FORMFIELD::INVALIDATESIGNATURE(FIELDSIGNATURE& signature) {
     const std::vector<FORMFIELD*> covered = signature.coveredFields(form);
     std::erase_if(form.signatures, [&](auto& each) { return each.get() == &signature; });
     for (FORMFIELD* field : covered) field->SIGNALSIGNEDFIELD();
-    showSigner(*this, nullptr);
+    CLEARVALUE();
 }
 
 void FORMFIELD::runSignatureDialog() {
@@ -99,7 +91,7 @@ void FORMFIELD::HANDLESIGNFIELD(Signer& signer) {
     Form& form = *GETFORM();
     form.ADDSIGNATURE(std::move(signature));
     form.signatures.front()->INFORMFIELDSOFSIGNATURE(form);
-    showSigner(*this, makeRef<MultiParagraph>(signerText));
+    SETVALUE(makeRef<MultiParagraph>(signerText), nullptr, true);
 }
 
 Owned<FIELDSIGNATURE> FORMFIELD::SIGNFIELD(Signer& signer, std::string& text) {
