@@ -1,6 +1,8 @@
 #include "filler/document/form/constructors.h"
 
 #include "fcore/object/core/registry.h"
+#include "fcore/text/drawing/vf_bitmap.h"
+#include "fcore/text/drawing/vf_point.h"
 #include "filler/document/fields/input_field.h"
 #include "filler/document/fields/selection_item.h"
 #include "filler/document/form/form.h"
@@ -35,6 +37,7 @@ void REGISTERCONSTRUCTORS() {
     registerValueConstructors();
     registerClasses<Form, PAGE, SECTION, MENUITEM, FIELDSIGNATURE, SIGNATURERESTRICT>();
     registerClasses<RECT, VFELLIPSE, LINE, VFPOLYGON, CURVE, GUIDE, BITMAPGRAPHIC, ACTIONBUTTON, POPUPNOTE>();
+    registerClasses<VFBitmap, VFPoint>();
     registerClasses<TEXT, FORMFIELD, INPUTFIELD, RADIOBUTTON, CHECKBOX>();
     registerClasses<TABLE, TABLEROW, TABLECOLUMN, TABLEFIELD>();
     registerToolBarConstructors();

@@ -74,6 +74,7 @@ protected:
     /// With values, added rows, a comment page, annotations and a signature that is no good.
     Owned<Form> filledWithEverything() const {
         Owned<Form> form = newForm(everyClass());
+        form->otherName = "other";
         enter(*form, "Qty", "3");
         enter(*form, "Day", "3/7/1995");
         enter(*form, "Tick", "x");
