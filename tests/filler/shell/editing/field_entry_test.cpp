@@ -1,0 +1,155 @@
+// Fields, tables and texts as a user works them, with keyboard and mouse.
+
+#include "filler/document/fields/input_field.h"
+#include "filler/document/form/form.h"
+#include "filler/document/host/commands.h"
+#include "filler/document/tables/table.h"
+#include "platform/gui/control.h"
+#include "tests/support/filler.h"
+
+namespace vireo {
+namespace {
+
+using namespace samples;
+using FieldEntry = test::FillerTest;
+using TableEntry = test::FillerTest;
+using TextEntry = test::FillerTest;
+
+Table expenses() {
+    return {.columns = {{"What", text(), 2000, "Total"}, {"Amount", integer()}}, .grows = true, .columnTotals = true};
+}
+
+TEST_F(FieldEntry, KeyboardAloneFillsEveryKindOfField) {
+    app.newForm(Template("Order")
+                    .field("Name")
+                    .field("Size", radioButtons({"S", "M"}))
+                    .field("Fruit", listBox({"Pear", "Fig"}))
+                    .field("Note", anyValue().multiLine())
+                    .page()
+                    .field("City", comboBox({"Oslo"}).editable())
+                    .field("Price", money()));
+    app.type("Ada\t");
+    app.press("Down");
+    app.type(" \t");
+    app.press("Down", 2);
+    app.type("\tone\ntwo\tBergen\t12.5\t");
+    EXPECT_EQ(app.fieldInEdit(), "Name");
+
+    app.saveAndReopen();
+    const std::pair<const char*, const char*> expected[] = {{"Name", "Ada"},    {"Size", "M"},
+                                                            {"Fruit", "Fig"},   {"Note", "one\ntwo"},
+                                                            {"City", "Bergen"}, {"Price", "$12.50"}};
+    for (const auto& [name, value] : expected) EXPECT_EQ(app.value(name), value) << name;
+}
+
+TEST_F(FieldEntry, EscapeLeavesTheValueAsItWas) {
+    app.newForm(Template("Order").field("Name").field("City"));
+    app.enter("Name", "Ada");
+    app.clickField("Name");
+    app.type("xyz\x1b");
+    EXPECT_EQ(app.value("Name"), "Ada");
+    EXPECT_TRUE(app.field("Name").GETINPUTFIELD()->text->visible);
+}
+
+TEST_F(FieldEntry, SaveTakesWhatWasTypedIntoAComboBox) {
+    app.newForm(Template("Order").field("City", comboBox({"Oslo"}).editable()));
+    app.type("Bergen");
+    app.saveAndReopen();
+    EXPECT_EQ(app.listOf("City").text(), "Bergen");
+}
+
+TEST_F(FieldEntry, RefusedTextKeepsTheKeyboardInTheComboBox) {
+    Field days = integer(1, 30);
+    days.kind = Field::Kind::comboBox;
+    app.newForm(Template("Order").field("Days", days.editable()).field("Name"));
+    app.type("45\t");
+    EXPECT_EQ(app.takeMessage(), "Number greater than 30");
+    EXPECT_EQ(app.fieldInEdit(), "Days");
+}
+
+TEST_F(FieldEntry, PickedValueIsTakenAndTheCaretMovesOn) {
+    const auto pickList = [](FORMFIELD& field) {
+        field.lookUpOnEdit = true;
+        field.dataSourceKind = DataSourceKind::list;
+        field.sourceValues = {makeRef<MultiParagraph>("North"), makeRef<MultiParagraph>("South")};
+    };
+    app.newForm(Template("Order").field("Name").field("Region", anyValue().with(pickList)).field("City"));
+    app.onDialog("Pick List", [&](platform::Dialog& dialog) {
+        app.choose(*app.controls(dialog, platform::ControlKind::listBox).front(), "South", true);
+    });
+    app.type("\t");
+    EXPECT_EQ(app.value("Region"), "South");
+    EXPECT_EQ(app.fieldInEdit(), "City");
+}
+
+TEST_F(TableEntry, TotalFollowsTheEntriesAndIsThereAfterReopening) {
+    app.newForm(Template("Trip").table("T", expenses()));
+    app.type("Taxi\t2\tLunch\t3\t");
+    EXPECT_EQ(app.fieldInEdit(), "T_A4");
+    EXPECT_EQ(app.value("T_B5"), "5");
+
+    app.saveAndReopen();
+    EXPECT_EQ(app.value("T_A3"), "Lunch");
+    EXPECT_EQ(app.value("T_B5"), "5");
+}
+
+TEST_F(TableEntry, OneUndoTakesBackTheEntryAndItsTotal) {
+    app.newForm(Template("Trip").table("T", expenses()));
+    app.type("Taxi\t2\t\t3\t");
+    app.pick(command::undo);
+    EXPECT_EQ(app.value("T_B3"), "");
+    EXPECT_EQ(app.value("T_B5"), "2");
+}
+
+TEST_F(TableEntry, KeysPassOverCellsThatMayNotBeEdited) {
+    const auto hideOne = [](TABLE& table) { table.cell(1, 2)->visibility = false; };
+    app.newForm(Template("Trip")
+                    .table("T", {.columns = {{}, {.cell = anyValue().disabled()}, {}}, .rows = 3, .finish = hideOne})
+                    .field("After"));
+    const std::pair<const char*, const char*> steps[] = {{"Tab", "T_C1"},       {"Down", "T_C3"}, {"Shift+Tab", "T_A3"},
+                                                         {"Shift+Tab", "T_A2"}, {"Up", "T_A1"},   {"Enter", "T_C1"},
+                                                         {"Down", "T_C3"},      {"Tab", "After"}};
+    for (const auto& [key, cell] : steps) {
+        app.press(key);
+        EXPECT_EQ(app.fieldInEdit(), cell) << key;
+    }
+}
+
+TEST_F(TableEntry, ListInANewRowTakesTheKeyboard) {
+    app.newForm(Template("Trip").table("T", {.columns = {{}, {.cell = comboBox({"Air", "Rail"})}}, .grows = true}));
+    app.type("Out\t\tBack\t");
+    ASSERT_EQ(app.fieldInEdit(), "T_B2");
+    app.choose(app.listOf("T_B2"), "Rail");
+
+    app.saveAndReopen();
+    EXPECT_EQ(app.value("T_B1"), "");
+    EXPECT_EQ(app.value("T_B2"), "Rail");
+}
+
+TEST_F(TextEntry, UndoBringsBackATextThatWasEmptied) {
+    app.newForm(Template("Order"));
+    app.command(command::textTool);
+    app.clickPage({1000, 1000});
+    app.type("Hi\t");
+    ASSERT_EQ(app.annotations().size(), 1U);
+
+    app.command(command::textTool);
+    app.clickPage({1050, 1050});
+    app.press("End");
+    app.type("\b\b\t");
+    EXPECT_TRUE(app.annotations().empty());
+    app.pick(command::undo);
+    ASSERT_EQ(app.annotations().size(), 1U);
+    EXPECT_EQ(as<TEXT>(app.annotations().front())->text->plainText(), "Hi");
+}
+
+TEST_F(TextEntry, CancelledNewTextDisappears) {
+    app.newForm(Template("Order"));
+    app.command(command::textTool);
+    app.clickPage({1000, 1000});
+    app.type("Hi\x1b");
+    EXPECT_TRUE(app.annotations().empty());
+}
+
+}  // namespace
+}  // namespace vireo
