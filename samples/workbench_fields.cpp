@@ -22,6 +22,8 @@ constexpr Coord lineHeight = 180;
 constexpr Coord rowHeight = 260;
 constexpr Coord markSize = 130;
 constexpr Coord labelIndent = 200;
+/// Brings a text without a box down to the middle of a line.
+constexpr Coord labelDrop = 20;
 constexpr uint16_t hairline = 8;
 
 FIELDTYPE fieldTypeOf(const Field& design) {
@@ -46,7 +48,7 @@ Owned<SELECTIONITEM> makeItem(FORMFIELD& field, Point at, Coord width) {
     Owned<SELECTIONITEM> item = makeOwned<Item>(&field, nullptr, at.x, at.y, width, lineHeight);
     Owned<RECT> mark = makeOwned<Mark>(item.get(), at.x, at.y + (lineHeight - markSize) / 2, markSize, markSize);
     mark->penColor = palette::caption;
-    mark->thickness = 2 * hairline;
+    mark->thickness = 3 * hairline / 2;
     item->setMark(std::move(mark));
     return item;
 }
@@ -77,7 +79,8 @@ void Workbench::shapeField(FORMFIELD& field, const Field& design, Coord top) {
     field.visibility = design.isVisible;
     if (design.makeRestriction) field.restriction = design.makeRestriction();
     if (!design.helpText.empty()) field.helpText = design.helpText;
-    if (!design.defaultText.empty()) field.defaultValue = field.VERIFYINPUT(*makeRef<MultiParagraph>(design.defaultText));
+    if (!design.defaultText.empty())
+        field.defaultValue = field.VERIFYINPUT(*makeRef<MultiParagraph>(design.defaultText));
     field.choiceFieldP() ? addSelectionItems(field, design, top) : shapeInputArea(field, design, top);
 }
 
@@ -120,10 +123,9 @@ void Workbench::addSelectionItems(FORMFIELD& field, const Field& design, Coord t
                                         : makeItem<RADIOBUTTON, VFELLIPSE>(field, at, width);
         item->objectId = built->nextObjectId();
         item->mark->objectId = built->nextObjectId();
-        // The fill of a mark is the colour of its dot or tick.
-        item->mark->fillColor = palette::accent;
-        if (auto* box = as<CHECKBOX>(item.get())) box->checkType = CHECKTYPE::tick;
-        item->setNameText(makeText(*item, choice, {at.x + labelIndent, at.y}, Style::body));
+        // The fill of a radio button's mark is the colour of its dot.
+        item->mark->fillColor = typep(item.get(), type::radioButton) ? palette::accent : platform::color::white;
+        item->setNameText(makeText(*item, choice, {at.x + labelIndent, at.y + labelDrop}, Style::body));
         item->itemValue = makeRef<MultiParagraph>(choice);
         field.graphics.push_back(std::move(item));
         (design.isInARow ? at.x : at.y) += design.isInARow ? width : height;
@@ -138,7 +140,8 @@ void Workbench::finishField(FORMFIELD& field, const Field& design) {
     later([this, &field, &design] {
         if (!design.nextField.empty()) field.nextFieldId = fieldNamed(design.nextField).fieldId;
         if (auto* terms = as<SIGNATURERESTRICT>(field.restriction.get())) {
-            for (const std::string& name : design.signedFields) terms->coveredFieldIds.push_back(fieldNamed(name).fieldId);
+            for (const std::string& name : design.signedFields)
+                terms->coveredFieldIds.push_back(fieldNamed(name).fieldId);
         }
         if (design.finish) design.finish(field);
     });
@@ -151,6 +154,7 @@ void Workbench::addRow(TABLE& table, const std::function<void(FORMFIELD&, size_t
     });
     row.objectId = built->nextObjectId();
     frame(row);
+    row.borders = border::top;
     for (size_t column = 0; column < row.fields.size(); ++column) {
         FORMFIELD& cell = *row.fields[column];
         cell.objectId = built->nextObjectId();
@@ -172,10 +176,12 @@ void Workbench::addTable(const std::string& name, const Table& design) {
         TABLECOLUMN& added = table.appendColumn(column.width);
         added.objectId = built->nextObjectId();
         frame(added);
+        added.borders = border::left;
     }
 
     const auto label = [&](FORMFIELD& cell, std::string_view text, Style style, bool alignRight) {
-        const Box place{padding, (rowHeight - lineHeight) / 2 + 10, cell.width - 2 * padding, lineHeight};
+        const Box place{padding, (rowHeight - lineHeight) / 2 + 3 * labelDrop / 2, cell.width - 2 * padding,
+                        lineHeight};
         cell.autoSize = false;
         cell.enabled = true;
         cell.scriptReferenced = false;

@@ -21,7 +21,7 @@ void addEmployee(Template& form) {
 }
 
 void addPayment(Template& form, Coord headingTop) {
-    constexpr Coord height = 960;
+    constexpr Coord height = 1050;
     const Coord top = headingTop + headingHeight;
     addHeading(form, "ACCOUNTING", headingTop);
     form.field("CostCenter", listBox({"Customer visits", "Trade shows", "Training", "General"})
@@ -33,7 +33,8 @@ void addPayment(Template& form, Coord headingTop) {
                             .at(columns(4, 4, top, height)))
         .field("Receipts", checkBoxes({"All receipts are attached"}).title("").at(columns(8, 4, top, height / 3)))
         .field("Billable", checkBoxes({"Bill the customer"}).title("").at(columns(8, 4, top + height / 3, height / 3)))
-        .field("Abroad", checkBoxes({"The trip went abroad"}).title("").at(columns(8, 4, top + height * 2 / 3, height / 3)))
+        .field("Abroad",
+               checkBoxes({"The trip went abroad"}).title("").at(columns(8, 4, top + height * 2 / 3, height / 3)))
         .field("Remarks", text().multiLine().at(columns(0, 12, top + height, 620)));
 }
 
@@ -47,13 +48,13 @@ Template expenseReport() {
     addPayment(form, 2550);
 
     // The table comes last, so that it has the rest of the page to grow into.
-    constexpr Coord tableTop = 4550;
+    constexpr Coord tableTop = 4640;
     addHeading(form, "EXPENSES", tableTop);
     form.table("Expenses", {.columns = {{"Date", date(), 1500, ""},
                                         {"Description", text(60), 3300, ""},
                                         {"Paid to", text(30), 1500, "Total"},
                                         {"Amount", money(0, 5000).help("Up to 5,000 for one item."), 1200}},
-                            .rows = 6,
+                            .rows = 8,
                             .grows = true,
                             .columnTotals = true,
                             .place = columns(0, 12, tableTop + headingHeight)});

@@ -16,7 +16,6 @@ namespace vireo {
 namespace {
 
 constexpr Coord sizeWithoutPages = 10;
-constexpr Color aroundThePage = platform::rgb(192, 192, 192);
 constexpr Color templateOutline = platform::rgb(255, 100, 255);
 
 void drawPage(SimpleWindow& window, PAGE& page, Point at) {
@@ -28,14 +27,14 @@ void drawPage(SimpleWindow& window, PAGE& page, Point at) {
 }
 
 void fillAround(const SimpleWindow& window, const Region& page) {
-    const Region all = window.getWindowRegion().widened(window.convertPixelstoLogical(8));
+    const Region all = window.getWindowRegion().moved(-window.pageOffset.x, -window.pageOffset.y);
     const Region sides[] = {{page.right, all.top, all.right, all.bottom},
                             {all.left, page.bottom, all.right, all.bottom},
                             {all.left, all.top, page.left, all.bottom},
                             {all.left, all.top, all.right, page.top}};
     for (const Region& side : sides) {
         if (side.width() > 0 && side.height() > 0) {
-            window.drawFilledRectangle(side.left, side.top, side.right, side.bottom, aroundThePage);
+            window.drawFilledRectangle(side.left, side.top, side.right, side.bottom, platform::color::workspace);
         }
     }
 }

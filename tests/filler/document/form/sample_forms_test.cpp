@@ -31,8 +31,8 @@ TEST_F(SampleForms, ExpenseReportSumsBeyondTheLimitOfOneItem) {
     const Owned<Form> form = newForm(samples::expenseReport());
     form->requiredCheckOff = true;
     enter(*form, "Expenses_D2", "4000");
-    enter(*form, "Expenses_D7", "1234.5");
-    EXPECT_EQ(shown(*saveAndReopen(*form), "Expenses_D9"), "$5,234.50");
+    enter(*form, "Expenses_D9", "1234.5");
+    EXPECT_EQ(shown(*saveAndReopen(*form), "Expenses_D11"), "$5,234.50");
 }
 
 }  // namespace
