@@ -156,7 +156,7 @@ private:
     void checkTooLarge(int lengthBefore);
     bool tooLargeP();
     Ref<MultiParagraph> removeRange(Cursorpos from, Cursorpos to);
-    void removeRange(int from, int to);
+    void removeInsertion(int from, int to);
     Ref<MultiParagraph> removeSelection();
     void restoreText(int offset, const MultiParagraph& removed);
     void reformat(const std::function<void()>& change);

@@ -110,8 +110,12 @@ Ref<MultiParagraph> Editor::removeRange(Cursorpos from, Cursorpos to) {
     return removed;
 }
 
-void Editor::removeRange(int from, int to) {
-    removeRange(positionAt(from), positionAt(to));
+void Editor::removeInsertion(int from, int to) {
+    const Cursorpos start = positionAt(from);
+    const Cursorpos end = positionAt(to);
+    // What follows pasted paragraphs took on their formatting, and gets its own back.
+    text->getParagraphForCursor(end.line)->info = text->getParagraphForCursor(start.line)->info;
+    removeRange(start, end);
 }
 
 Ref<MultiParagraph> Editor::removeSelection() {

@@ -19,12 +19,12 @@ UndoEditorDeleteReturn::UndoEditorDeleteReturn(Editor& editor, int position, Ref
     : UndoEditorCut(editor, position + 1, position, std::move(removed)) {}
 
 bool UndoEditorPaste::doUndo() {
-    editor.removeRange(before, after);
+    editor.removeInsertion(before, after);
     return true;
 }
 
 bool UndoEditorInsertChar::doUndo() {
-    editor.removeRange(position - count, position);
+    editor.removeInsertion(position - count, position);
     return true;
 }
 
@@ -36,7 +36,7 @@ bool UndoEditorInsertChar::insertChar(int caret) {
 }
 
 bool UndoEditorInsertChar::undoLastChar() {
-    editor.removeRange(position - 1, position);
+    editor.removeInsertion(position - 1, position);
     --position;
     return --count == 0;
 }

@@ -239,6 +239,14 @@ TEST_F(Editing, PasteKeepsFontsUntilAnotherProgramCopies) {
     EXPECT_EQ(lines(), "from far |away, and |long");
 }
 
+TEST_F(Editing, UndoingPastedParagraphsKeepsTheJustification) {
+    placeOnClipboard("a\nb");
+    edit(test::typewritten("centred", Justification::centered)).paste();
+    editor().handleUndoItem();
+    EXPECT_EQ(text(), "centred");
+    EXPECT_EQ(editor().getText().getJustificationAt({}), Justification::centered);
+}
+
 TEST_F(Editing, MenusFollowTheEdit) {
     std::string shown;
     setup.callbacks.setupFontMenu = [&](const Font& font, bool) { shown = font.getBold() ? "bold" : "plain"; };
@@ -277,6 +285,12 @@ TEST_F(Editing, ANewWidthKeepsTheSelectionOnItsCharacters) {
     EXPECT_EQ(lines(), "aaa |bbb |ccc");
     EXPECT_EQ(selection(), "bb cc");
     EXPECT_EQ(editor().getText().getJustificationAt({}), Justification::centered);
+    EXPECT_TRUE(windowIsUpToDateP());
+
+    editor().moveBox({.left = 900, .top = 900, .justifiedLeft = 900, .width = 1200, .height = 1000});
+    editor().setIndentation({.firstLine = 600});
+    EXPECT_EQ(lines(), "aaa |bbb ccc");
+    EXPECT_EQ(selection(), "bb cc");
     EXPECT_TRUE(windowIsUpToDateP());
 }
 
