@@ -87,7 +87,7 @@ bool Filler::running() const {
     return !platform::isQuitting();
 }
 
-platform::FrameWindow& Filler::frame() const {
+platform::MdiFrame& Filler::frame() const {
     return instance->frame();
 }
 

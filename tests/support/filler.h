@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "filler/document/host/commands.h"
-#include "platform/gui/geometry.h"
+#include "platform/gui/frame_window.h"
 #include "platform/system/path.h"
 #include "samples/template_builder.h"
 #include "tests/support/scratch_folder.h"
@@ -42,7 +42,7 @@ public:
     void restart();
     /// False once the program has been told to end.
     bool running() const;
-    platform::FrameWindow& frame() const;
+    platform::MdiFrame& frame() const;
     /// The titles of the form windows, oldest first.
     std::vector<std::string> titles() const;
     std::string status() const;

@@ -9,6 +9,7 @@
 #include "filler/document/host/form_view.h"
 #include "filler/document/host/messages.h"
 #include "platform/gui/canvas.h"
+#include "platform/system/folders.h"
 
 namespace vireo {
 namespace {
@@ -104,9 +105,12 @@ public:
 std::optional<Path> ask(const Path& start, FileDirection direction, Msg filter, uint16_t options,
                         PreviewCallback&& callback) {
     const std::string_view title = direction == FileDirection::read ? LOADRCSTRING(Msg::openForm) : "";
-    std::optional<Path> name = queryFileName(_HMAINWND, start.empty() ? _FORMSDIRECTORY : start, direction,
-                                             LOADRCSTRING(filter), title, options, &callback);
-    if (name) _FORMSDIRECTORY = name->folder();
+    // The program directory holds the samples but cannot be written, so filled forms go among the user's documents.
+    const bool amongDocuments = filter == Msg::formFilter && _FORMSDIRECTORY == platform::programDirectory();
+    const Path folder = amongDocuments ? platform::documentsFolder() : _FORMSDIRECTORY;
+    std::optional<Path> name = queryFileName(_HMAINWND, start.empty() ? folder : start, direction, LOADRCSTRING(filter),
+                                             title, options, &callback);
+    if (name && name->folder() != folder) _FORMSDIRECTORY = name->folder();
     return name;
 }
 

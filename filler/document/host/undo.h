@@ -4,6 +4,7 @@
 
 #include "fcore/text/drawing/coordinates.h"
 #include "fcore/text/editor/undo.h"
+#include "platform/gui/geometry.h"
 
 namespace vireo {
 
@@ -20,6 +21,8 @@ extern bool _DISABLEUNDOP;
 struct UNDOMOVEITEM {
     GRAPHIC* graphic;
     Coord x, y, width, height;
+    /// Of a polygon or a curve, whose size follows them.
+    std::vector<platform::Point> points;
 
     void doUndo() const;
 };

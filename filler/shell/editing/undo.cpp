@@ -7,6 +7,7 @@
 #include "fcore/text/window/message_box.h"
 #include "filler/document/fields/selection_item.h"
 #include "filler/document/form/form.h"
+#include "filler/document/graphics/polygon.h"
 #include "filler/document/host/commands.h"
 #include "filler/document/host/menus.h"
 #include "filler/document/host/undo.h"
@@ -24,8 +25,9 @@ void GRAPHIC::ADDMOVEDITEM() {
     // Laying out a form that has no window yet is nothing that the user could take back.
     if (_DISABLEUNDOMOVEDITEM || _DOINGUNDOP || !_STATE || GETFORM() != &_STATE->form) return;
     const auto recorded = [this](const UNDOMOVEITEM& item) { return item.graphic == this; };
-    if (std::none_of(_MOVEITEMS.begin(), _MOVEITEMS.end(), recorded))
-        _MOVEITEMS.push_back({this, x, y, GETWIDTH(), GETHEIGHT()});
+    if (std::any_of(_MOVEITEMS.begin(), _MOVEITEMS.end(), recorded)) return;
+    const auto* polygon = as<VFPOLYGON>(this);
+    _MOVEITEMS.push_back({this, x, y, GETWIDTH(), GETHEIGHT(), polygon ? polygon->points : std::vector<Point>{}});
 }
 
 void UNDOMOVEITEM::doUndo() const {
@@ -38,6 +40,7 @@ void UNDOMOVEITEM::doUndo() const {
         graphic->x = std::max(x, 0);
         graphic->y = std::max(y, 0);
     }
+    if (auto* polygon = as<VFPOLYGON>(graphic)) polygon->points = points;
     if (graphic->GETWIDTH() != width) graphic->SETWIDTH(width);
     if (graphic->GETHEIGHT() != height) graphic->SETHEIGHT(height);
     graphic->REPAINT();

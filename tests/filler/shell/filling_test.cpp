@@ -1,23 +1,25 @@
+#include <gmock/gmock.h>
+
+#include "filler/document/fields/form_field.h"
 #include "filler/document/form/form.h"
-#include "platform/system/files.h"
+#include "filler/document/form/section.h"
 #include "tests/support/filler.h"
 
 namespace vireo {
 namespace {
 
 using namespace samples;
-using Filling = test::FillerTest;
+using testing::HasSubstr;
 
-Template order() {
-    return Template("Order").field("Qty", integer(10, 99)).field("Customer", text().required()).field("Note");
-}
+class Filling : public test::FillerTest {
+protected:
+    static Template order() {
+        return Template("Order").field("Qty", integer(10, 99)).field("Customer", text().required()).field("Note");
+    }
 
-TEST_F(Filling, RefusedEntryKeepsTheEditOpen) {
-    app.newForm(order());
-    app.type("7\t");
-    EXPECT_EQ(app.takeMessage(), "Number less than 10");
-    EXPECT_EQ(app.fieldInEdit(), "Qty");
-}
+    /// Right of all fields.
+    static constexpr platform::Point emptySpot{7300, 5000};
+};
 
 TEST_F(Filling, ValuesAreThereAgainAfterSavingAndReopening) {
     app.newForm(order());
@@ -26,6 +28,126 @@ TEST_F(Filling, ValuesAreThereAgainAfterSavingAndReopening) {
     EXPECT_EQ(app.value("Qty"), "12");
     EXPECT_EQ(app.value("Customer"), "Ann");
     EXPECT_EQ(app.value("Note"), "Rush");
+    EXPECT_EQ(app.titles(), std::vector<std::string>{"Saved.VFM"});
+}
+
+TEST_F(Filling, RefusedEntryKeepsTheEditOpenWhateverTheUserTriesNext) {
+    app.newForm(order().page().field("Overleaf"));
+    app.type("7");
+    const std::function<void()> attempts[] = {
+        [&] { app.type("\t"); },        [&] { app.clickField("Note"); },     [&] { app.clickPage(emptySpot); },
+        [&] { app.press("Ctrl+S"); },   [&] { app.pick("Page|Next Page"); }, [&] { app.pick("File|Close Form"); },
+        [&] { app.pick("File|Exit"); },
+    };
+    for (const auto& attempt : attempts) {
+        attempt();
+        EXPECT_EQ(app.takeMessages(), std::vector<std::string>{"Number less than 10"});
+        EXPECT_EQ(app.fieldInEdit(), "Qty");
+        EXPECT_EQ(app.editText(), "7");
+    }
+    app.type("\x1b");
+    EXPECT_EQ(app.fieldInEdit(), "");
+    EXPECT_EQ(app.value("Qty"), "");
+}
+
+TEST_F(Filling, EmptyRequiredFieldStopsTheSaveAndGetsTheKeyboard) {
+    app.newForm(order());
+    app.type("12");
+    app.press("Ctrl+S");
+    EXPECT_THAT(app.takeMessage(), HasSubstr("Not all Required Fields are Filled in."));
+    EXPECT_EQ(app.fieldInEdit(), "Customer");
+    EXPECT_TRUE(app.form().modified);
+}
+
+TEST_F(Filling, SaveTakesWhatIsStillBeingTyped) {
+    app.newForm(Template("Memo").field("Text"));
+    app.saveAs("Memo.VFM");
+    EXPECT_FALSE(app.enabled(command::save));
+
+    app.clickField("Text");
+    app.type("unfinished");
+    app.press("Ctrl+S");
+    EXPECT_FALSE(app.form().modified);
+    EXPECT_THAT(app.folder.read("Memo.VFM"), HasSubstr("unfinished"));
+}
+
+TEST_F(Filling, TabLeadsThroughEveryKindOfItemAndOverThePages) {
+    app.newForm(Template("Kinds")
+                    .field("First")
+                    .field("Off", text().disabled())
+                    .field("Size", comboBox({"S", "L"}))
+                    .field("Colour", listBox({"Red", "Blue"}))
+                    .field("Gift", checkBoxes({"Yes"}))
+                    .page()
+                    .field("Last"));
+    for (const char* expected : {"Size", "Colour", "Gift", "Last", "First"}) {
+        app.type("\t");
+        EXPECT_EQ(app.fieldInEdit(), expected);
+    }
+    for (const char* expected : {"Last", "Gift", "Colour", "Size", "First"}) {
+        app.press("Shift+Tab");
+        EXPECT_EQ(app.fieldInEdit(), expected);
+    }
+}
+
+TEST_F(Filling, ClickElsewhereOrAChoiceInAListStoresTheEntry) {
+    app.newForm(order().field("Size", comboBox({"S", "L"})));
+    app.type("12");
+    app.clickField("Note");
+    app.type("a");
+    app.clickPage(emptySpot);
+    EXPECT_EQ(app.fieldInEdit(), "");
+    app.clickField("Customer");
+    app.type("Ann");
+    app.choose(app.listOf("Size"), "L");
+
+    EXPECT_EQ(app.value("Qty"), "12");
+    EXPECT_EQ(app.value("Note"), "a");
+    EXPECT_EQ(app.value("Customer"), "Ann");
+    EXPECT_EQ(app.value("Size"), "L");
+}
+
+TEST_F(Filling, ChoicesFollowTheMouseAndTheKeysAndCannotBeDeleted) {
+    app.newForm(Template("Poll").field("Answer", radioButtons({"Yes", "No", "Maybe"})));
+    app.clickChoice("Answer", 1);
+    EXPECT_EQ(app.value("Answer"), "No");
+    app.press("Down");
+    app.type(" ");
+    EXPECT_EQ(app.value("Answer"), "Maybe");
+
+    app.press("Del");
+    app.command(command::cut);
+    EXPECT_EQ(app.field("Answer").GETSECTION()->graphics.size(), 1U);
+    EXPECT_EQ(app.value("Answer"), "Maybe");
+}
+
+TEST_F(Filling, UndoTakesBackTheTypingOrElseTheLastEntry) {
+    app.newForm(Template("Memo").field("To").field("From"));
+    app.type("Ann\tBob");
+    app.press("Ctrl+Z");
+    EXPECT_EQ(app.editText(), "");
+    EXPECT_EQ(app.value("To"), "Ann");
+
+    app.enter("To", "Cy");
+    app.saveAs("Memo.VFM");
+    app.clickField("From");
+    app.press("Ctrl+Z");
+    EXPECT_EQ(app.value("To"), "Ann");
+    EXPECT_TRUE(app.form().modified);
+    EXPECT_FALSE(app.enabled(command::undo));
+}
+
+TEST_F(Filling, RightClickInAnEditOffersTheTextCommands) {
+    app.newForm(Template("Memo").field("To").field("From"));
+    app.type("Ann");
+    app.press("Shift+Home");
+    app.answerPopupMenu("Cut");
+    app.clickField("To", test::Ui::rightButton);
+    app.type("\t");
+    app.press("Ctrl+V");
+    app.type("\t");
+    EXPECT_EQ(app.value("To"), "");
+    EXPECT_EQ(app.value("From"), "Ann");
 }
 
 }  // namespace

@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include "fcore/object/settings/private_ini.h"
+#include "filler/document/form/form.h"
+#include "filler/shell/app/command_line.h"
+#include "filler/shell/frame/frame.h"
+#include "platform/system/files.h"
+#include "platform/system/folders.h"
+#include "tests/support/filler.h"
+
+namespace vireo {
+namespace {
+
+using namespace samples;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+TEST(CommandLine, SwitchesCountOnlyAsWholeFirstArguments) {
+    const struct {
+        std::vector<std::string> arguments;
+        bool embedded;
+        std::string file;
+    } cases[] = {
+        {{}, false, ""},
+        {{"-EMBEDDING"}, true, ""},
+        {{"/embedding", "a.vfm"}, true, "a.vfm"},
+        {{"/f", "a.vfm"}, false, "a.vfm"},
+        {{"/forms/a.vfm"}, false, "/forms/a.vfm"},
+        {{"/Embeddings/a.vfm"}, false, "/Embeddings/a.vfm"},
+        {{"/x", "a.vfm"}, false, "/x a.vfm"},
+    };
+    for (const auto& [arguments, embedded, file] : cases) {
+        const CommandLine line = parseCommandLine(arguments);
+        EXPECT_EQ(line.embedded, embedded) << file;
+        EXPECT_EQ(line.fileName, file);
+    }
+}
+
+class Starting : public test::FillerTest {
+protected:
+    std::string savedMemo(const std::string& name, std::string_view password = {}) {
+        app.newForm(Template("Memo").field("Text"));
+        app.type("secret\t");
+        app.form().SETPASSWORD(password);
+        const platform::Path file = app.path(name);
+        EXPECT_TRUE(app.form().writeCopy(file));
+        app.restart();
+        return file.native();
+    }
+
+    void answerPassword(std::string password) {
+        app.onDialog("GETPASSWORD", [this, password](platform::Dialog& dialog) {
+            app.type(password);
+            app.clickButton(dialog, "OK");
+        });
+    }
+
+    void startAgainWith(const std::string& file) {
+        theFrame()->openFromInstance(platform::Path(file));
+        app.settle();
+    }
+};
+
+TEST_F(Starting, WithoutAFileTheSamplesAreOffered) {
+    app.answerFileDialog("Leave Request.VTM");
+    ASSERT_TRUE(app.restart({}));
+    EXPECT_EQ(app.form().templateFileName.fileName().text(), "Leave Request.VTM");
+}
+
+TEST_F(Starting, FormsAreSavedAmongTheDocumentsWhileNewOnesStillComeFromTheSamples) {
+    app.newSampleForm("Leave Request");
+    app.form().requiredCheckOff = true;
+    app.answerFileDialog("Mine.VFM");
+    app.pick("File|Save As");
+    EXPECT_EQ(app.form().fileName, platform::documentsFolder() / "Mine.VFM");
+    platform::removeFile(app.form().fileName);
+
+    app.answerFileDialog("Expense Report.VTM");
+    app.pick("File|New Form");
+    EXPECT_EQ(app.titles().size(), 2U);
+}
+
+TEST_F(Starting, NamedFormOpensHoweverLongItsName) {
+    const std::string file = savedMemo(std::string(200, 'x') + ".vfm");
+    ASSERT_TRUE(app.restart({"/F", file}));
+    EXPECT_EQ(app.value("Text"), "secret");
+}
+
+TEST_F(Starting, BadFileEndsAFirstStartButNotARunningFiller) {
+    const std::string noForm = app.folder.write("letter.vfm", "Dear Ann");
+    EXPECT_FALSE(app.restart({app.folder.path("missing.vfm")}));
+    EXPECT_THAT(app.takeMessage(), StartsWith("Cannot find file " + app.folder.path("missing.vfm")));
+    EXPECT_FALSE(app.restart({noForm}));
+    EXPECT_EQ(app.takeMessage(), "Incorrect Form Format");
+
+    app.restart();
+    startAgainWith(noForm);
+    EXPECT_EQ(app.takeMessage(), "Incorrect Form Format");
+    EXPECT_TRUE(app.running());
+}
+
+TEST_F(Starting, ProtectedFormOpensOnlyWithItsPassword) {
+    const std::string file = savedMemo("Locked.VFM", "sesame");
+    answerPassword("barley");
+    ASSERT_TRUE(app.restart({file}));
+    EXPECT_EQ(app.takeMessage(), "Incorrect Password");
+    EXPECT_FALSE(app.hasForm());
+
+    answerPassword("sesame");
+    startAgainWith(file);
+    EXPECT_EQ(app.value("Text"), "secret");
+}
+
+TEST_F(Starting, FailedRequiredLoginEndsTheProgramBeforeAnyFileOpens) {
+    const std::string file = savedMemo("Memo.VFM");
+    WriteToPrivateIni("RequiredLogin", "YES");
+    app.tolerateDialogs();
+    app.restart({file});
+    startAgainWith(file);
+    EXPECT_FALSE(app.running());
+    EXPECT_FALSE(app.hasForm());
+}
+
+TEST_F(Starting, FileOfALaterStartWaitsForADialogAboutTheActiveForm) {
+    const std::string file = savedMemo("Later.VFM");
+    app.newForm(Template("First").field("Text"));
+    app.onDialog("DOCINFO", [&](platform::Dialog& dialog) {
+        startAgainWith(file);
+        EXPECT_THAT(app.titles(), ElementsAre("Untitled"));
+        app.clickButton(dialog, "OK");
+    });
+    app.pick("File|Doc Info");
+    EXPECT_TRUE(app.waitUntil([&] { return app.titles().size() == 2; }));
+}
+
+}  // namespace
+}  // namespace vireo
