@@ -55,15 +55,23 @@ QBrush brushOf(const Brush& brush, const Canvas::State& state) {
     return toQColor(brush.color);
 }
 
+bool isRectilinear(const QPainterPath& path) {
+    for (int index = 1; index < path.elementCount(); ++index) {
+        const QPainterPath::Element from = path.elementAt(index - 1), to = path.elementAt(index);
+        if (!to.isLineTo() || (from.x != to.x && from.y != to.y)) return false;
+    }
+    return true;
+}
+
 void drawPath(const Canvas& canvas, const QPainterPath& path, const QPen& pen, const Brush& fill) {
-    submit(
-        canvas,
-        [path, pen, brush = brushOf(fill, canvas.state())](QPainter& painter) {
-            painter.setPen(pen);
-            painter.setBrush(brush);
-            painter.drawPath(path);
-        },
-        canvas.state().rasterOp);
+    const bool onWholeDots = canvas.device().dotsPerPixel() > 0 && isRectilinear(path);
+    const auto stroke = [=, brush = brushOf(fill, canvas.state())](QPainter& painter) {
+        if (onWholeDots) painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(pen);
+        painter.setBrush(brush);
+        painter.drawPath(path);
+    };
+    submit(canvas, stroke, canvas.state().rasterOp);
 }
 
 void drawShape(const Canvas& canvas, const QPainterPath& path) {

@@ -233,7 +233,7 @@ Size mdiChildMargins() {
     ensureApplication();
     const int border = QApplication::style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
     const int title = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    return {2 * border, title + 2 * border};
+    return {2 * border, title + border};
 }
 
 }  // namespace platform

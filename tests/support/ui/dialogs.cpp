@@ -49,6 +49,11 @@ void dismiss(QDialog& widget) {
     }
 }
 
+/// The offscreen platform complains of each thing that only a real desktop can do.
+void printUnlessNoise(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (!message.startsWith("This plugin does not support")) fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 /// The program has quit in an earlier test of this process; returning from its loop makes it ready again.
 void forgetQuitting() {
     if (isQuitting()) runEventLoop();
@@ -57,6 +62,7 @@ void forgetQuitting() {
 }  // namespace
 
 Ui::Watcher::Watcher() : beepsTaken(beepCount()) {
+    qInstallMessageHandler(printUnlessNoise);
     ensureApplication();
     forgetQuitting();
     qApp->installEventFilter(this);

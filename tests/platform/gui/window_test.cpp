@@ -1,0 +1,189 @@
+#include "platform/gui/window.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/gui/application.h"
+#include "platform/gui/canvas.h"
+#include "platform/gui/control.h"
+#include "platform/gui/frame_window.h"
+#include "tests/support/ui.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Page : public Window {
+public:
+    explicit Page(Window& parent) : Window(&parent, {.scrollBars = true}) {}
+
+    void onPaint(Canvas& canvas, Rect) override {
+        if (paint) paint(canvas);
+    }
+    void onKeyDown(const KeyEvent& event) override { keys.push_back(event.key); }
+    void onChar(char character) override { typed += character; }
+    void onMouseDown(const MouseEvent& event) override { note("down", event.position.x); }
+    void onMouseUp(const MouseEvent& event) override { note("up", event.position.x); }
+    void onDoubleClick(const MouseEvent& event) override { note("double", event.position.x); }
+    void onScroll(const ScrollEvent& event) override { note("scroll", static_cast<int>(event.code)); }
+    void onTimer(int id) override { note("timer", id); }
+    void onMessage(int message, int64_t) override { note("message", message); }
+    void onCommand(const CommandEvent& event) override {
+        note(event.notification == Notification::focusLost ? "left" : "command", event.id);
+        if (command) command();
+    }
+
+    void note(const std::string& what, int number) { log.push_back(what + " " + std::to_string(number)); }
+    std::vector<std::string> take() { return std::exchange(log, {}); }
+
+    std::function<void(Canvas&)> paint;
+    std::function<void()> command;
+    std::vector<Key> keys;
+    std::string typed;
+    std::vector<std::string> log;
+};
+
+class Windows : public testing::Test {
+protected:
+    Windows() {
+        frame.setInsideSize({400, 300});
+        page.setBounds({0, 0, 400, 300});
+        page.show();
+        frame.show();
+        page.setFocus();
+        ui.settle();
+    }
+
+    test::Ui ui;
+    FrameWindow frame{"Frame"};
+    Page page{frame};
+};
+
+TEST_F(Windows, OnlyKeysThatTypeAreFollowedByACharacter) {
+    ui.type("a\t\r\b\033\xE9");
+    EXPECT_EQ(std::exchange(page.typed, {}), "a\t\r\b\033\xE9");
+
+    page.keys.clear();
+    for (const char* chord : {"Ctrl+B", "Ctrl+Enter", "Del", "Left", "F2"}) ui.press(chord);
+    EXPECT_THAT(page.keys, ElementsAre(keyOf('B'), Key::enter, Key::del, Key::left, Key::f2));
+    EXPECT_EQ(page.typed, "");
+
+    ui.compose("\xF1\x80");
+    EXPECT_EQ(page.typed, "\xF1\x80");
+}
+
+TEST_F(Windows, ClicksDragsAndDoubleClicksArriveInOrder) {
+    ui.drag(page, {10, 10}, {50, 40});
+    ui.doubleClick(page, {70, 10});
+    EXPECT_THAT(page.take(), ElementsAre("down 10", "up 50", "down 70", "up 70", "double 70", "up 70"));
+}
+
+TEST_F(Windows, ScrollBarsAskAndDoNotMoveByThemselves) {
+    ui.scroll(page, Orientation::vertical, ScrollCode::pageDown);
+    ui.wheel(page, 2);
+    EXPECT_THAT(page.take(), ElementsAre("scroll 3", "scroll 1", "scroll 1"));
+    EXPECT_EQ(page.scrollPosition(Orientation::vertical), 0);
+
+    const int width = page.insideSize().width;
+    page.showScrollBar(Orientation::vertical, false);
+    EXPECT_EQ(page.insideSize().width, width + scrollBarThickness());
+}
+
+TEST_F(Windows, DrawingStaysUntilItsAreaIsPaintedAgain) {
+    page.canvas().fillRectangle({0, 0, 100, 20}, Brush::solid(color::red));
+    page.paint = [](Canvas& canvas) { canvas.fillRectangle({0, 0, 400, 10}, Brush::solid(color::blue)); };
+    page.invalidate(Rect{50, 0, 100, 20});
+    EXPECT_EQ(ui.pixel(page, {10, 5}), color::red);
+    EXPECT_EQ(ui.pixel(page, {70, 5}), color::blue);
+    EXPECT_EQ(ui.pixel(page, {70, 15}), color::white);
+}
+
+TEST_F(Windows, PostedMessagesWaitInOrderAndGoWithTheirWindow) {
+    auto other = std::make_unique<Page>(frame);
+    other->post(9);
+    for (const int message : {1, 2, 3, 2}) page.post(message);
+    page.removePosted(2);
+    other.reset();
+    EXPECT_TRUE(page.isPosted(3));
+    EXPECT_THAT(page.take(), IsEmpty());
+    ui.settle();
+    EXPECT_THAT(page.take(), ElementsAre("message 1", "message 3"));
+
+    postKeystroke({keyOf('X')}, 'x');
+    page.startTimer(7, 1);
+    EXPECT_TRUE(ui.waitUntil([&] { return !page.log.empty(); }));
+    EXPECT_EQ(page.log.front(), "timer 7");
+    EXPECT_EQ(page.typed, "x");
+}
+
+TEST_F(Windows, AClickMayDestroyItsOwnButtonAndKeysReturnToThePage) {
+    auto button = std::make_unique<Control>(page, ControlKind::pushButton, 4500, "Go");
+    button->setBounds({10, 10, 90, 40});
+    button->show();
+    page.command = [&] { button.reset(); };
+    ui.click(page, {30, 20});
+    EXPECT_THAT(page.take(), ElementsAre("command 4500"));
+    ui.type("k");
+    EXPECT_EQ(page.typed, "k");
+}
+
+TEST_F(Windows, ControlsFollowThePainting) {
+    Control list(page, ControlKind::listBox, 4500);
+    page.paint = [&](Canvas&) { list.place({10, 10, 100, 80}); };
+    page.invalidate();
+    page.update();
+    EXPECT_TRUE(list.isShown());
+
+    page.paint = nullptr;
+    page.invalidate(Rect{200, 200, 210, 210});
+    page.update();
+    EXPECT_TRUE(list.isShown());
+    page.invalidate();
+    page.update();
+    EXPECT_FALSE(list.isShown());
+}
+
+TEST_F(Windows, ListsReportOnlyWhatTheUserDoes) {
+    for (const ControlKind kind : {ControlKind::listBox, ControlKind::dropDownList, ControlKind::comboBox}) {
+        Control list(page, kind, 5);
+        list.place({10, 10, 150, 100});
+        list.setSorted(true);
+        list.setItems({"pear", "Apple", "fig"});
+        EXPECT_EQ(list.selection(), Control::noSelection);
+        list.select(0);
+        EXPECT_EQ(list.text(), "Apple");
+        EXPECT_THAT(page.take(), IsEmpty());
+
+        ui.choose(list, "pear");
+        EXPECT_THAT(page.take(), ElementsAre("command 5"));
+        EXPECT_EQ(list.itemData(list.selection()), 0);
+    }
+}
+
+TEST_F(Windows, AComboBoxKeepsItsKeysButForThoseItsFilterTakes) {
+    Control combo(page, ControlKind::comboBox, 5);
+    combo.place({10, 10, 150, 40});
+    combo.keyFilter = [&](const KeyEvent& event) {
+        if (event.key == Key::tab) page.setFocus();
+        return event.key == Key::tab;
+    };
+    combo.setFocus();
+    ui.type("x\r\t");
+    EXPECT_EQ(combo.text(), "x");
+    EXPECT_THAT(page.take(), ElementsAre("command 5", "left 5"));
+    EXPECT_THAT(page.keys, IsEmpty());
+}
+
+TEST_F(Windows, AChildOutlivesItsParentSafely) {
+    auto parent = std::make_unique<Page>(frame);
+    Control child(*parent, ControlKind::edit, 1, "kept");
+    parent.reset();
+    ui.settle();
+    child.show();
+    EXPECT_FALSE(child.isShown());
+    EXPECT_EQ(child.text(), "kept");
+}
+
+}  // namespace
+}  // namespace platform
