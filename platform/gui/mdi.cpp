@@ -2,6 +2,7 @@
 // So the frame keeps its own record of which child is active, and only listens to the area for the user's choices.
 
 #include <QApplication>
+#include <QLayout>
 #include <QMdiSubWindow>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -134,6 +135,7 @@ std::unique_ptr<Window::Native> makeMdiChild(MdiFrame& frame, const MdiChildStyl
     const QSize room = mdi.outer->isVisible() ? mdi.area->size() : mdi.outer->size();
     window->resize(size ? toQt(*size).boundedTo(room) : room * defaultChildShare);
     if (!style.sizingFrame && !style.maximizeBox && !style.maximized) window->setFixedSize(window->size());
+    window->layout()->activate();
     relayEvents(*native, true);
     return native;
 }
@@ -164,7 +166,6 @@ void MdiFrame::cascade() {
 MdiChild::MdiChild(MdiFrame& frame, std::string_view title, const MdiChildStyle& style, std::optional<Size> size)
     : Window(makeMdiChild(frame, style, size), &frame), startsMaximized(style.maximized) {
     Window::setText(title);
-    native().arrange();
     QObject::connect(&subWindowOf(*this), &QMdiSubWindow::windowStateChanged, native().outer,
                      [this, watch = WindowWatch(*this)](Qt::WindowStates before, Qt::WindowStates after) {
                          if (watch && ((before ^ after) & ~Qt::WindowActive)) post([this] { onStateChange(); });
