@@ -71,6 +71,8 @@ Form* openFilledForm(const Path& name) {
 
 Owned<Form> GETREGISTEREDDEVELOPMENTFORM(const Path& file) {
     const WaitCursor wait(LOADRCSTRING(Msg::cachingForm));
+    // A second start may hand a template over while a message interrupts the reading of a filled form.
+    const Scoped forItself(_READINGEXECUTIONFORM, false);
     Owned<Form> form = makeOwned<Form>();
     if (!form->NEWREADDEVELOPMENTFORM(file)) return nullptr;
     return form;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "fcore/object/core/scoped.h"
 #include "fcore/text/font/font_list.h"
 #include "fcore/text/font/font_style.h"
 #include "fcore/text/window/message_box.h"
@@ -25,6 +26,8 @@ bool alikeButForColor(const FontStyle& a, const FontStyle& b) {
 }
 
 std::optional<std::string> askForSubstitute(std::string_view face) {
+    // Other forms are painted behind the question, and must not take the one being read for theirs.
+    const Scoped noForm(_FORMBEINGREAD, nullptr);
     if (askQuestion(_HMAINWND, false, _SZAPPNAME, NEWRCSTRING(Msg::fontNotFound, face)) == Answer::no) return {};
     const int index = chooseFontNameIndex(_HMAINWND, NEWRCSTRING(Msg::replaceUnknownFont, face), _HELPFILENAME);
     const std::string* chosen = index < 0 ? nullptr : getNthFontName(index);

@@ -116,7 +116,10 @@ bool Form::GETREGISTEREDEXECUTIONFORM() {
     if (wanted.empty()) return refuse(Msg::incorrectFormFormat);
     const WaitCursor wait(LOADRCSTRING(Msg::cachingForm));
     const Scoped keepName(templateFileName, templateFileName);
-    return NEWREADDEVELOPMENTFORM(wanted);
+    if (NEWREADDEVELOPMENTFORM(wanted)) return true;
+    // A template that is there but damaged is named, lest the user blame the filled form.
+    if (!templateSource.empty()) warn(Msg::cannotLocateTemplate, templateFileName);
+    return false;
 }
 
 bool Form::NEWREADEXECUTIONFORM(bool readValues) {

@@ -128,7 +128,7 @@ private:
     void readOld(File& file, uint32_t flags) override;
     bool linkCells();
     TABLEROW& insertRow(size_t position, Owned<TABLEROW> row);
-    std::span<const Owned<TABLEROW>> rowsToPaint(Coord left, Coord top) const;
+    std::span<const Owned<TABLEROW>> rowsToPaint() const;
     void showScrollBar(SimpleWindow& window, Coord left, Coord top);
 
     static constexpr int thumbRange = 100;

@@ -4,6 +4,7 @@
 
 #include "fcore/text/window/window_control.h"
 #include "filler/document/graphics/child_controls.h"
+#include "filler/document/form/page.h"
 #include "filler/document/host/drawing_state.h"
 #include "filler/document/host/form_view.h"
 #include "filler/document/host/undo.h"
@@ -85,11 +86,13 @@ void TABLE::SETHEIGHT(Coord newHeight) {
     packRows();
 }
 
-/// The rows that meet what is being painted, with the table's corner at a point. They are found by halving, so that
-/// painting one cell takes no longer in a long table than in a short one.
-std::span<const Owned<TABLEROW>> TABLE::rowsToPaint(Coord left, Coord top) const {
+/// The rows that meet what is being painted. They are found by halving, so that painting one cell takes no longer in
+/// a long table than in a short one.
+std::span<const Owned<TABLEROW>> TABLE::rowsToPaint() const {
+    const PAGE* page = GETPAGE();
+    const Coord topOnPage = GETY() + (page ? page->GETSECTIONYOFFSET(GETSECTION()) : 0);
     const auto painted = [&](Coord from, Coord to) {
-        return DISPLAYCLIPPED(Region{0, from, width, to}.moved(left, top).widened(thickness));
+        return DISPLAYCLIPPED(Region{0, from, width, to}.moved(GETX(), topOnPage).widened(thickness));
     };
     const auto first = std::partition_point(rows.begin(), rows.end(),
                                             [&](const auto& row) { return !painted(0, row->y + row->height); });
@@ -99,7 +102,7 @@ std::span<const Owned<TABLEROW>> TABLE::rowsToPaint(Coord left, Coord top) const
 void TABLE::DISPLAY(SimpleWindow& window, Coord dx, Coord dy) {
     const Coord left = dx + x;
     const Coord top = dy + y;
-    const auto shown = rowsToPaint(left, top);
+    const auto shown = rowsToPaint();
     DISPLAYFILLONLY(window, dx, dy);
     for (const auto& row : shown) row->DISPLAYFILLONLY(window, left, top);
     for (const auto& column : columns) column->DISPLAYFILLONLY(window, left, top);

@@ -126,6 +126,13 @@ TEST_F(Saving, MovedTemplateIsFoundAlongTheSearchPathAndCanBeCarried) {
     EXPECT_FALSE(platform::exists(extracted));
 }
 
+TEST_F(Saving, DamagedTemplateOfAFilledFormIsNamed) {
+    ASSERT_TRUE(newForm(order())->NEWSAVEEXECUTIONFORMNF());
+    write("Order.VTM", folder.read("filled.VFM"));
+    EXPECT_FALSE(readFilledForm(path("filled.VFM")));
+    EXPECT_THAT(messages.take(), ElementsAre("Incorrect Form Format", HasSubstr("Order.VTM")));
+}
+
 TEST_F(Saving, FailedWriteLeavesTheOldFileAndTheFormModified) {
     const Owned<Form> form = newForm(order());
     write("filled.VFM", "old");

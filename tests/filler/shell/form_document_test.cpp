@@ -1,0 +1,133 @@
+// What the form model does only in a window: its dialogs, comment pages, font commands and painting.
+
+#include <gmock/gmock.h>
+
+#include "filler/document/fields/form_field.h"
+#include "filler/document/form/comment_page.h"
+#include "filler/document/form/font_commands.h"
+#include "filler/document/form/form.h"
+#include "filler/document/form/page.h"
+#include "filler/document/host/form_view.h"
+#include "platform/system/files.h"
+#include "tests/support/filler.h"
+
+namespace vireo {
+namespace {
+
+using namespace samples;
+using platform::Dialog;
+using testing::ElementsAre;
+
+using FormDocument = test::FillerTest;
+
+TEST_F(FormDocument, BlankFormHasItsDefaultsAndNothingToSaveOrUndo) {
+    app.newForm(Template("Order").field("Name").field("Terms", text().byDefault("Net 30")));
+    EXPECT_EQ(app.value("Terms"), "Net 30");
+    EXPECT_FALSE(app.form().modified);
+    EXPECT_FALSE(app.form().pendingChanges.commit());
+    EXPECT_NE(app.form().uniqueId, UniqueId());
+}
+
+TEST_F(FormDocument, OpeningAFileTwiceShowsItsWindow) {
+    app.newForm(Template("Order").field("Name"));
+    app.saveAs("First.VFM");
+    const Form* first = &app.form();
+    app.newForm(Template("Other").field("Name"));
+    app.openForm("First.VFM");
+    EXPECT_EQ(&app.form(), first);
+    EXPECT_THAT(app.titles(), ElementsAre("First.VFM", "Untitled"));
+}
+
+TEST_F(FormDocument, SaveDialogSetsThePasswordAndCarriesTheTemplate) {
+    constexpr int withPassword = 106, withTemplate = 107, password = 101, verification = 102;
+    const auto typePassword = [&](std::string text) {
+        return [this, text](Dialog& dialog) {
+            app.fill(dialog[password], text);
+            if (dialog.find(verification)) app.fill(dialog[verification], text);
+            app.clickButton(dialog, "OK");
+        };
+    };
+    const std::string file = app.folder.path("Secret.VFM");
+    app.newForm(Template("Order").field("Name"));
+    app.enter("Name", "Ann");
+    app.onDialog("FILEDIALOG", [&](Dialog& dialog) {
+        app.click(dialog[withPassword]);
+        app.click(dialog[withTemplate]);
+        app.onDialog("SETPASSWORD", typePassword("open sesame"));
+        app.enterFileName(dialog, file);
+    });
+    app.command(command::saveFormAs);
+    app.command(command::closeForm);
+    platform::removeFile(app.path("Order.VTM"));
+
+    app.onDialog("FILEDIALOG", [&](Dialog& dialog) {
+        app.onDialog("GETPASSWORD", typePassword("guess"));
+        app.enterFileName(dialog, file);
+        EXPECT_FALSE(app.hasForm());
+        app.takeMessages();
+        app.onDialog("GETPASSWORD", typePassword("open sesame"));
+        app.enterFileName(dialog, file);
+    });
+    app.command(command::openForm);
+    EXPECT_EQ(app.value("Name"), "Ann");
+}
+
+TEST_F(FormDocument, PreviewOfAFormWithoutItsTemplateSaysSoWithoutAMessage) {
+    constexpr int previewButton = 101, previewArea = 102, description = 103;
+    app.newForm(Template("Order").field("Name").description("For ordering"));
+    app.saveAs("Lost.VFM");
+    platform::removeFile(app.path("Order.VTM"));
+    app.onDialog("FILEDIALOG", [&](Dialog& dialog) {
+        app.click(dialog[previewButton]);
+        const platform::Image blank = app.grab(dialog[previewArea]);
+        app.selectFile(dialog, "Lost.VFM");
+        EXPECT_EQ(dialog[description].text(), "For ordering");
+        EXPECT_FALSE(test::samePixels(app.grab(dialog[previewArea]), blank));
+        app.clickButton(dialog, "Cancel");
+    });
+    app.command(command::openForm);
+}
+
+TEST_F(FormDocument, CommentPageIsTypedIntoSavedAndDeletedInMidEdit) {
+    app.newForm(Template("Order").field("Name"));
+    MAKECOMMENTPAGE();
+    app.type("first\nsecond");
+    app.saveAndReopen();
+    EXPECT_EQ(app.value("Field2"), "first\nsecond");
+
+    app.clickField("Field2");
+    app.type("x");
+    DELETECOMMENTPAGE();
+    app.settle();
+    EXPECT_EQ(app.pageNumber(), 1);
+    EXPECT_EQ(app.form().GETTOTALPAGES(), 1);
+    EXPECT_TRUE(app.form().modified);
+    app.command(command::undo);
+}
+
+TEST_F(FormDocument, FontCommandsWithNothingSelectedSetTheFontForNewText) {
+    app.newForm(Template("Blank"));
+    HANDLETEXTSTYLE(command::textStyles.commandAt(static_cast<int>(Style::title)));
+    HANDLEFONTSIZE(command::otherFontSize + 12);
+    EXPECT_EQ(activeFormView()->font.getStyle(), app.form().GETSTYLE("Title"));
+    EXPECT_EQ(lastFontAttributes.size, 12);
+    EXPECT_TRUE(lastFontAttributes.bold);
+    EXPECT_EQ(lastFontName, "Arial");
+}
+
+TEST_F(FormDocument, CentredPageIsRepaintedInPartsAsItIsAsAWhole) {
+    const auto smallSheet = [](Form& form) { form.GETPAGE(1)->SETPAGESIZE(PageSize::custom, 4000, 3000); };
+    app.newForm(Template("Card").table("T", {.columns = {{"A"}, {"B"}}, .rows = 4}).with(smallSheet));
+    ASSERT_GT(app.form().GETPAGE(1)->displayYOffset, 500);
+    app.type("one\ttwo\tthree\t");
+    ASSERT_TRUE(activeFormView()->finishedit(false));
+    app.settle();
+
+    const platform::Image inParts = app.grab(app.display());
+    app.form().repaintWindow();
+    app.settle();
+    EXPECT_TRUE(test::samePixels(inParts, app.grab(app.display())));
+}
+
+}  // namespace
+}  // namespace vireo
