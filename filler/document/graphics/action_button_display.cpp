@@ -134,6 +134,8 @@ void ACTIONBUTTON::SETFOCUS() {
     const Point offset = view->GETFORMOFFSET();
     const Point corner = superiorCorner();
     placeControl(*view, surface, offset.x + corner.x, offset.y + GETPAGE()->GETSECTIONYOFFSET(GETSECTION()) + corner.y);
+    // A selected field of choices would go on showing its focus ring.
+    view->clearSelectedObjects();
     button->window()->setFocus();
     SETSTATUSSTRING(NEWRCSTRING(Msg::buttonHasFocus, GETDISPLAYNAME().value_or("")));
 }

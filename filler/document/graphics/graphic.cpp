@@ -9,7 +9,6 @@
 #include "filler/document/form/form_globals.h"
 #include "filler/document/form/page.h"
 #include "filler/document/form/section.h"
-#include "filler/document/graphics/tools/drag.h"
 #include "filler/document/host/commands.h"
 #include "filler/document/host/form_view.h"
 #include "filler/document/host/menus.h"
@@ -75,7 +74,6 @@ GRAPHIC::GRAPHIC(const GRAPHIC& other)
 }
 
 GRAPHIC::~GRAPHIC() {
-    forgetDragIn(*this);
     forgetGraphic(*this);
 }
 

@@ -92,11 +92,8 @@ void RECT::DISPLAYINTERNAL(SimpleWindow& window, Coord dx, Coord dy) {
                                               borders);
     }
 
-    // One pixel more, so that the outline runs on the right and bottom edges and neighbours share their borders.
     Canvas& canvas = window.canvas();
-    const int pixel = window.convertPixelstoLogical(1);
-    const platform::Rect edges = window.toLogical(box.left, box.top, box.right, box.bottom);
-    const platform::Rect outline{edges.left, edges.top, edges.right + pixel, edges.bottom - pixel};
+    const platform::Rect outline = window.toLogical(box.left, box.top, box.right, box.bottom);
     if (corners != 0) {
         const int radius = window.scaleCoord(window.cornersWidth(cornerType(CornerType::topLeft, corners))) / 2;
         return canvas.drawRoundedRectangle(outline, {radius, radius, radius, radius});
@@ -105,7 +102,7 @@ void RECT::DISPLAYINTERNAL(SimpleWindow& window, Coord dx, Coord dy) {
 
     const platform::Pen previous = selectNULLPen(canvas);
     canvas.drawRectangle(outline);
-    for (const FrameEdges& pair : frameEdges(frameStyle, edges, pixel)) {
+    for (const FrameEdges& pair : frameEdges(frameStyle, outline, window.convertPixelstoLogical(1))) {
         canvas.setPen({PenStyle::solid, window.scaleCoord(thickness), pair.color});
         canvas.drawPolyline(pair.path);
     }

@@ -52,7 +52,7 @@ Point lineEnd(Point from, Point to) {
 
 /// The section of the press may have gone since, with its page or its form.
 bool draggingP() {
-    return _DRAWRECTANGLESTART && _STARTSECTION;
+    return _DRAWRECTANGLESTART && _STARTSECTION && _MOUSEMODE == MouseMode::makeObject;
 }
 
 void RESETTOOLAFTERRECTANGLE() {

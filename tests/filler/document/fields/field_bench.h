@@ -7,12 +7,12 @@
 #include "fcore/text/window/window_utilities.h"
 #include "filler/document/fields/form_field.h"
 #include "filler/document/fields/input_field.h"
-#include "tests/filler/document/graphics/bench.h"
+#include "tests/filler/document/graphics/fixture.h"
 
 namespace vireo {
 
 /// A filled form whose fields are worked by name.
-class FieldBench : public GraphicsBench {
+class FieldBench : public GraphicsTest {
 protected:
     FieldBench() { DLLSetMemoryMainWnd(nullptr); }
 

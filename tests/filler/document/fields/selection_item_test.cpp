@@ -7,14 +7,15 @@
 #include "filler/document/fields/form_field.h"
 #include "filler/document/fields/text.h"
 #include "filler/document/host/object_clipboard.h"
-#include "tests/filler/document/graphics/bench.h"
+#include "tests/filler/document/graphics/fixture.h"
+#include "tests/support/message_log.h"
 
 namespace vireo {
 namespace {
 
 using namespace samples;
 
-class SelectionItems : public GraphicsBench {
+class SelectionItems : public GraphicsTest {
 protected:
     /// Items without values of their own, and without labels unless `labelled`.
     void openItems(std::vector<std::string> labels, bool labelled, std::function<Owned<Restriction>()> restriction) {
@@ -74,8 +75,9 @@ TEST_F(SelectionItems, DerivedValuesKeepTheirTickOnReopening) {
 
 TEST_F(SelectionItems, ItemWithoutAnyValueCannotBeChosen) {
     openItems({"A", "B"}, false, makeOwned<DateTimeRestrict>);
+    test::MessageLog messages;
     item(0).SELECTBUTTON();
-    EXPECT_EQ(ui.takeMessage(), "Check Box or Option Button needs a value to select properly.");
+    EXPECT_EQ(messages.take().at(0), "Check Box or Option Button needs a value to select properly.");
     EXPECT_EQ(ticks(), "..");
 }
 

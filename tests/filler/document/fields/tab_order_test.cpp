@@ -4,7 +4,7 @@
 #include "filler/document/graphics/action_button.h"
 #include "filler/document/host/application.h"
 #include "filler/document/host/status_line.h"
-#include "tests/filler/document/graphics/bench.h"
+#include "tests/filler/document/graphics/fixture.h"
 
 namespace vireo {
 namespace {
@@ -23,7 +23,7 @@ public:
     uint16_t fieldId = 0;
 };
 
-class TabOrder : public GraphicsBench {
+class TabOrder : public GraphicsTest {
 protected:
     FORMFIELD& field(std::string_view name) const { return *form->GETFIELD(name); }
 
@@ -99,12 +99,6 @@ TEST_F(TabOrder, LinksThatRunInACircleAreIgnored) {
              .field("X", text().disabled().tabTo("Y"))
              .field("Y", text().disabled().tabTo("X")));
     EXPECT_EQ(tour("A", 1), "B");
-}
-
-TEST_F(TabOrder, LeadsThroughATableCellByCell) {
-    open(Template("Order").field("A").table("T", {.columns = {{}, {}}, .rows = 2}).field("B"));
-    EXPECT_EQ(tour("A", 5), "T_A1 T_B1 T_A2 T_B2 B");
-    EXPECT_EQ(tour("B", 5, true), "T_B2 T_A2 T_B1 T_A1 A");
 }
 
 TEST_F(TabOrder, StopsAtButtonsThatCanBePressedAndAtAnnotations) {

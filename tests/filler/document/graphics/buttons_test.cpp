@@ -6,7 +6,7 @@
 #include "filler/document/graphics/tools/placing_tools.h"
 #include "filler/document/host/drawing_state.h"
 #include "platform/gui/dialog.h"
-#include "tests/filler/document/graphics/bench.h"
+#include "tests/filler/document/graphics/fixture.h"
 
 namespace vireo {
 namespace {
@@ -15,7 +15,7 @@ using platform::ControlKind;
 using samples::Box;
 using samples::Template;
 
-class Buttons : public GraphicsBench {
+class Buttons : public GraphicsTest {
 protected:
     std::vector<platform::Control*> controls(ControlKind kind) {
         ui.settle();

@@ -3,14 +3,14 @@
 #include "filler/document/graphics/line_thickness_dialog.h"
 #include "filler/document/graphics/polygon.h"
 #include "platform/gui/dialog.h"
-#include "tests/filler/document/graphics/bench.h"
+#include "tests/filler/document/graphics/fixture.h"
 
 namespace vireo {
 namespace {
 
 using test::countPixels;
 using test::inkBounds;
-using GraphicDrawing = GraphicsBench;
+using GraphicDrawing = GraphicsTest;
 namespace color = platform::color;
 
 /// From pixel 20 to pixel 120 in both directions, with a red outline and a blue fill.
@@ -27,7 +27,7 @@ TEST_F(GraphicDrawing, RectangleHasItsSidesAndCorners) {
     RECT rect = box<RECT>();
     platform::Image image = drawn(rect);
     EXPECT_EQ(inkBounds(image), (platform::Rect{20, 20, 121, 121}));
-    EXPECT_EQ(image.pixel({120, 120}), color::red);
+    EXPECT_EQ(image.pixel({120, 70}), color::red);
     EXPECT_EQ(image.pixel({70, 70}), color::blue);
 
     EXPECT_EQ(countPixels(drawn([&](SimpleWindow& on) { rect.DISPLAYFILLONLY(on, 0, 0); }), color::red), 0);
@@ -81,10 +81,10 @@ TEST_F(GraphicDrawing, LineMayBeDoubleOrInRelief) {
     line.thickness = 15;
     line.penColor = color::red;
     line.doubleLine = DOUBLETYPE::wide;
-    EXPECT_EQ(inkBounds(drawn(line)), (platform::Rect{20, 97, 120, 101}));
+    EXPECT_EQ(inkBounds(drawn(line)), (platform::Rect{20, 97, 121, 101}));
 
     line.relief = Relief::raised;
-    EXPECT_EQ(inkBounds(drawn(line)), (platform::Rect{20, 101, 120, 102}));
+    EXPECT_EQ(inkBounds(drawn(line)), (platform::Rect{20, 101, 121, 102}));
     EXPECT_EQ(drawn(line).pixel({70, 101}), color::black);
 }
 

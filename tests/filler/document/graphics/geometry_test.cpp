@@ -6,12 +6,12 @@
 #include "filler/document/graphics/polygon.h"
 #include "filler/document/host/object_clipboard.h"
 #include "filler/document/host/status_line.h"
-#include "tests/filler/document/graphics/bench.h"
+#include "tests/filler/document/graphics/fixture.h"
 
 namespace vireo {
 namespace {
 
-using GraphicGeometry = GraphicsBench;
+using GraphicGeometry = GraphicsTest;
 using H = SHAPEHANDLE;
 
 Region endsOf(const LINE& line) {

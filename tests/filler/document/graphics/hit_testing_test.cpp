@@ -4,14 +4,14 @@
 #include "filler/document/graphics/action_button.h"
 #include "filler/document/tables/table.h"
 #include "filler/document/tables/table_field.h"
-#include "tests/filler/document/graphics/bench.h"
+#include "tests/filler/document/graphics/fixture.h"
 
 namespace vireo {
 namespace {
 
 using namespace samples;
 
-class HitTesting : public GraphicsBench {
+class HitTesting : public GraphicsTest {
 protected:
     Hits click(Coord x, Coord y, bool rightButton = false) const {
         Hits found;

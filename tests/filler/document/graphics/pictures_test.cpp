@@ -1,14 +1,15 @@
 #include "fcore/text/drawing/vf_bitmap.h"
 #include "filler/document/graphics/bitmap_graphic.h"
 #include "filler/document/graphics/tools/placing_tools.h"
-#include "tests/filler/document/graphics/bench.h"
+#include "tests/filler/document/graphics/fixture.h"
+#include "tests/support/message_log.h"
 
 namespace vireo {
 namespace {
 
 namespace color = platform::color;
 
-class Pictures : public GraphicsBench {
+class Pictures : public GraphicsTest {
 protected:
     void place(std::string_view contents, Coord x) {
         ui.answerFileDialog(folder.write("picture.bmp", contents));
@@ -56,8 +57,9 @@ TEST_F(Pictures, SharedPictureLeavesTheFormWithItsLastGraphic) {
 TEST_F(Pictures, FormRefusesMorePicturesThanItsFileCanNumber) {
     const std::string picture = bmpFile({1, 1}, color::red);
     for (int i = 0; i < 255; ++i) ASSERT_TRUE(PASTEDIB(picture));
+    test::MessageLog messages;
     EXPECT_FALSE(PASTEDIB(picture));
-    EXPECT_EQ(ui.takeMessage(), "A form cannot hold more than 255 pictures.");
+    EXPECT_EQ(messages.take().at(0), "A form cannot hold more than 255 pictures.");
     saveAndReopen();
     EXPECT_EQ(annotations().graphics.size(), 255u);
 }

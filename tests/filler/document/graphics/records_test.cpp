@@ -10,7 +10,7 @@
 #include "filler/document/graphics/line.h"
 #include "filler/document/graphics/polygon.h"
 #include "filler/document/graphics/popup_note.h"
-#include "tests/filler/document/graphics/bench.h"
+#include "tests/filler/document/graphics/fixture.h"
 #include "tests/support/hex.h"
 
 namespace vireo {
@@ -18,7 +18,7 @@ namespace {
 
 using test::fromHex;
 using test::toHex;
-using GraphicRecords = GraphicsBench;
+using GraphicRecords = GraphicsTest;
 
 /// An old record up to where its class goes on: id 12, no colours, visible, thickness 5, at (16, 32).
 std::string oldGraphic(std::string_view typeAndFlags, bool withScripts = true) {

@@ -5,12 +5,12 @@
 #include "filler/document/graphics/rect.h"
 #include "filler/document/graphics/tools/creation_tool.h"
 #include "filler/document/graphics/tools/polygon_tool.h"
-#include "tests/filler/document/graphics/bench.h"
+#include "tests/filler/document/graphics/fixture.h"
 
 namespace vireo {
 namespace {
 
-class DrawingTools : public GraphicsBench {
+class DrawingTools : public GraphicsTest {
 protected:
     void arm(TYPEMAKING kind) { SETUPCREATERECTANGLEOBJECT(kind, MouseCursor::crosshairs); }
     void drag(Point from, Point to, bool shift = false) {

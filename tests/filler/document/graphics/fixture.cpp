@@ -1,4 +1,4 @@
-#include "tests/filler/document/graphics/bench.h"
+#include "tests/filler/document/graphics/fixture.h"
 
 #include <ostream>
 #include <stdexcept>
@@ -16,9 +16,9 @@ void PrintTo(const Region& region, std::ostream* out) {
     *out << '(' << region.left << ", " << region.top << ", " << region.right << ", " << region.bottom << ')';
 }
 
-class BenchView::PageWindow : public platform::Window {
+class PlainView::PageWindow : public platform::Window {
 public:
-    explicit PageWindow(BenchView& owner) : Window(nullptr, {.kind = platform::WindowKind::tool}), view(owner) {}
+    explicit PageWindow(PlainView& owner) : Window(nullptr, {.kind = platform::WindowKind::tool}), view(owner) {}
 
     void onPaint(platform::Canvas& /*canvas*/, platform::Rect /*area*/) override {
         const SimpleWindow::HeldDC held(view.surface);
@@ -34,10 +34,10 @@ public:
     void onDrawItem(const platform::DrawItemEvent& item) override { HANDLEOWNERDRAW(view, item); }
 
 private:
-    BenchView& view;
+    PlainView& view;
 };
 
-BenchView::BenchView(Form& shown) : FormView(shown), pageWindow(std::make_unique<PageWindow>(*this)) {
+PlainView::PlainView(Form& shown) : FormView(shown), pageWindow(std::make_unique<PageWindow>(*this)) {
     surface = SimpleWindow(pageWindow.get(), form.measurement);
     currentPage = form.GETPAGE(1);
     form.formState = this;
@@ -46,50 +46,50 @@ BenchView::BenchView(Form& shown) : FormView(shown), pageWindow(std::make_unique
     pageWindow->show();
 }
 
-BenchView::~BenchView() {
+PlainView::~PlainView() {
     for (const Owned<PAGE>& page : form.pages) page->REMOVEMSWINDOWOBJECTS();
 }
 
-void BenchView::clearSelectedObjects() {
+void PlainView::clearSelectedObjects() {
     for (SelectableObject* object : std::exchange(selection, {})) object->deselectObject();
 }
 
-void BenchView::selectObject(bool add, SelectableObject& object) {
+void PlainView::selectObject(bool add, SelectableObject& object) {
     if (!add) clearSelectedObjects();
     selection.push_back(&object);
     object.selectObject();
 }
 
-void BenchView::undo() {
+void PlainView::undo() {
     ASSERT_TRUE(undoStep);
     std::exchange(undoStep, nullptr)->doUndo();
 }
 
-GraphicsBench::GraphicsBench() {
+GraphicsTest::GraphicsTest() {
     REGISTERCONSTRUCTORS();
     open(samples::Template("Empty"));
 }
 
-GraphicsBench::~GraphicsBench() {
+GraphicsTest::~GraphicsTest() {
     selectPointerTool();
 }
 
-void GraphicsBench::open(const samples::Template& design) {
+void GraphicsTest::open(const samples::Template& design) {
     view.reset();
     show(makeFilledForm(design.write(platform::Path(folder.path(design.name() + ".VTM")))));
 }
 
-void GraphicsBench::saveAndReopen() {
+void GraphicsTest::saveAndReopen() {
     const platform::Path file(folder.path("Saved.VFM"));
     ASSERT_TRUE(form->writeCopy(file));
     view.reset();
     show(readFilledForm(file));
 }
 
-void GraphicsBench::show(Owned<Form> opened) {
+void GraphicsTest::show(Owned<Form> opened) {
     if (!opened) throw std::runtime_error("The form did not open: " + ui.takeMessage());
     form = std::move(opened);
-    view = std::make_unique<BenchView>(*form);
+    view = std::make_unique<PlainView>(*form);
     ui.settle();
 }
 

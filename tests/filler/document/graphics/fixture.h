@@ -27,10 +27,10 @@ namespace vireo {
 void PrintTo(const Region& region, std::ostream* out);
 
 /// The least of a form window: it paints the current page, selects, and keeps the last undo step.
-class BenchView : public FormView {
+class PlainView : public FormView {
 public:
-    explicit BenchView(Form& shown);
-    ~BenchView() override;
+    explicit PlainView(Form& shown);
+    ~PlainView() override;
 
     ViewType viewType() const override { return ViewType::formLayout; }
     void addUndoVirtual(Owned<UNDOITEM> item) override { undoStep = std::move(item); }
@@ -50,10 +50,10 @@ private:
 };
 
 /// A filled form in the active view.
-class GraphicsBench : public testing::Test {
+class GraphicsTest : public testing::Test {
 protected:
-    GraphicsBench();
-    ~GraphicsBench() override;
+    GraphicsTest();
+    ~GraphicsTest() override;
 
     /// Replaces the empty form that a test starts with.
     void open(const samples::Template& design);
@@ -79,7 +79,7 @@ protected:
     test::Ui ui;
     test::ScratchFolder folder;
     Owned<Form> form;
-    std::unique_ptr<BenchView> view;
+    std::unique_ptr<PlainView> view;
 
 private:
     void show(Owned<Form> opened);
