@@ -189,6 +189,14 @@ int VSIDEBUGVARINFO(VSSINSTANCE session, VSSMODULE module, const char* name, uin
 /// A new string with the text of a value, or null. With a VSS_TYPE_ other than VARIANT the cell is read as that type.
 VSSSTRING VSIDEBUGVALUEFORMAT(VSSINSTANCE session, const VSSVALUE* value, uint16_t type);
 
+// The keys of SENDKEYS.
+
+/// Takes the next event off the queue, or gives VSI_END. A script that waits for its keys goes on with the call that
+/// follows their last event.
+int VSIKEYSNEXTEVENT(VSSINSTANCE session, VSSKEYEVENT* event);
+/// Drops the keys that are still queued.
+void VSIKEYSCANCEL(VSSINSTANCE session);
+
 // Dates and the locale.
 
 int VSISTRINGTODATE(VSSINSTANCE session, const char* text, double* date, int32_t length, int allowSecondReading);

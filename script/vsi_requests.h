@@ -85,9 +85,22 @@ typedef struct VSSRUN {
     VSSSTRING second;
 } VSSRUN;
 
+typedef struct VSSKEYEVENT {
+    /// A virtual-key code of the US keyboard: 16, 17 and 18 are Shift, Ctrl and Alt; 231 is a character without a key.
+    uint8_t key;
+    /// The character that the script wrote, or 0 for a named key.
+    char character;
+    uint8_t down;
+    /// Alt is down and Ctrl is not.
+    uint8_t systemKey;
+} VSSKEYEVENT;
+
 typedef struct VSSSENDKEYS {
     VSSSTRING keys;
     int16_t wait;
+    /// A host that can play keys sets this. It is called when the queue stops being empty; the host then fetches
+    /// events with VSIKEYSNEXTEVENT, whenever it likes, until there are no more.
+    void (*startPlayback)(VSSINSTANCE session);
 } VSSSENDKEYS;
 
 /// The host sets `known` and the value of a `$name` that it knows.

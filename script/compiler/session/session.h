@@ -10,7 +10,10 @@
 #include "script/compiler/module/linker.h"
 #include "script/compiler/session/errors.h"
 #include "script/compiler/strings/script_string.h"
+#include "script/runtime/dates/clock.h"
 #include "script/runtime/dates/locale.h"
+#include "script/runtime/files/file_table.h"
+#include "script/runtime/keys/key_queue.h"
 #include "script/runtime/storage/data_type.h"
 #include "script/vsi.h"
 
@@ -109,8 +112,10 @@ public:
     std::unique_ptr<Breakpoints> breakpoints;
 
     Locale locale;
+    FileTable files;
+    KeyQueue keys;
     /// The state of RND.
-    float seed = 0;
+    float seed = secondsSinceMidnight();
 
     StepMode stepMode{};
     bool pollingOff = false;
