@@ -288,5 +288,26 @@ TEST_F(FileFormat, ReadsVersionNineAndSavesItInTheCurrentLayout) {
     expectEveryInversionSurvived(readFilledForm, filled);
 }
 
+TEST_F(FileFormat, ReadsTheFirstHeaderAndTheFormScriptsOfEarlyVersions) {
+    const std::string header = "\1" + counted("First") + fromHex("00 00 00  09 00 00 00  00 00 00 00  04 00 00");
+    const std::string emptyPage = le16(1) + '\0' + le16(0) + le16(0) + le16(0);
+    const std::string script = "\x36" + counted("Form Script") + le16(0) + fromHex("00 00 01  00 00");
+    const std::string scripts = le16(0) + '\0' + script + '\0' + le16(0) + '\0';
+    const std::string bytes = "VIREOFORM" + fromHex("00 01") + header + fromHex("00  00 00 00 00") +
+                              coords({8500, 11000, 0, 0, 0, 0}) + fromHex("01 FE 00") + coords({0}) +
+                              std::string(1 + 8 + 64, '\0') + le16(0) + le16(0) + le16(1) + emptyPage + le16(0) +
+                              scripts + le16(0) + le16(0) + le16(0) + coords({1, 2, 3, 4, 5}) + '\0';
+
+    const Owned<Form> form = makeFilledForm(write("first.VTM", bytes));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->name, "First");
+    EXPECT_EQ(form->templateRevision, 4);
+    EXPECT_EQ(form->lineThicknesses[4], 5);
+    ASSERT_EQ(form->scripts.size(), 1U);
+    EXPECT_EQ(form->scripts[0]->name, "OpenFormScript");
+    EXPECT_EQ(form->scripts[0]->kind, static_cast<int8_t>(FormScript::open));
+    expectEveryCutRefused(makeFilledForm, bytes);
+}
+
 }  // namespace
 }  // namespace vireo
