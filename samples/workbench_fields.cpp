@@ -101,6 +101,7 @@ void Workbench::shapeInputArea(FORMFIELD& field, const Field& design, Coord top)
     area.singleLine = !design.isMultiLine;
     area.horzScroll = !design.isMultiLine;
     area.vertScroll = design.isMultiLine;
+    area.wrapText = design.isMultiLine;
     if (!isList) return;
 
     area.controlType =

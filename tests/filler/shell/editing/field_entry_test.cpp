@@ -93,6 +93,16 @@ TEST_F(TableEntry, TotalFollowsTheEntriesAndIsThereAfterReopening) {
     EXPECT_EQ(app.value("T_B5"), "5");
 }
 
+TEST_F(TableEntry, TypingLeavesNoTraceOnTheScreen) {
+    app.newForm(Template("Trip").table("T", expenses()));
+    app.type("Taxi\t2\tA description that is much too long for the cell that takes it\t3\t\x1b");
+    EXPECT_EQ(app.value("T_A3"), "A description that is much too long for the cell that takes it");
+    const platform::Image afterTyping = app.grab(app.display());
+    app.display().invalidate();
+    app.settle();
+    EXPECT_TRUE(test::samePixels(afterTyping, app.grab(app.display())));
+}
+
 TEST_F(TableEntry, OneUndoTakesBackTheEntryAndItsTotal) {
     app.newForm(Template("Trip").table("T", expenses()));
     app.type("Taxi\t2\t\t3\t");
