@@ -52,6 +52,15 @@ std::string_view helpLineOfCommand(int id) {
     case command::underline: return "Turn underlining on or off";
     case command::strikeOut: return "Turn strike-out on or off";
     case command::reverse: return "Turn reverse text on or off";
+    case command::firstJustification: return "Left justify the selected text";
+    case command::firstJustification + 1: return "Center the selected text within appropriate boundaries";
+    case command::firstJustification + 2: return "Right justify the selected text";
+    case command::firstJustification + 3: return "Fill the text within appropriate boundaries";
+    case command::firstRotation: return "Rotate text to normal";
+    case command::firstRotation + 1: return "Rotate text 90 degrees";
+    case command::firstRotation + 2: return "Rotate text 180 degrees";
+    case command::firstRotation + 3: return "Rotate text 270 degrees";
+    case command::otherRotation: return "Rotate text to a user specified amount";
     case command::chooseFont: return "Choose a font";
     case command::pointerTool: return "Select, move and shape objects";
     case command::textTool: return "Type a text anywhere on the page";

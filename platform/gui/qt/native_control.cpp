@@ -144,8 +144,17 @@ QWidget* makeMultiLineEdit() {
     return edit;
 }
 
+/// A list that gets the focus has its first item current but not selected, and Down would pass over that item.
+class ListView : public QListView {
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+        if (action != MoveDown || selectionModel()->hasSelection()) return QListView::moveCursor(action, modifiers);
+        selectionModel()->clearCurrentIndex();
+        return model()->index(0, 0);
+    }
+};
+
 QWidget* makeList(QAbstractItemView::SelectionMode mode) {
-    auto* list = new QListView;
+    auto* list = new ListView;
     list->setModel(new QStandardItemModel(list));
     list->setSelectionMode(mode);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -23,7 +23,7 @@ TEST_F(FieldEntry, KeyboardAloneFillsEveryKindOfField) {
     app.newForm(Template("Order")
                     .field("Name")
                     .field("Size", radioButtons({"S", "M"}))
-                    .field("Fruit", listBox({"Pear", "Fig"}))
+                    .field("Fruit", listBox({"Pear", "Fig", "Plum"}))
                     .field("Note", anyValue().multiLine())
                     .page()
                     .field("City", comboBox({"Oslo"}).editable())
