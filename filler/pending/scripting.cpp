@@ -12,6 +12,7 @@ bool VIREOSCRIPTKEYWORD(std::string_view) {
     return false;
 }
 
+void withdrawFromScripts(const Object&) {}
 void Form::INITIALIZEVIREOSCRIPTS(bool) {}
 void Form::CLOSESCRIPTMODULE() {}
 void Form::CALLFORMSCRIPT(FormScript) {}
