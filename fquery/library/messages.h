@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+namespace vireo {
+
+enum class DatabaseText {
+    defaultTableName = 12000,
+    connecting = 13000,
+    browseConnect = 13001,
+    save = 13002,
+    databaseError = 13006,
+    nullValue = 13054,
+    notConnected = 13100,
+    browseDoesNotEnd = 13101,
+    keyNotRepresentable = 13102,
+};
+
+std::string_view LOADDRCSTRING(DatabaseText id);
+
+/// The library's error box, over the program's main window or the dialog that is running.
+void DBERRORMESSAGESTRING(std::string_view text, std::string_view caption = "Vireo Forms");
+/// Shows a text under the caption "Database Error".
+void DBDLLERRORMESSAGE(DatabaseText id);
+
+/// Shows the wait cursor and "Connecting to Database" while it lives.
+class ConnectingCursor {
+public:
+    ConnectingCursor();
+    ~ConnectingCursor();
+    ConnectingCursor(const ConnectingCursor&) = delete;
+    ConnectingCursor& operator=(const ConnectingCursor&) = delete;
+};
+
+}  // namespace vireo

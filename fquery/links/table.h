@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fcore/object/core/superior.h"
+#include "fquery/connection/database.h"
+#include "fquery/links/attribute.h"
+#include "fquery/sql/row.h"
+
+namespace vireo {
+
+class DBQUERY;
+
+/// The plain settings of a table's link, which a copy takes over as they are.
+struct TableLinkSettings {
+    std::optional<DBOBJECTNAME> tableName;
+    std::optional<std::string> dataSource;
+    DatabaseType databaseType = DatabaseType::odbc;
+    /// A password in them is sealed when they are written to a file.
+    ConnectionProperties properties;
+    ConnectionSettings connection;
+    /// Saving the form writes its values to the table.
+    bool updateMode = true;
+    /// Filling in the keys reads the record.
+    bool queryMode = true;
+
+    // Kept for the designer.
+    bool spareMode = false;
+    bool connectionOption = true;
+};
+
+/// The records behind the rows of a form. The program keeps them up; they are neither saved nor copied.
+struct RecordWindow {
+    /// Those that were fetched or entered.
+    Records records;
+    /// Which of them the first linked row shows.
+    int currentRecord = 0;
+    /// What the database held for the form's key when it was last read or written; nothing before that.
+    std::optional<Records> lastRead;
+    /// The values in key fields that only resemble the keys that they were read from.
+    Values inexactKeys;
+};
+
+/// The link of a form to one database table. Its attributes stand in the order of the table's columns.
+///
+/// The statements open the database when they need it, and show the user why they fail. A read-only table answers
+/// every write as one of no rows, without sending it.
+class DBTABLE : public Superior, public TableLinkSettings, public RecordWindow {
+public:
+    VIREO_OBJECT(type::dbTable);
+
+    DBTABLE() = default;
+    /// Without a name the table is called "Name".
+    DBTABLE(const std::optional<DBOBJECTNAME>& name, DBQUERY* owner, std::string_view sourceName);
+
+    Owned<Object> copyObject() const override;
+    std::string getTypeName() const override { return "DBLink"; }
+
+    /// Null when there is no such attribute.
+    DBATTRIBUTE* GETLISTBOXITEM(int index) const;
+    /// -1 for anything but one of the attributes.
+    int GETLISTBOXITEMINDEX(const Object* object) const;
+
+    /// True when `database` is connected afterwards.
+    bool OPENDATABASE();
+    void DELETEDATABASE() { database.reset(); }
+    void SETCONNECTPROPERTIES(const ConnectionProperties& saved) { properties = saved; }
+    const TypeInformation* GETDATATYPEINFORMATION(SqlType sqlType);
+
+    /// What the fields hold in a row of the form, one column for each attribute.
+    Row linkedRow(int row) const;
+
+    /// Appends the text of the SELECT for a row of the form, with `namesOnly` without its condition.
+    void PRINTQUERYSQL(Stream& stream, bool namesOnly, int row) const;
+    void PRINTNAMEQUERYSQL(SqlStatement& sql, bool withCorrelation) const;
+
+    /// The records that have the row's keys.
+    SqlResult QUERYDB(const Row& row);
+    /// Updates the record with the row's keys, and inserts one when there is none or the table has no keys.
+    bool WRITEDB(const Row& row);
+
+    // These answer how many records they changed, or nothing when they failed. The condition is on the keys, or on
+    // all columns; without one nothing is sent.
+
+    std::optional<int64_t> UPDATEDB(const Row& row, bool allColumns = false);
+    /// Sends nothing for a row without any value.
+    std::optional<int64_t> INSERTDB(const Row& row);
+    /// Sends nothing while a key is empty.
+    std::optional<int64_t> DELETEDB(const Row& row, bool allColumns = false);
+
+    void newwrite(File& file, uddword flags) const override;
+    void newread(File& /*file*/, uddword& /*flags*/) override {}
+    bool readAttrib(File& file, Tag tag) override;
+    void finishReading(File& file) override;
+
+    DBQUERY* query = nullptr;
+    /// None is null.
+    std::vector<Owned<DBATTRIBUTE>> attributes;
+    /// Neither saved nor copied.
+    std::optional<std::string> correlationName;
+    /// Null until the database has been opened.
+    Ref<DATABASE> database;
+
+private:
+    uint16_t packedWord() const;
+    void unpack(uint16_t word);
+    SqlStatement statementOn(std::string_view verb) const;
+    SqlStatement selectStatement(const Row& row) const;
+    std::optional<int64_t> change(const SqlStatement& sql);
+};
+
+Owned<Object> NEWDBTABLE();
+
+}  // namespace vireo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fquery/links/record.h"
+#include "fquery/sql/sql_statement.h"
+
+namespace vireo {
+
+/// One column of a row that is to be looked for or written.
+struct ColumnValue {
+    /// The column's name and " = " or, as a condition without a value, " IS ", and then the value.
+    void READQUERY(SqlStatement& sql, bool asCondition) const;
+    void WRITEVALUE(SqlStatement& sql) const;
+
+    std::string name;
+    SqlType sqlType = SqlType::character;
+    bool key = false;
+    /// Whether the form has a field for it.
+    bool linked = false;
+    Ref<Value> value;
+    /// What the database is to go on holding, in place of `value`.
+    std::optional<StoredCell> kept;
+};
+
+using Row = std::vector<ColumnValue>;
+
+}  // namespace vireo
