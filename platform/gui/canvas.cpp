@@ -88,10 +88,10 @@ void Canvas::drawImage(Rect box, const Image& image, std::optional<Rect> source)
 
     // Painters sample too few pixels to shrink a picture well.
     const QSizeF dots = area.size() * target->dotsPerPixel();
-    if (!dots.isEmpty() && dots.width() < part.width() && dots.height() < part.height() &&
-        pixels.rect().contains(part)) {
-        const QImage small = pixels.copy(part).scaled(dots.toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        submit(*this, [=](QPainter& painter) { painter.drawImage(area, small); });
+    if (!dots.isEmpty() && dots.width() < part.width() && dots.height() < part.height() && part == pixels.rect()) {
+        QImage& shrunk = image.native()->shrunk;
+        if (shrunk.size() != dots.toSize()) shrunk = pixels.scaled(dots.toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        submit(*this, [area, shrunk](QPainter& painter) { painter.drawImage(area, shrunk); });
         return;
     }
     submit(*this, [=](QPainter& painter) {

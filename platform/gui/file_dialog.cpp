@@ -1,16 +1,21 @@
 #include "platform/gui/file_dialog.h"
 
+#include <QAbstractFileIconProvider>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QLineEdit>
+#include <QSplitter>
 #include <QStandardPaths>
 
 #include "platform/gui/qt/convert.h"
+#include "platform/gui/qt/line_icons.h"
 #include "platform/gui/qt/native_dialog.h"
 
 namespace platform {
 namespace {
 
 constexpr QSize usualSize(720, 520);
+constexpr int placesWidth = 140;
 
 QString toQt(const Path& path) {
     return QFile::decodeName(path.c_str());
@@ -18,6 +23,18 @@ QString toQt(const Path& path) {
 Path pathOf(const QString& name) {
     return Path(QFile::encodeName(name).toStdString());
 }
+
+/// Qt's own provider does not ask the style.
+class FileIcons : public QAbstractFileIconProvider {
+public:
+    QIcon icon(IconType type) const override { return type == File ? file : type == Folder ? folder : computer; }
+    QIcon icon(const QFileInfo& entry) const override { return entry.isDir() ? folder : file; }
+
+private:
+    QIcon file = lineIcon(QStyle::SP_FileIcon);
+    QIcon folder = lineIcon(QStyle::SP_DirIcon);
+    QIcon computer = lineIcon(QStyle::SP_ComputerIcon);
+};
 
 class FileChooser : public QFileDialog {
 public:
@@ -53,6 +70,9 @@ std::unique_ptr<Window::Native> makeChooser(const FileRequest& request) {
     ensureApplication();
     auto* chooser = new FileChooser;
     chooser->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    // Never destroyed: the thread that reads folders uses it.
+    static auto* icons = new FileIcons;
+    chooser->setIconProvider(icons);
     chooser->setFileMode(QFileDialog::AnyFile);
     chooser->setAcceptMode(request.saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     chooser->setViewMode(QFileDialog::List);
@@ -63,10 +83,14 @@ std::unique_ptr<Window::Native> makeChooser(const FileRequest& request) {
     if (!request.proposedName.empty()) chooser->selectFile(toQt(request.proposedName));
     chooser->setSidebarUrls(usualPlaces(chooser->directory().absolutePath()));
     chooser->resize(usualSize);
-    QObject::connect(chooser, &QFileDialog::currentChanged, chooser, [chooser](const QString& name) {
+    if (auto* splitter = chooser->findChild<QSplitter*>()) splitter->setSizes({placesWidth, usualSize.width() - placesWidth});
+
+    const auto mark = [chooser](const QString& name) {
         const FileDialog* dialog = chooser->owner();
-        if (dialog && dialog->selectionChanged) dialog->selectionChanged(pathOf(name));
-    });
+        if (dialog && dialog->selectionChanged) dialog->selectionChanged(pathOf(chooser->directory().filePath(name)));
+    };
+    QObject::connect(chooser, &QFileDialog::currentChanged, chooser, mark);
+    if (auto* name = chooser->findChild<QLineEdit*>()) QObject::connect(name, &QLineEdit::textChanged, chooser, mark);
     return std::make_unique<NativeDialog>(chooser);
 }
 

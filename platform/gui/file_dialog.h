@@ -28,7 +28,7 @@ public:
     FileDialog(std::string_view name, std::string_view title, const FileRequest& request, const Layout& below,
                const Layout& beside);
 
-    /// The user has marked a file or folder.
+    /// The user has marked a file or folder, or typed a name.
     std::function<void(const Path&)> selectionChanged;
     /// The user has confirmed a name that is no folder's; nothing else about it has been checked.
     /// Answering true ends the dialog with `accepted`.

@@ -54,15 +54,15 @@ const Face& faceOrDefault(std::string_view name) {
     return found != faces().end() ? found->second : faces().at(toLower(defaultFace));
 }
 
-QFont plainFont(const FontSpec& spec) {
-    QFont font(faceOrDefault(spec.face).family);
-    font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight, int{QFont::Thin}, int{QFont::Black})));
-    font.setItalic(spec.italic);
+QFont plainFont(const FontSpec& wanted) {
+    QFont font(faceOrDefault(wanted.face).family);
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(wanted.weight, int{QFont::Thin}, int{QFont::Black})));
+    font.setItalic(wanted.italic);
     return font;
 }
 
-QRawFont loadRawFont(const FontSpec& spec, double pixelSize) {
-    QFont font = plainFont(spec);
+QRawFont loadRawFont(const FontSpec& wanted, double pixelSize) {
+    QFont font = plainFont(wanted);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     font.setPixelSize(std::max(1, qRound(pixelSize)));
@@ -71,8 +71,8 @@ QRawFont loadRawFont(const FontSpec& spec, double pixelSize) {
     return raw;
 }
 
-FaceMetrics measure(const FontSpec& spec) {
-    const QRawFont font = loadRawFont(spec, designSize);
+FaceMetrics measure(const FontSpec& wanted) {
+    const QRawFont font = loadRawFont(wanted, designSize);
     FaceMetrics metrics{designSize, qRound(font.ascent()), qRound(font.descent()), std::max(0, qRound(font.leading())),
                         qRound(font.averageCharWidth())};
     std::string codes;
@@ -123,12 +123,12 @@ QList<quint32> glyphsOf(const QRawFont& font, std::string_view text) {
     return glyphs;
 }
 
-QFont toQt(const FontSpec& spec) {
-    QFont font = plainFont(spec);
-    font.setPixelSize(std::max(1, qRound(std::abs(spec.height))));
-    font.setUnderline(spec.underline);
-    font.setStrikeOut(spec.strikeOut);
-    if (spec.widthPercent != QFont::Unstretched) font.setStretch(std::clamp(spec.widthPercent, 1, 4000));
+QFont toQt(const FontSpec& wanted) {
+    QFont font = plainFont(wanted);
+    font.setPixelSize(std::max(1, qRound(std::abs(wanted.height))));
+    font.setUnderline(wanted.underline);
+    font.setStrikeOut(wanted.strikeOut);
+    if (wanted.widthPercent != QFont::Unstretched) font.setStretch(std::clamp(wanted.widthPercent, 1, 4000));
     return font;
 }
 

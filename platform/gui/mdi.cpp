@@ -20,6 +20,12 @@ constexpr double defaultFrameShare = 0.85;
 constexpr double defaultChildShare = 0.9;
 constexpr int numberedWindows = 9;
 
+/// Qt hides a window for a moment to maximize or restore it, which must not move the focus to another control.
+class SubWindow : public QMdiSubWindow {
+protected:
+    bool focusNextPrevChild(bool next) override { return !isHidden() && QMdiSubWindow::focusNextPrevChild(next); }
+};
+
 QMdiSubWindow& subWindowOf(const MdiChild& child) {
     return *static_cast<QMdiSubWindow*>(child.native().outer);
 }
@@ -77,7 +83,10 @@ struct NativeMdiFrame : NativeFrame {
             subWindowOf(child).hide();
         }
         if (active != &child) return;
-        if (history.empty()) return noteActive(nullptr);
+        if (history.empty()) {
+            if (QWidget* focus = outer->focusWidget()) focus->clearFocus();
+            return noteActive(nullptr);
+        }
         if (wasMaximized) history.back()->maximize();
         history.back()->activate();
     }
@@ -122,7 +131,7 @@ std::unique_ptr<Window::Native> makeMdiChild(MdiFrame& frame, const MdiChildStyl
                             Qt::WindowCloseButtonHint;
     flags.setFlag(Qt::WindowMinimizeButtonHint, style.minimizeBox);
     flags.setFlag(Qt::WindowMaximizeButtonHint, style.maximizeBox);
-    auto* window = new QMdiSubWindow;
+    auto* window = new SubWindow;
     auto* inside = new QWidget;
     inside->setFocusPolicy(Qt::StrongFocus);
     window->setWidget(inside);

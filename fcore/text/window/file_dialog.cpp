@@ -8,6 +8,7 @@
 #include "fcore/object/values/date_time_text.h"
 #include "fcore/text/window/message_box.h"
 #include "fcore/text/window/window_utilities.h"
+#include "platform/gui/application.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/file_dialog.h"
 #include "platform/system/files.h"
@@ -69,8 +70,9 @@ FileRequest makeRequest(const Path& name, FileDirection direction, std::string_v
 std::string informationLine(const FileInfo& file) {
     const LocalTime& time = file.modified;
     const DateTimeParts changed{time.year, time.month, time.day, time.hour, time.minute, time.second};
-    return fillIn("%s  %ld Bytes",
-                  formatDateTime(changed, DateTimeRestrictType::internationalShort, DateSeparator::dash), file.size);
+    const std::string when = formatDateTime(changed, DateTimeRestrictType::internationalShort, DateSeparator::dash) + " " +
+                             formatDateTime(changed, DateTimeRestrictType::internationalTime, DateSeparator::dash);
+    return fillIn("%s  %ld Bytes", when, file.size);
 }
 
 /// One run of the open or save dialog.
@@ -132,6 +134,10 @@ private:
         dialog[idPreview].show(shown);
         dialog[idPreviewButton].setText(shown ? hidePreviewCaption : showPreviewCaption);
         dialog.setInsideSize({size.width + (shown ? previewSize.width : -previewSize.width), size.height});
+        const Rect outside = dialog.bounds();
+        if (outside.right > screenSize().width && outside.left < screenSize().width) {
+            dialog.setBounds(Rect::at({std::max(0, screenSize().width - outside.width()) / 2, outside.top}, outside.size()));
+        }
     }
 
     void describe(const Path& file) {

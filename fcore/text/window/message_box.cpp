@@ -63,10 +63,18 @@ StockIcon iconFor(uint16_t flags) {
     }
 }
 
+/// Some messages set a quotation off with this control character, which no font shows.
+std::string readable(std::string_view text) {
+    constexpr char quotationMark = 0x1C;
+    std::string shown(text);
+    std::replace(shown.begin(), shown.end(), quotationMark, '"');
+    return shown;
+}
+
 Layout textBesideIcon(StockIcon icon, std::string_view text) {
     constexpr Size gap{4, 1};
     constexpr Size leastWidth{320, 1};
-    return column({row({picture(stockIcon(icon)), label("").size(gap), paragraph(idText, std::string(text)), space()}),
+    return column({row({picture(stockIcon(icon)), label("").size(gap), paragraph(idText, readable(text)), space()}),
                    label("").size(leastWidth)});
 }
 

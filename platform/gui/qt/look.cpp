@@ -6,6 +6,7 @@
 #include <QStyleOption>
 
 #include "platform/gui/qt/convert.h"
+#include "platform/gui/qt/line_icons.h"
 #include "platform/gui/qt/session.h"
 
 namespace platform {
@@ -14,6 +15,7 @@ namespace {
 constexpr double cornerRadius = 4;
 constexpr int scrollBarExtent = 14;
 constexpr int titleBarHeight = 26;
+constexpr int listIconSide = 18;
 constexpr QSize buttonPadding(12, 4);
 constexpr QSize fieldPadding(0, 4);
 
@@ -63,6 +65,7 @@ public:
         switch (metric) {
         case PM_ScrollBarExtent: return scrollBarExtent;
         case PM_TitleBarHeight: return titleBarHeight;
+        case PM_ListViewIconSize: return listIconSide;
         case PM_MenuVMargin: return 4;
         default: return QProxyStyle::pixelMetric(metric, option, widget);
         }
@@ -94,6 +97,11 @@ public:
         }
     }
 
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+        const QIcon own = lineIcon(icon);
+        return own.isNull() ? QProxyStyle::standardIcon(icon, option, widget) : own;
+    }
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
         if (element == PE_PanelButtonCommand) return drawButtonPanel(*painter, *option);
@@ -121,6 +129,8 @@ public:
             drawScrollBar(*painter, *bar, widget);
         } else if (const auto* title = qstyleoption_cast<const QStyleOptionTitleBar*>(option)) {
             drawTitleBar(*painter, *title, widget);
+        } else if (control == CC_MdiControls) {
+            drawMdiControls(*painter, *option, widget);
         } else {
             QProxyStyle::drawComplexControl(control, option, painter, widget);
         }
@@ -143,6 +153,16 @@ private:
         painter.setPen(QPen(toQColor(faintInk), 1.5));
         drawChevron(painter, part(SC_ScrollBarSubLine), -forward);
         drawChevron(painter, part(SC_ScrollBarAddLine), forward);
+    }
+
+    /// The buttons that a maximized window puts into the menu bar.
+    void drawMdiControls(QPainter& painter, const QStyleOptionComplex& option, const QWidget* widget) const {
+        const std::pair<SubControl, StandardPixmap> buttons[] = {{SC_MdiMinButton, SP_TitleBarMinButton},
+            {SC_MdiNormalButton, SP_TitleBarNormalButton}, {SC_MdiCloseButton, SP_TitleBarCloseButton}};
+        for (const auto& [button, icon] : buttons) {
+            if (!option.subControls.testFlag(button)) continue;
+            lineIcon(icon).paint(&painter, subControlRect(CC_MdiControls, &option, button, widget));
+        }
     }
 
     void drawTitleBar(QPainter& painter, const QStyleOptionTitleBar& title, const QWidget* widget) const {

@@ -112,6 +112,19 @@ TEST_F(Frames, ADialogIsNoDeactivationAndKeysComeBack) {
     EXPECT_THAT(take(), ElementsAre("xA"));
 }
 
+TEST_F(Frames, TilingAndMaximizingLeaveTheFocusWhereItIs) {
+    Document a(frame, "A", log, {.maximized = true});
+    Window page(&a);
+    Control list(page, ControlKind::dropDownList, 1);
+    for (Window* window : std::initializer_list<Window*>{&list, &page, &a}) window->show();
+    ui.settle();
+    page.setFocus();
+    frame.tile();
+    EXPECT_TRUE(page.hasFocus());
+    a.maximize();
+    EXPECT_TRUE(page.hasFocus());
+}
+
 TEST_F(Frames, AChildKnowsItsInsideBeforeItShows) {
     Document a(frame, "A", log);
     const Size hidden = a.insideSize();
