@@ -1,7 +1,10 @@
 #include "platform/gui/application.h"
 
+#include <utility>
 #include <QApplication>
 #include <QEventLoop>
+#include <QIcon>
+#include <QInputEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>

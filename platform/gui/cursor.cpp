@@ -1,5 +1,6 @@
 #include "platform/gui/cursor.h"
 
+#include <utility>
 #include <QCursor>
 #include <QGuiApplication>
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 #include <map>

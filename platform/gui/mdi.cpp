@@ -1,6 +1,7 @@
 // Qt's MDI area forgets its active window whenever the program loses the focus, and knows none while it is hidden.
 // So the frame keeps its own record of which child is active, and only listens to the area for the user's choices.
 
+#include <utility>
 #include <QApplication>
 #include <QLayout>
 #include <QMdiSubWindow>

@@ -1,5 +1,6 @@
 #include "platform/gui/window.h"
 
+#include <utility>
 #include <QApplication>
 #include <QScreen>
 

@@ -1,5 +1,6 @@
 #include "fcore/text/window/choose_from_list.h"
 
+#include <utility>
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #include "fcore/text/window/display_state.h"
 
+#include <utility>
 #include <algorithm>
 #include <charconv>
 

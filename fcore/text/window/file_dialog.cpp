@@ -1,5 +1,6 @@
 #include "fcore/text/window/file_dialog.h"
 
+#include <utility>
 #include <algorithm>
 #include <vector>
 

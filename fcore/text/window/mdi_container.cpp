@@ -1,5 +1,6 @@
 #include "fcore/text/window/mdi_container.h"
 
+#include <utility>
 #include <algorithm>
 
 #include "fcore/text/window/view_tabs.h"

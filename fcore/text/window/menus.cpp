@@ -1,5 +1,6 @@
 #include "fcore/text/window/menus.h"
 
+#include <utility>
 #include <string>
 #include <vector>
 

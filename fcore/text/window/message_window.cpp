@@ -1,5 +1,6 @@
 #include "fcore/text/window/message_window.h"
 
+#include <utility>
 #include <algorithm>
 
 #include "fcore/text/window/window_utilities.h"

@@ -1,6 +1,7 @@
 // A drawn window paints into an image of its own, outside Qt's painting, and Qt only copies that image to the
 // screen. So the suite may draw at any time, and may make and move controls while it paints.
 
+#include <utility>
 #include <QApplication>
 #include <QPaintEvent>
 #include <QScreen>

@@ -1,3 +1,4 @@
+#include <utility>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QWheelEvent>

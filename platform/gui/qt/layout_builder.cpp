@@ -1,3 +1,4 @@
+#include <utility>
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -1,5 +1,6 @@
 #include "platform/gui/qt/native_window.h"
 
+#include <utility>
 #include <QApplication>
 #include <QLayout>
 

@@ -2,6 +2,7 @@
 
 #include "platform/gui/qt/input.h"
 
+#include <utility>
 #include <QApplication>
 #include <QWheelEvent>
 
