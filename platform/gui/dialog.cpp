@@ -80,13 +80,14 @@ Dialog::Dialog(std::string_view name, std::string_view title, const Layout& layo
 }
 
 Dialog::~Dialog() {
+    // Nothing is reported any more: what the handlers refer to may be gone.
+    NativeDialog& dialog = nativeOf(*this);
+    *dialog.self = nullptr;
+    procedure = nullptr;
+    dialog.actions.clear();
     end(refused);
     // The innermost first, since a group's widget holds those of its controls.
-    auto& controls = nativeOf(*this).controls;
-    *native().self = nullptr;
-    procedure = nullptr;
-    nativeOf(*this).actions.clear();
-    while (!controls.empty()) controls.pop_back();
+    while (!dialog.controls.empty()) dialog.controls.pop_back();
 }
 
 Control* Dialog::find(int id) const {

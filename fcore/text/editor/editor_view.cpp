@@ -153,6 +153,7 @@ void Editor::updateWindowData(const SimpleWindow* displaySurface) {
     eraseCursor();
     surface.zoom = displaySurface ? displaySurface->zoom : 1;
     surface.origin = displaySurface ? displaySurface->origin : decltype(surface.origin){};
+    if (displaySurface) surface.pageOffset = displaySurface->pageOffset;
     placeScrollBars();
     if (caretWasShown) drawCursor();
 }
