@@ -1,7 +1,6 @@
 // Qt's MDI area forgets its active window whenever the program loses the focus, and knows none while it is hidden.
 // So the frame keeps its own record of which child is active, and only listens to the area for the user's choices.
 
-#include <utility>
 #include <QApplication>
 #include <QLayout>
 #include <QMdiSubWindow>
@@ -9,6 +8,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <algorithm>
+#include <utility>
 
 #include "platform/gui/frame_window.h"
 #include "platform/gui/qt/convert.h"
@@ -19,11 +19,18 @@ namespace {
 
 constexpr double defaultFrameShare = 0.85;
 constexpr double defaultChildShare = 0.9;
+constexpr double cascadedChildShare = 0.8;
 constexpr int numberedWindows = 9;
 
-/// Qt hides a window for a moment to maximize or restore it, which must not move the focus to another control.
 class SubWindow : public QMdiSubWindow {
+public:
+    /// The size that cascading gives it.
+    QSize sizeHint() const override {
+        return mdiArea() ? mdiArea()->size() * cascadedChildShare : QMdiSubWindow::sizeHint();
+    }
+
 protected:
+    /// Qt hides a window for a moment to maximize or restore it, which must not move the focus to another control.
     bool focusNextPrevChild(bool next) override { return !isHidden() && QMdiSubWindow::focusNextPrevChild(next); }
 };
 

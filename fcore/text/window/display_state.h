@@ -132,7 +132,7 @@ public:
     Editor* activeEditor = nullptr;
     /// What was selected before the last change of the selection.
     std::vector<SelectableObject*> lastSelected;
-    /// The next control made for this view gets the id `firstControlId` + this.
+    /// The next control made for this view gets the id that `controlIdAt` gives for this.
     int nextControlNumber = 0;
 
 private:

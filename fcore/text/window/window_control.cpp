@@ -21,7 +21,7 @@ void MSWindowControl::makeMSControl(const SimpleWindow& surface, const Created& 
                                     DisplayState& state) {
     if (!surface.window || surface.canvas().technology() != platform::Technology::screen) return;
     if (!control || control->parent() != surface.window) {
-        if (controlId == 0) controlId = firstControlId + state.nextControlNumber++;
+        if (controlId == 0) controlId = controlIdAt(state.nextControlNumber++);
         control = std::make_unique<platform::Control>(*surface.window, kind, controlId, text);
         if (created) created(*control);
         if (!control) return;

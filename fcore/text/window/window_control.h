@@ -17,6 +17,14 @@ class SimpleWindow;
 /// The id of the first control of a page.
 constexpr int firstControlId = 4500;
 
+/// The id of a view's control, counted from 0. Those that would run into the filler's next range of commands go on
+/// far above all commands that a file can hold.
+constexpr int controlIdAt(int number) {
+    constexpr int idsInRange = 250;
+    constexpr int firstOverflowId = 2 << 20;
+    return number < idsInRange ? firstControlId + number : firstOverflowId + number - idsInRange;
+}
+
 /// A real control that lies over the drawn page for one of the form's objects.
 class MSWindowControl : public Object {
 public:

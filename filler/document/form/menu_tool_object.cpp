@@ -25,7 +25,7 @@ bool windowPopupP(std::string_view caption) {
 
 std::shared_ptr<platform::Menu> INSTALLITEMSINTOMENU(const MenuItems& items, int& scriptItems);
 
-platform::MenuItem menuEntryOf(MENUITEM& item, int& scriptItems) {
+platform::MenuItem ADDMENUITEM(MENUITEM& item, int& scriptItems) {
     if (item.kind == MENUITEM::Kind::separator) return platform::MenuItem::separator();
 
     platform::MenuItem entry;
@@ -43,7 +43,7 @@ platform::MenuItem menuEntryOf(MENUITEM& item, int& scriptItems) {
 
 std::shared_ptr<platform::Menu> INSTALLITEMSINTOMENU(const MenuItems& items, int& scriptItems) {
     auto menu = std::make_shared<platform::Menu>();
-    for (const auto& item : items) menu->items.push_back(menuEntryOf(*item, scriptItems));
+    for (const auto& item : items) menu->items.push_back(ADDMENUITEM(*item, scriptItems));
     return menu;
 }
 

@@ -166,6 +166,5 @@ constexpr Range fontNames{4250, 250, 1 * Range::overflowCount};
 constexpr Range controls{4500, 250, 2 * Range::overflowCount};
 constexpr Range textStyles{4750, 250, 3 * Range::overflowCount};
 constexpr Range menuScripts{5000, 500, 4 * Range::overflowCount};
-constexpr Range toolBarScripts{5500, 500, 5 * Range::overflowCount};
 
 }  // namespace vireo::command

@@ -119,7 +119,7 @@ bool pressInEdit(FormState& state, const MouseInput& mouse, Point point) {
     return true;
 }
 
-MouseCursor hoverCursor(const FormState& state, Point point) {
+MouseCursor cursorAt(const FormState& state, Point point) {
     if (const SHAPEHANDLE handle = FINDOBJECTTOSHAPE(state, point); handle != SHAPEHANDLE::none)
         return cursorOf(handle);
     const Hits hits = hitsAt(state, point);
@@ -183,7 +183,7 @@ void SELECTOBJECTMOUSEMOVE(const MouseInput& mouse) {
     if (pressed && mouse.buttonHeld && !state.activeEditor) return beginDrag(state, *pressed, mouse);
 
     const Point point = pagePointOf(mouse);
-    SETCURRENTMOUSECURSOR(hoverCursor(state, point));
+    SETCURRENTMOUSECURSOR(cursorAt(state, point));
     if (state.activeEditor) {
         state.activeEditor->handleMouseMove(mouse.buttonHeld, point.x, point.y);
     } else if (mouse.buttonHeld && typep(state.firstSelected(), type::tableField)) {

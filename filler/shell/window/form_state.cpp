@@ -5,6 +5,7 @@
 #include "filler/document/fields/form_field.h"
 #include "filler/document/form/form.h"
 #include "filler/document/form/page.h"
+#include "filler/document/host/application.h"
 #include "filler/document/host/undo.h"
 #include "filler/shell/app/logo_window.h"
 #include "filler/shell/bars/status_bar.h"
@@ -78,12 +79,24 @@ void FormState::setInActive(bool sameForm) {
     finishedit(true);
     abandonTool();
     _MOVEITEMS.clear();
+    // A field that waits to be edited is known by its id alone, which the next form may have too.
+    theFrame()->removePosted(WM_DELAYEDEDIT);
     if (sameForm) displayWindow->show(false);
     theFrame()->installMenu(nullptr);
 }
 
 void FormState::modifyVirtual() {
     form.MODIFY();
+}
+
+bool FormState::mayClose(bool force) {
+    if (!endEdit()) return false;
+    // The scripts that followed the edit may have started another.
+    if (activeEditor) {
+        ERRORMESSAGE(Msg::cannotCloseDuringEdit);
+        return false;
+    }
+    return form.QUERYCLOSE(force) != Form::Closing::refused;
 }
 
 bool FormState::close(bool force) {
@@ -95,7 +108,7 @@ bool FormState::close(bool force) {
     SETSTATEPROC(this);
     {
         const Busy busy(*this);
-        const bool allowed = endEdit() && form.QUERYCLOSE(force) != Form::Closing::refused;
+        const bool allowed = mayClose(force);
         closeRequested = false;
         if (!allowed) return false;
     }

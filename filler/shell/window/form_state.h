@@ -113,6 +113,7 @@ private:
     void forget(const GRAPHIC& graphic) override;
     void HANDLESCROLLPAGETURN(platform::ScrollCode code) override;
     bool SHOWSCROLLBARSP(int width, int height);
+    bool mayClose(bool force);
     void fitToWindow();
     void repaintHandles(const SelectableObject& object);
 

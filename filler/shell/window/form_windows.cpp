@@ -154,8 +154,6 @@ void REMOVEMDICONTAINER(MDIContainer& container) {
     window->state->clearSelectedObjects();
     window->form->CLEARUNDO();
     window->form->CLOSE();
-    // What waits to be edited was meant for this form, and must not reach a field of the next with the same id.
-    if (_STATE == window->state.get()) theFrame()->removePosted(WM_DELAYEDEDIT);
     container.close();
     window.reset();
 

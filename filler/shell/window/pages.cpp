@@ -16,7 +16,7 @@
 namespace vireo {
 namespace {
 
-std::optional<int> askForPage(int current, int total) {
+std::optional<int> GOTOPAGEDLGPROC(int current, int total) {
     using namespace platform::layout;
     constexpr int pageList = 100;
     platform::Dialog dialog("GOTOPAGE", "Go To Page",
@@ -88,7 +88,7 @@ void HANDLEPAGEGOTOOTHER() {
     FormState* state = activeFormState();
     if (!state) return;
     const FormState::Busy busy(*state);
-    const auto page = askForPage(Form::GETCURRENTPAGENUMBER(state->currentPage), state->form.GETTOTALPAGES());
+    const auto page = GOTOPAGEDLGPROC(Form::GETCURRENTPAGENUMBER(state->currentPage), state->form.GETTOTALPAGES());
     if (page) HANDLEGOTOPAGE(*page);
 }
 

@@ -82,6 +82,9 @@ std::optional<ZoomValues> FormState::getZoomValues() {
 }
 
 void FormState::fitToWindow() {
+    // A page that fits needs no scroll bars, so their room counts.
+    surface.window->showScrollBar(platform::Orientation::horizontal, false);
+    surface.window->showScrollBar(platform::Orientation::vertical, false);
     form.ZOOMTOFIT();
     fittedScale = surface.zoom;
     refit();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "filler/document/form/form.h"
+#include "filler/document/form/page.h"
 #include "filler/shell/window/form_state.h"
 #include "platform/gui/frame_window.h"
 #include "tests/support/filler.h"
@@ -72,6 +73,14 @@ TEST_F(FormWindows, TitlesAreNumberedOnlyWhileTheyAreTheSame) {
     EXPECT_THAT(app.titles(), ElementsAre("Untitled:1", "Untitled:2"));
     app.saveAs("Named.VFM");
     EXPECT_THAT(app.titles(), ElementsAre("Untitled", "Named.VFM"));
+}
+
+TEST_F(FormWindows, FormWithoutScrollBarsGetsAWindowOfItsOwnSize) {
+    app.newForm(Template("Card").field("Text").with([](Form& form) {
+        form.options = {.startMaximised = false, .minimiseBox = false, .maximiseBox = false, .sizingFrame = false};
+        form.GETPAGE(1)->SETPAGESIZE(PageSize::custom, 5000, 3000);
+    }));
+    EXPECT_EQ(app.display().insideSize(), (platform::Size{5 * platform::pixelsPerInch, 3 * platform::pixelsPerInch}));
 }
 
 TEST_F(FormWindows, SwitchingWindowsStoresTheEntryAndEachKeepsItsOwnUndo) {

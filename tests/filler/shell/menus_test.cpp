@@ -3,6 +3,7 @@
 #include "fcore/object/core/registry.h"
 #include "fcore/object/file/records.h"
 #include "fcore/object/settings/help.h"
+#include "fcore/text/window/window_control.h"
 #include "filler/document/form/form.h"
 #include "filler/shell/help/help_topics.h"
 #include "platform/gui/frame_window.h"
@@ -68,6 +69,7 @@ TEST_F(Menus, CommandsBeyondTheirRangeCollideWithNoOther) {
         for (const int index : {0, range.count - 1, range.count, 70000}) {
             const int id = range.commandAt(index);
             EXPECT_EQ(range.indexOf(id), index);
+            EXPECT_TRUE(command::controls.contains(controlIdAt(index)));
             for (const command::Range& other : ranges) EXPECT_EQ(other.contains(id), &other == &range);
         }
     }

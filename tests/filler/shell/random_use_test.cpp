@@ -65,8 +65,15 @@ protected:
         return choices[below(count)];
     }
 
+    /// Chance alone would seldom hit an annotation, let alone one of its handles.
     platform::Point anyPixel() {
         const platform::Size inside = app.display().insideSize();
+        if (const std::vector<GRAPHIC*> added = app.annotations(); !added.empty() && below(2) == 0) {
+            const Region box = added[below(static_cast<int>(added.size()))]->getRegion(true);
+            const Point pixel =
+                app.pixelOf({box.left + box.width() * below(3) / 2, box.top + box.height() * below(3) / 2});
+            if (platform::Rect::at({}, inside).contains(pixel)) return pixel;
+        }
         return {below(std::max(inside.width, 1)), below(std::max(inside.height, 1))};
     }
 
@@ -112,7 +119,11 @@ TEST_P(RandomUse, LeavesAFormThatCanBeSavedAndRead) {
     app.newSampleForm(GetParam());
     app.newSampleForm(GetParam());
     app.tolerateDialogs();
-    for (int step = 0; step < 600; ++step) act();
+    for (int step = 0; step < 600; ++step) {
+        act();
+        // A refused entry would block most of what follows.
+        if (!app.takeMessages().empty() && below(2) == 0) app.press("Esc");
+    }
 
     ASSERT_TRUE(app.form().writeCopy(app.path("Used.VFM")));
     const int pages = app.form().GETTOTALPAGES();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "filler/document/fields/form_field.h"
 #include "filler/document/form/form.h"
 #include "filler/document/form/page.h"
 #include "filler/document/host/drawing_state.h"
@@ -142,12 +143,20 @@ TEST_F(Viewing, WholePageCanBeReachedAtEveryScale) {
     }
 }
 
-TEST_F(Viewing, EditGoesOnThroughZoomingAndScrolling) {
+TEST_F(Viewing, EditAndItsFrameFollowZoomingScrollingAndResizing) {
     app.newForm(Template("Memo").field("To").field("From"));
     app.type("An");
     app.pick("View|Zoom In");
     app.wheel(app.display(), 2);
+    app.pick("Window|Cascade");
+    app.pick("View|Fit Form to Window");
     app.type("n");
+
+    const Region box = app.field("To").getRegion(true);
+    const Point corner = app.pixelOf({box.left, box.top});
+    const platform::Rect aroundCorner{corner.x - 3, corner.y - 3, corner.x + 3, corner.y + 3};
+    EXPECT_GT(test::countPixels(app.grab(app.display()), platform::color::red, aroundCorner), 0);
+
     app.clickField("From");
     EXPECT_EQ(app.value("To"), "Ann");
     EXPECT_EQ(app.fieldInEdit(), "From");

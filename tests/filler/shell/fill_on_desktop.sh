@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Uses the filler as a person would, on the X display that it is run on:
+#     fill_on_desktop.sh PROGRAM TEMPLATE FILE_TO_SAVE OTHER_TEMPLATE
+set -euo pipefail
+program=$1 template=$2 saved=$3 other=$4
+export QT_QPA_PLATFORM=xcb
+
+started=()
+trap 'kill "${started[@]}" 2>/dev/null || true' EXIT
+
+# Waits up to a minute for a command to succeed.
+await() {
+    for _ in {1..600}; do
+        "$@" && return
+        sleep 0.1
+    done
+    echo "Waited in vain for: $*" >&2
+    exit 1
+}
+
+# The active window's title matches a pattern.
+active() {
+    [[ $(xdotool getactivewindow getwindowname 2>/dev/null) == $1 ]]
+}
+
+openbox --sm-disable --startup "touch '$saved.desktop'" 2>/dev/null &
+started+=($!)
+await test -e "$saved.desktop"
+
+"$program" "$template" &
+filler=$!
+started+=($filler)
+await active 'Vireo Forms - \[Untitled\]'
+
+# Without any pause, so that no key may overtake the move to the next field.
+xdotool type --delay 0 $'Ann Lee\t10482\tS\tVisit in Denver'
+xdotool key ctrl+s
+await active 'Save As'
+xdotool type --delay 0 "$saved"
+xdotool key Return
+await active "Vireo Forms - \[$(basename "$saved")\]"
+
+# A second start, in another folder, hands its file over and ends.
+(cd "$(dirname "$other")" && "$program" "$(basename "$other")")
+await active 'Vireo Forms - \[Untitled\]'
+
+xdotool key alt+f x
+wait $filler
