@@ -7,6 +7,12 @@ bool LOGINMAIL() {
     return false;
 }
 void TERMINATEVIM() {}
+std::optional<std::string> GETCURRENTUSERNAME() {
+    return {};
+}
+bool SENDTHRUMAIL(Form&, std::string_view, const CoverNote&) {
+    return false;
+}
 
 void HANDLEFILLERROUTE(Form&) {}
 void ROUTEFORM(Form&) {}

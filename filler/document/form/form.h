@@ -31,6 +31,7 @@ class FormView;
 class MENUITEM;
 class PAGE;
 class SimpleWindow;
+class TRACKINGINFO;
 class UNDOITEM;
 class Value;
 class VFBitmap;
@@ -181,6 +182,9 @@ public:
     bool NEWSAVEEXECUTIONFORMASNF();
     /// Saves an embedded form to its file too, where `NEWSAVEEXECUTIONFORMNF` only tells the container.
     bool INTERNALNEWSAVEEXECUTIONFORMNF();
+    /// A save that adds no event to the history and asks for no name. A form that has no file to be written to passes
+    /// the same checks, and stays modified.
+    bool saveBeforeMailing();
     /// Writes the form as it is now to a file, and does nothing else: no checks, scripts, events or change of state.
     bool writeCopy(const platform::Path& file);
     /// The bytes of that file. None when the template to be carried cannot be read or a value is too big to store.
@@ -227,7 +231,7 @@ public:
     void EXECUTECLOSEFORMSCRIPT();
     /// Loads the libraries of a form that has got its window, or lets go of those that were loaded.
     void REGISTERSCRIPTLIBRARIES(bool load);
-    void ADDTRACKINGEVENT(TRACKINGACTION action);
+    TRACKINGINFO& ADDTRACKINGEVENT(TRACKINGACTION action);
     /// Asks whether a changed embedded form should update its container. False when it must stay open.
     bool OLEQUERYUPDATEDIRTYOBJECT();
 
@@ -302,6 +306,8 @@ private:
     void countPendingRevision();
     Closing askAboutChanges();
     bool readyToSave();
+    /// False when the form did not survive it.
+    bool runSaveScript();
     bool writeToOwnFile();
 
     void readOldScripts(File& file);
@@ -309,6 +315,7 @@ private:
     FieldIndex fieldIndex;
     std::optional<std::vector<std::string>> fieldNames;
     uint32_t lastObjectId = 0;
+    bool inSaveScript = false;
     std::shared_ptr<const void> lifetime = std::make_shared<char>();
 };
 

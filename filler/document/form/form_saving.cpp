@@ -94,10 +94,7 @@ bool Form::NEWSAVEEXECUTIONFORMNF() {
 }
 
 bool Form::INTERNALNEWSAVEEXECUTIONFORMNF() {
-    if (!readyToSave()) return false;
-    const FormWatch alive(*this);
-    CALLFORMSCRIPT(FormScript::save);
-    if (!alive) return false;
+    if (!readyToSave() || !runSaveScript()) return false;
     ADDTRACKINGEVENT(TRACKINGACTION::saved);
 
     // The file is written even when a database refused, so that the entries are kept somewhere.
@@ -110,6 +107,28 @@ bool Form::INTERNALNEWSAVEEXECUTIONFORMNF() {
     UNMODIFY();
     if (options.saveToFile && !embeddedP()) SETSTATUSSTRING(LOADRCSTRING(Msg::savedForm));
     return true;
+}
+
+bool Form::saveBeforeMailing() {
+    // A save script that mails the form would otherwise never end.
+    if (inSaveScript) return true;
+    if (!readyToSave() || !runSaveScript()) return false;
+    if (options.writeQueriesOnSave && !WRITEDBQUERIES()) return false;
+
+    // Mail programs hand out their attachments as read-only files.
+    const bool readOnly = platform::exists(fileName) && !platform::isWritable(fileName);
+    if (embeddedP() || (options.saveToFile && (fileName.empty() || readOnly))) return true;
+    if (options.saveToFile && !writeToOwnFile()) return false;
+    UNMODIFY();
+    return true;
+}
+
+bool Form::runSaveScript() {
+    const FormWatch alive(*this);
+    const bool nested = std::exchange(inSaveScript, true);
+    CALLFORMSCRIPT(FormScript::save);
+    if (alive) inSaveScript = nested;
+    return static_cast<bool>(alive);
 }
 
 bool Form::readyToSave() {

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the document needs of routes and tracking. A `ROUTE` that is read or copied belongs to `_FORMBEINGREAD`.
+// What the document needs of routes and tracking.
 
 #include <cstdint>
 
