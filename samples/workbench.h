@@ -14,7 +14,7 @@
 namespace vireo {
 class TEXT;
 enum class FIELDTYPE : uint8_t;
-}
+}  // namespace vireo
 
 namespace vireo::samples {
 

@@ -1,6 +1,5 @@
 #include "platform/gui/application.h"
 
-#include <utility>
 #include <QApplication>
 #include <QEventLoop>
 #include <QIcon>
@@ -8,6 +7,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <utility>
 
 #include "platform/gui/qt/convert.h"
 #include "platform/gui/qt/session.h"

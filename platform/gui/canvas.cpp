@@ -90,7 +90,8 @@ void Canvas::drawImage(Rect box, const Image& image, std::optional<Rect> source)
     const QSizeF dots = area.size() * target->dotsPerPixel();
     if (!dots.isEmpty() && dots.width() < part.width() && dots.height() < part.height() && part == pixels.rect()) {
         QImage& shrunk = image.native()->shrunk;
-        if (shrunk.size() != dots.toSize()) shrunk = pixels.scaled(dots.toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (shrunk.size() != dots.toSize())
+            shrunk = pixels.scaled(dots.toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         submit(*this, [area, shrunk](QPainter& painter) { painter.drawImage(area, shrunk); });
         return;
     }

@@ -1,8 +1,8 @@
 #include "platform/gui/cursor.h"
 
-#include <utility>
 #include <QCursor>
 #include <QGuiApplication>
+#include <utility>
 
 #include "platform/gui/qt/convert.h"
 #include "platform/gui/qt/native_window.h"

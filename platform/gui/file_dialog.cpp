@@ -83,7 +83,8 @@ std::unique_ptr<Window::Native> makeChooser(const FileRequest& request) {
     if (!request.proposedName.empty()) chooser->selectFile(toQt(request.proposedName));
     chooser->setSidebarUrls(usualPlaces(chooser->directory().absolutePath()));
     chooser->resize(usualSize);
-    if (auto* splitter = chooser->findChild<QSplitter*>()) splitter->setSizes({placesWidth, usualSize.width() - placesWidth});
+    if (auto* splitter = chooser->findChild<QSplitter*>())
+        splitter->setSizes({placesWidth, usualSize.width() - placesWidth});
 
     const auto mark = [chooser](const QString& name) {
         const FileDialog* dialog = chooser->owner();

@@ -109,6 +109,11 @@ FrameWindow::FrameWindow(std::string_view title, Window* owner) : FrameWindow(ma
 FrameWindow::FrameWindow(std::unique_ptr<Native> native, std::string_view title, Window* owner)
     : Window(std::move(native), owner) {
     Window::setText(title);
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, nativeOf(*this).mainWindow,
+                     [self = this->native().self](Qt::ApplicationState state) {
+                         if (*self && state == Qt::ApplicationActive)
+                             static_cast<FrameWindow*>(*self)->onProgramActivated();
+                     });
 }
 
 FrameWindow::~FrameWindow() = default;

@@ -42,6 +42,8 @@ public:
     virtual bool onHelpKey() { return false; }
     /// The desktop session is ending; false asks that it does not.
     virtual bool onQueryEndSession() { return true; }
+    /// The user has come back from another program.
+    virtual void onProgramActivated() {}
 
 protected:
     FrameWindow(std::unique_ptr<Native> native, std::string_view title, Window* owner);

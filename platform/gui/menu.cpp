@@ -1,4 +1,5 @@
 #include "platform/gui/menu.h"
+
 #include <utility>
 
 #include "platform/gui/qt/convert.h"

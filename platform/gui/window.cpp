@@ -1,8 +1,8 @@
 #include "platform/gui/window.h"
 
-#include <utility>
 #include <QApplication>
 #include <QScreen>
+#include <utility>
 
 #include "platform/gui/qt/convert.h"
 #include "platform/gui/qt/native_window.h"

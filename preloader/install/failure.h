@@ -17,6 +17,7 @@ constexpr const char* noListFile = "Cannot access required Install initializatio
 constexpr const char* noMemory = "Insufficient memory";
 constexpr const char* noDiskSpace = "Insufficient disk space";
 constexpr const char* corruptedList = "Initialization list file has been corrupted";
+constexpr const char* systemTooOld = "Vireo Install requires Microsoft Windows(TM) 3.10 or above!";
 }  // namespace message
 
 }  // namespace vireo::install

@@ -9,6 +9,7 @@
 #include "platform/gui/dialog.h"
 #include "platform/gui/single_instance.h"
 #include "platform/system/code_page.h"
+#include "platform/system/machine.h"
 #include "platform/system/process.h"
 #include "preloader/install/failure.h"
 #include "preloader/install/staging_folder.h"
@@ -76,6 +77,7 @@ int runPreloader(const platform::Path& listFile, std::string_view ownCommandLine
     try {
         const platform::SingleInstance instance("vireoinstall");
         if (!instance.isFirst()) throw Failure{message::alreadyRunning};
+        if (!platform::hasSuitableWindowSystem()) throw Failure{message::systemTooOld};
         return install(InstallList::read(listFile), ownCommandLine);
     } catch (const Failure& failure) {
         return report(failure, onDesktop);

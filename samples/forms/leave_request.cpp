@@ -5,7 +5,8 @@ namespace vireo::samples {
 namespace {
 
 constexpr Coord signatureHeight = 560;
-constexpr const char* howToSign = "Click here to sign with your ID file. What you have signed can no longer be changed.";
+constexpr const char* howToSign =
+    "Click here to sign with your ID file. What you have signed can no longer be changed.";
 
 void addRequest(Template& form) {
     constexpr Coord top = bodyTop + headingHeight;

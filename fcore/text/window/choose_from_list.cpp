@@ -1,7 +1,7 @@
 #include "fcore/text/window/choose_from_list.h"
 
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fcore/object/settings/help.h"

@@ -1,8 +1,8 @@
 #include "fcore/text/window/display_state.h"
 
-#include <utility>
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "fcore/object/settings/international.h"
 #include "fcore/object/strings/text.h"

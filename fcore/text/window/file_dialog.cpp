@@ -1,7 +1,7 @@
 #include "fcore/text/window/file_dialog.h"
 
-#include <utility>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "fcore/object/settings/messages.h"
@@ -71,7 +71,8 @@ FileRequest makeRequest(const Path& name, FileDirection direction, std::string_v
 std::string informationLine(const FileInfo& file) {
     const LocalTime& time = file.modified;
     const DateTimeParts changed{time.year, time.month, time.day, time.hour, time.minute, time.second};
-    const std::string when = formatDateTime(changed, DateTimeRestrictType::internationalShort, DateSeparator::dash) + " " +
+    const std::string when = formatDateTime(changed, DateTimeRestrictType::internationalShort, DateSeparator::dash) +
+                             " " +
                              formatDateTime(changed, DateTimeRestrictType::internationalTime, DateSeparator::dash);
     return fillIn("%s  %ld Bytes", when, file.size);
 }
@@ -137,7 +138,8 @@ private:
         dialog.setInsideSize({size.width + (shown ? previewSize.width : -previewSize.width), size.height});
         const Rect outside = dialog.bounds();
         if (outside.right > screenSize().width && outside.left < screenSize().width) {
-            dialog.setBounds(Rect::at({std::max(0, screenSize().width - outside.width()) / 2, outside.top}, outside.size()));
+            dialog.setBounds(
+                Rect::at({std::max(0, screenSize().width - outside.width()) / 2, outside.top}, outside.size()));
         }
     }
 

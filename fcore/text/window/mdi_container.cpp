@@ -1,7 +1,7 @@
 #include "fcore/text/window/mdi_container.h"
 
-#include <utility>
 #include <algorithm>
+#include <utility>
 
 #include "fcore/text/window/view_tabs.h"
 

@@ -1,7 +1,7 @@
 #include "fcore/text/window/menus.h"
 
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gui/frame_window.h"

@@ -1,7 +1,7 @@
 #include "fcore/text/window/message_window.h"
 
-#include <utility>
 #include <algorithm>
+#include <utility>
 
 #include "fcore/text/window/window_utilities.h"
 #include "platform/gui/canvas.h"

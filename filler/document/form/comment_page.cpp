@@ -38,9 +38,9 @@ FORMFIELD& MAKECOMMENTPAGE(Form& form, const PAGE* after, bool makeCurrent) {
     }
 
     SECTION& section = *page->sections.front();
-    FORMFIELD& field = section.ADDGRAPHIC(makeOwned<FORMFIELD>(&section, FIELDTYPE::input, true, 0, 0,
-                                                               page->printableWidth(), page->printableHeight(),
-                                                               FIELDNAMEPLACEMENT::aboveLeft));
+    FORMFIELD& field =
+        section.ADDGRAPHIC(makeOwned<FORMFIELD>(&section, FIELDTYPE::input, true, 0, 0, page->printableWidth(),
+                                                page->printableHeight(), FIELDNAMEPLACEMENT::aboveLeft));
     // The page is made anew at each opening, and must look the same whatever colours the user has chosen.
     field.penColor = platform::color::black;
     field.fillColor = noColor;

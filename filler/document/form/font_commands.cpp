@@ -46,7 +46,8 @@ void HANDLEFONTNAME(int id) {
 void HANDLETEXTSTYLE(int id) {
     const FormView* view = activeFormView();
     const auto index = static_cast<size_t>(command::textStyles.indexOf(id));
-    if (view && index < view->form.styles.size()) HANDLEFONTSETFONTPARAMETER(setTextStyleProc(view->form.styles[index]));
+    if (view && index < view->form.styles.size())
+        HANDLEFONTSETFONTPARAMETER(setTextStyleProc(view->form.styles[index]));
 }
 
 void HANDLEFONTSIZE(int id) {

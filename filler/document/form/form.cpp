@@ -87,7 +87,8 @@ void Form::UPDATEMODIFIEDDATE() {
 }
 
 std::string Form::GETWINDOWTITLE() const {
-    if (embeddedP()) return NEWRCSTRING(Msg::embeddedTitle, LOADRCSTRING(Msg::productName), oleDocumentName.value_or(""));
+    if (embeddedP())
+        return NEWRCSTRING(Msg::embeddedTitle, LOADRCSTRING(Msg::productName), oleDocumentName.value_or(""));
     const platform::Path& file = filledForm ? fileName : templateFileName;
     return file.empty() ? "Untitled" : file.fileName().text();
 }

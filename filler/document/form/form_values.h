@@ -11,7 +11,7 @@ class Form;
 namespace tag {
 constexpr Tag commentPage = 1137;
 constexpr Tag fieldValue = 1184;
-}
+}  // namespace tag
 
 void NEWWRITEVALUESEND(const Form& form, File& file);
 

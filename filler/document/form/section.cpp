@@ -154,8 +154,9 @@ void SECTION::UPDATETEXTSIZE(bool keep) {
 }
 
 void SECTION::newwrite(File& file, uddword flags) const {
-    setReadFlag(flags, flagWord,
-                extraFlagA | (static_cast<unsigned>(sectionType) & typeMask) << typeShift | extraFlagB << extraFlagBShift);
+    setReadFlag(
+        flags, flagWord,
+        extraFlagA | (static_cast<unsigned>(sectionType) & typeMask) << typeShift | extraFlagB << extraFlagBShift);
     GRAPHIC::newwrite(file, flags);
     file.writeCoordAttrib(tag::height, {sectionHeight});
     if (!sectionName.empty()) file.writeStringAttrib(tag::name, sectionName);

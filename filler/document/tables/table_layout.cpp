@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "fcore/text/window/window_control.h"
-#include "filler/document/graphics/child_controls.h"
 #include "filler/document/form/page.h"
+#include "filler/document/graphics/child_controls.h"
 #include "filler/document/host/drawing_state.h"
 #include "filler/document/host/form_view.h"
 #include "filler/document/host/undo.h"

@@ -33,6 +33,7 @@
 #include "platform/gui/single_instance.h"
 #include "platform/system/files.h"
 #include "platform/system/folders.h"
+#include "platform/system/machine.h"
 
 namespace vireo {
 
@@ -51,8 +52,9 @@ std::string absoluteName(const std::string& name) {
 }  // namespace
 
 bool CHECKSPACE() {
-    // Windows and their resources come out of ordinary memory, so there is no separate store to run low.
-    return true;
+    if (platform::hasResourcesToSpare()) return true;
+    ERRORMESSAGE(Msg::notEnoughResources);
+    return false;
 }
 
 Instance::Instance() {
@@ -110,6 +112,11 @@ int WINMAIN(std::span<const std::string> arguments) {
         std::fputs("Vireo Forms needs a desktop to show its windows on.\n", stderr);
         return EXIT_FAILURE;
     }
+    if (!platform::hasSuitableProcessor()) {
+        ERRORMESSAGE(Msg::unsuitableProcessor);
+        return EXIT_FAILURE;
+    }
+    if (!CHECKSPACE()) return EXIT_FAILURE;
     const CommandLine commandLine = parseCommandLine(arguments);
 
     platform::SingleInstance firstStart(LOADRCSTRING(Msg::className));

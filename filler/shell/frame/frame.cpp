@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "fcore/object/settings/international.h"
 #include "fcore/object/settings/private_ini.h"
 #include "fcore/text/window/window_utilities.h"
 #include "filler/connect/mail/mail.h"
@@ -137,6 +138,10 @@ void Frame::onTimer(int id) {
 
 void Frame::onClose() {
     if (CLOSEALLSTATES()) platform::quit();
+}
+
+void Frame::onProgramActivated() {
+    getInternationalValues();  // the user may have been editing them
 }
 
 bool Frame::onQueryEndSession() {

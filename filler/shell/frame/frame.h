@@ -39,6 +39,7 @@ public:
     void onTimer(int id) override;
     void onClose() override;
     bool onQueryEndSession() override;
+    void onProgramActivated() override;
 
 private:
     /// False for a command that is not the frame's.

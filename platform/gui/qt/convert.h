@@ -18,7 +18,7 @@
 namespace platform {
 
 struct Image::Data {
-    QImage pixels;  ///< Its pixel ratio is above 1 for artwork.
+    QImage pixels;          ///< Its pixel ratio is above 1 for artwork.
     mutable QImage shrunk;  ///< As it was last drawn smaller, since it is usually drawn so again.
 };
 

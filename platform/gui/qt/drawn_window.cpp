@@ -1,11 +1,11 @@
 // A drawn window paints into an image of its own, outside Qt's painting, and Qt only copies that image to the
 // screen. So the suite may draw at any time, and may make and move controls while it paints.
 
-#include <utility>
 #include <QApplication>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QStyle>
+#include <utility>
 
 #include "platform/gui/qt/canvas_device.h"
 #include "platform/gui/qt/convert.h"

@@ -1,7 +1,7 @@
-#include <utility>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QWheelEvent>
+#include <utility>
 
 #include "platform/gui/qt/convert.h"
 #include "platform/gui/qt/input.h"

@@ -1,4 +1,3 @@
-#include <utility>
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -6,6 +5,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <algorithm>
+#include <utility>
 
 #include "platform/gui/qt/convert.h"
 #include "platform/gui/qt/native_control.h"

@@ -38,7 +38,8 @@ QIcon lineIcon(QStyle::StandardPixmap icon) {
     const std::string shapes(shapesOf(icon));
     if (shapes.empty()) return {};
     const std::string svg = R"(<svg viewBox="0 0 16 16"><g fill="none" stroke="#4a525a" stroke-width="1.2" )"
-                            R"(stroke-linecap="round" stroke-linejoin="round">)" + shapes + "</g></svg>";
+                            R"(stroke-linecap="round" stroke-linejoin="round">)" +
+                            shapes + "</g></svg>";
     return toPixmap(Image::fromSvg(svg, largestSize));
 }
 

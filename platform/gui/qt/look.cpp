@@ -158,7 +158,8 @@ private:
     /// The buttons that a maximized window puts into the menu bar.
     void drawMdiControls(QPainter& painter, const QStyleOptionComplex& option, const QWidget* widget) const {
         const std::pair<SubControl, StandardPixmap> buttons[] = {{SC_MdiMinButton, SP_TitleBarMinButton},
-            {SC_MdiNormalButton, SP_TitleBarNormalButton}, {SC_MdiCloseButton, SP_TitleBarCloseButton}};
+                                                                 {SC_MdiNormalButton, SP_TitleBarNormalButton},
+                                                                 {SC_MdiCloseButton, SP_TitleBarCloseButton}};
         for (const auto& [button, icon] : buttons) {
             if (!option.subControls.testFlag(button)) continue;
             lineIcon(icon).paint(&painter, subControlRect(CC_MdiControls, &option, button, widget));

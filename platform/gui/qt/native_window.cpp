@@ -1,8 +1,8 @@
 #include "platform/gui/qt/native_window.h"
 
-#include <utility>
 #include <QApplication>
 #include <QLayout>
+#include <utility>
 
 #include "platform/gui/qt/convert.h"
 

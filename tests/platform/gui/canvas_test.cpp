@@ -12,7 +12,8 @@ using test::inkBounds;
 using test::samePixels;
 
 TEST(Canvas, AnInchIsAnInchInEveryMappingMode) {
-    for (const auto& [mode, inch] : {std::pair{MapMode::hiEnglish, 1000}, {MapMode::hiMetric, 2540}, {MapMode::twips, 1440}}) {
+    for (const auto& [mode, inch] :
+         {std::pair{MapMode::hiEnglish, 1000}, {MapMode::hiMetric, 2540}, {MapMode::twips, 1440}}) {
         ImageCanvas canvas({200, 200});
         canvas.setMapMode(mode);
         canvas.fillRectangle({inch / 2, -inch / 2, inch, -inch}, Brush::solid(color::red));

@@ -9,7 +9,9 @@ namespace {
 
 TEST(Clipboard, CarriesTextWithPrivateFormatsAndRendersLate) {
     int renderings = 0;
-    setClipboard({.text = "5 \x80\r\nnet", .formats = {{"RudozIver", ""}}, .delayedFormats = {{"Native", [&] { return std::to_string(++renderings); }}}});
+    setClipboard({.text = "5 \x80\r\nnet",
+                  .formats = {{"RudozIver", ""}},
+                  .delayedFormats = {{"Native", [&] { return std::to_string(++renderings); }}}});
     EXPECT_EQ(clipboardText(), "5 \x80\nnet");
     EXPECT_TRUE(ownsClipboard() && clipboardHas("RudozIver") && clipboardHas("Native"));
     EXPECT_EQ(renderings, 0);

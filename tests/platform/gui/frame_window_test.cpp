@@ -18,7 +18,9 @@ enum Command { save = 1030, copy = 1102 };
 class Frame : public MdiFrame {
 public:
     Frame() : MdiFrame("Frame") {
-        auto bar = std::make_shared<Menu>(Menu{{MenuItem::submenu("&File", {{"&Save...", save}, MenuItem::submenu("More", {{"Copy", copy}})}), MenuItem::submenu("&Window", {})}});
+        auto bar = std::make_shared<Menu>(
+            Menu{{MenuItem::submenu("&File", {{"&Save...", save}, MenuItem::submenu("More", {{"Copy", copy}})}),
+                  MenuItem::submenu("&Window", {})}});
         bar->items.back().popup->listsWindows = true;
         setMenu(bar);
         setAccelerators({{{.key = keyOf('S'), .control = true}, save}, {{.key = keyOf('C'), .control = true}, copy}});

@@ -1,4 +1,3 @@
-#include <utility>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFileDialog>
@@ -7,6 +6,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <utility>
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "platform/gui/qt/input.h"
 
-#include <utility>
 #include <QApplication>
 #include <QWheelEvent>
+#include <utility>
 
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>

@@ -45,7 +45,8 @@ TEST(VFBitmap, ARecordKeepsTheFileAsItWas) {
     EXPECT_FALSE(readBack(recordOf(*picture))->isLoaded());
     ASSERT_TRUE(load(*picture, bmpFile));
     const std::string record = recordOf(*picture);
-    EXPECT_TRUE(record.ends_with(bmpFile.substr(0, 14) + test::fromHex("30 00") + bmpFile.substr(14, 48) + test::fromHex("04 00 00 00 40 00 00 00")));
+    EXPECT_TRUE(record.ends_with(bmpFile.substr(0, 14) + test::fromHex("30 00") + bmpFile.substr(14, 48) +
+                                 test::fromHex("04 00 00 00 40 00 00 00")));
     EXPECT_EQ(recordOf(*readBack(record)), record);
     EXPECT_EQ(readBack(record)->getBitmap().pixel({1, 0}), color::blue);
 }

@@ -39,7 +39,8 @@ protected:
     /// The name of the chosen file, or "cancelled".
     std::string ask(FileDirection direction, const test::Ui::Script& script) {
         ui.onDialog(direction == FileDirection::read ? "Open File" : "Save As", script);
-        const auto file = queryFileName(nullptr, Path(folder.path()), direction, "Form Files(*.VFM)|*.vfm|", {}, allOptions, &forms);
+        const auto file =
+            queryFileName(nullptr, Path(folder.path()), direction, "Form Files(*.VFM)|*.vfm|", {}, allOptions, &forms);
         return file ? file->native().substr(folder.path().size() + 1) : "cancelled";
     }
 

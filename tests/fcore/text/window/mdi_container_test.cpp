@@ -21,7 +21,9 @@ public:
     TypeId typeId() const override { return static_cast<TypeId>(type); }
     void setActive() override { log.push_back("active"); }
     void setInActive(bool) override { log.push_back("inactive"); }
-    void handleWMClose() override { type == ViewType::formLayout ? log.push_back("close?") : DisplayState::handleWMClose(); }
+    void handleWMClose() override {
+        type == ViewType::formLayout ? log.push_back("close?") : DisplayState::handleWMClose();
+    }
     void handleWMDestroy() override { log.push_back("destroy"); }
     void handleWMCommand(const platform::CommandEvent& event) override { log.push_back(std::to_string(event.id)); }
     void sizeWindows(int width, int height) override { size = {width, height}; }
@@ -99,7 +101,8 @@ TEST_F(FormWindow, ControlsAreMovedNotRemadeAndHideWhenTiny) {
     int made = 0;
     const auto draw = [&](MSWindowControl& control, float zoom) {
         surface.zoom = zoom;
-        control.makeMSControl(surface, [&](platform::Control&) { ++made; }, "Go", nullptr, 1000, 500, 1000, 250, layout);
+        control.makeMSControl(
+            surface, [&](platform::Control&) { ++made; }, "Go", nullptr, 1000, 500, 1000, 250, layout);
     };
     draw(first, 1);
     draw(second, 1);

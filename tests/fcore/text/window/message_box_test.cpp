@@ -24,8 +24,8 @@ protected:
 
 TEST_F(Messages, EnterPressesTheButtonThatTheFlagsPrefer) {
     const std::pair<uint16_t, MessageButton> cases[] = {
-        {0x00, MessageButton::ok},     {0x101, MessageButton::cancel}, {0x202, MessageButton::ignore},
-        {0x34, MessageButton::yes},    {0x134, MessageButton::no},     {0x205, MessageButton::retry},
+        {0x00, MessageButton::ok},  {0x101, MessageButton::cancel}, {0x202, MessageButton::ignore},
+        {0x34, MessageButton::yes}, {0x134, MessageButton::no},     {0x205, MessageButton::retry},
     };
     for (const auto& [flags, button] : cases) {
         ui.onDialog("Title", [&](Dialog&) { ui.press("Enter"); });
@@ -98,7 +98,8 @@ TEST_F(Messages, TheChoiceListGivesALineOrNewAndStartsEmptyAgain) {
 
 TEST(ControlText, NumbersPassOverBlanksAndStopAtAnythingElse) {
     Dialog dialog("ANY", "Any", platform::layout::edit(100));
-    for (const auto& [text, number, valid] : {std::tuple{" 1 2 3 ", 123, true}, {"12a", 12, false}, {"", 0, true}, {"99999999999", 999999999, false}}) {
+    for (const auto& [text, number, valid] :
+         {std::tuple{" 1 2 3 ", 123, true}, {"12a", 12, false}, {"", 0, true}, {"99999999999", 999999999, false}}) {
         bool ok;
         setStringIntoControl(text, dialog, 100);
         EXPECT_EQ(getLongFromControl(dialog, 100, ok), number);

@@ -16,10 +16,11 @@ using testing::ElementsAre;
 
 TEST(Scrolling, StepsStayInsideTheRange) {
     const std::tuple<ScrollCode, int, std::optional<int>> cases[] = {
-        {ScrollCode::lineUp, 0, std::nullopt}, {ScrollCode::lineUp, 10, 0}, {ScrollCode::lineDown, 10, 30},
-        {ScrollCode::pageUp, 500, 320}, {ScrollCode::pageDown, 900, 1000}, {ScrollCode::pageDown, 1000, std::nullopt},
-        {ScrollCode::thumbTrack, 0, 333}, {ScrollCode::top, 70, 0}, {ScrollCode::bottom, 0, 980},
-        {ScrollCode::endScroll, 5, std::nullopt},
+        {ScrollCode::lineUp, 0, std::nullopt}, {ScrollCode::lineUp, 10, 0},
+        {ScrollCode::lineDown, 10, 30},        {ScrollCode::pageUp, 500, 320},
+        {ScrollCode::pageDown, 900, 1000},     {ScrollCode::pageDown, 1000, std::nullopt},
+        {ScrollCode::thumbTrack, 0, 333},      {ScrollCode::top, 70, 0},
+        {ScrollCode::bottom, 0, 980},          {ScrollCode::endScroll, 5, std::nullopt},
     };
     for (const auto& [code, from, to] : cases) {
         EXPECT_EQ(handleScrollAmount(code, 1, from, 1000, 20, 200, 3), to) << static_cast<int>(code);
@@ -27,7 +28,8 @@ TEST(Scrolling, StepsStayInsideTheRange) {
 }
 
 TEST(Menus, ItemsAreFoundWhateverTheirMarksAndCase) {
-    platform::Menu bar{{MenuItem::submenu("&File", {{"Window", 7}}), MenuItem::submenu("&Window", {MenuItem::separator(), {"Fil&es", 8}})}};
+    platform::Menu bar{{MenuItem::submenu("&File", {{"Window", 7}}),
+                        MenuItem::submenu("&Window", {MenuItem::separator(), {"Fil&es", 8}})}};
     EXPECT_EQ(FindPopupMenu(bar, "window"), bar.items[1].popup.get());
     EXPECT_EQ(FindMenuItemByName(bar, "window")->item().command, 7);
     EXPECT_EQ(FindMenuItemByName(bar, "FILES")->index, 1u);
@@ -38,7 +40,9 @@ TEST(Menus, ItemsAreFoundWhateverTheirMarksAndCase) {
 TEST(Menus, APropertyComesBackAsACommand) {
     struct Owner : platform::Window {
         using Window::Window;
-        void onCommand(const platform::CommandEvent& event) override { value = getPropertyMenuChoice(event.id - firstPropertyCommand); }
+        void onCommand(const platform::CommandEvent& event) override {
+            value = getPropertyMenuChoice(event.id - firstPropertyCommand);
+        }
         uint16_t value = 0;
     };
     test::Ui ui;
