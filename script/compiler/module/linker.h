@@ -5,7 +5,9 @@
 // copy is bound to the provider's record on first use, and must still match it.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "script/compiler/module/symbols.h"
 
@@ -45,6 +47,15 @@ bool derivesFrom(SymbolOffset classSymbol, SymbolOffset ancestor, Module& module
 /// The record that an imported one stands for; any other record stands for itself. Raises the errors 150 to 152.
 SymbolRef SymResolveExternal(SymbolOffset symbol, Module& module);
 
+/// A text that is equal for two records exactly when one may stand for the other.
+std::string signatureOf(SymbolOffset symbol, Module& module);
+/// The procedure that a method or a half of a property is in a class that declares a member of its name; else 0.
+SymbolOffset counterpartIn(SymbolRef classRecord, SymbolRef member);
+
+/// The modules that the module's USE statements name, as far as they are loaded.
+std::vector<Module*> modulesUsedBy(Module& module);
+/// The USE entry that leads to a module. One that is added is not direct.
+SymbolOffset useEntryFor(Module& provider, Module& module);
 /// Binds a USE statement through the host. Raises the errors 150, 174 and 175.
 void ModUseResolve(Module& module, std::string_view name);
 /// Lets the module see the PUBLIC names of another, without asking the host.

@@ -82,6 +82,16 @@ public:
     std::vector<SymbolOffset> chain(SymbolOffset first);
     std::vector<SymbolOffset> recordsOf(const ScopeTable& scope) { return chain(scope.inOrder.first); }
     std::vector<SymbolOffset> parametersOf(SymbolOffset signature);
+    /// The USE entries or library records of a list, newest first.
+    template <class Entry>
+    std::vector<SymbolOffset> entries(SymbolOffset first) {
+        std::vector<SymbolOffset> found;
+        for (SymbolOffset entry = first; entry; entry = at<Entry>(entry).next) {
+            if (!found.empty() && entry >= found.back()) raise(Error::invalidModuleFile);
+            found.push_back(entry);
+        }
+        return found;
+    }
     /// The LibraryRecord of that name, which is added if need be.
     SymbolOffset addLibrary(std::string_view library);
 
@@ -105,12 +115,16 @@ public:
     SymbolOffset terminate = 0;
     uint8_t options = 0;
 
+    /// Whether the module holds what the host has registered.
+    bool isRegistry = false;
     bool compiling = false;
     /// Set during a compilation that adds to an existing module.
     bool receivingMore = false;
     bool moduleCodeRan = false;
     bool initialized = false;
     bool terminated = false;
+    /// Calls into the module that are under way without a frame.
+    int pendingCalls = 0;
     void* refCon = nullptr;
 
 private:

@@ -18,6 +18,8 @@ using SymbolOffset = uint16_t;
 
 constexpr int mostDimensions = 8;
 constexpr int mostParameters = 31;
+/// How deep TYPEs may lie in each other, and how many parents a class may have.
+constexpr int deepestNesting = 256;
 constexpr uint16_t forStateSize = 36;
 constexpr uint16_t forAllStateSize = 24;
 

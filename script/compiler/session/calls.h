@@ -3,6 +3,7 @@
 // Entering script code from outside. Each of these gives a run result or another result code of vsi.h.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "script/compiler/module/linker.h"
@@ -13,6 +14,8 @@ namespace vss {
 class Context;
 class HostObject;
 class Module;
+class ScriptObject;
+struct EventChain;
 
 /// Runs module-level code from a position up to Opcode::endProcedure. A value that the code leaves on the stack
 /// becomes the context's return value. After VSI_ABORTED the context holds the error's number and message.
@@ -29,6 +32,13 @@ int initializeModule(Module& module, Context& context);
 
 /// Runs the handlers of an event, newest first.
 int EvtRunChain(HostObject& object, uint16_t event, std::span<const Cell> arguments, Context& context);
+
+/// Enters the event's next handler. False when none is left.
+bool CallNextEventHandler(Context& context, const std::shared_ptr<EventChain>& chain);
+
+/// Runs a SUB without parameters to its end, in the middle of whatever runs, and leaves ERR as it was. The object is
+/// ME, if the SUB is a method.
+int runAside(SymbolRef procedure, ScriptObject* object);
 
 /// Resumes the context for as long as the result of its run says that it was only suspended.
 int finishRun(int result, Context& context);

@@ -93,11 +93,21 @@ enum class Error : uint16_t {
 /// Numbers from here on are the host's or the script's own.
 constexpr uint16_t firstUserError = 178;
 
+/// An error whose insert is its whole message, as a script or the host worded it.
+struct WordedError : Exception {};
+/// An error that no ON ERROR statement can take.
+struct FatalError : Exception {};
+
 /// Each throws an Exception of its class.
 [[noreturn]] void raise(Error error);
 [[noreturn]] void raise(Error error, std::string_view insert);
 [[noreturn]] void raiseResult(uint16_t result);
 [[noreturn]] void raiseCompileError(uint16_t messageId);
+
+/// Raises "Invalid module file" unless a module's records or code meet a condition.
+inline void requireSound(bool condition) {
+    if (!condition) raise(Error::invalidModuleFile);
+}
 
 // Where the groups of the library's string table begin. Compile errors have the ids below the first.
 constexpr uint16_t resultTextBase = 200;

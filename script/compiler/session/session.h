@@ -46,8 +46,8 @@ public:
     int callHost(VSSCLIENTPROC procedure, int request, void* first, void* second);
     /// Sends a request whose answer does not matter, where no error can be raised.
     int notifyHost(VSSCLIENTPROC procedure, int request, void* first, void* second) noexcept;
-    /// Raises the error that VSIRAISEERROR has noted, if there is one.
-    void raiseNotedError();
+    /// Tells the host of a module that comes or goes, unless it is one that EXECUTE makes.
+    void announceModule(int request, void* subject);
 
     Cell newString(std::string_view text) { return Cell::ofString(StrCreate(text, strings)); }
     /// A string as the host sees it. No reference is added.
@@ -131,6 +131,7 @@ public:
 private:
     bool isBusy(const Module& module) const;
     void ModRemoveFromSession(Module& module);
+    int invokeHost(VSSCLIENTPROC procedure, int request, void* first, void* second);
 
     int defaultModulesMade = 0;
     int registryModulesMade = 0;

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,13 +33,14 @@ public:
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
 
-    bool idle() const { return frame == frames.get(); }
+    bool idle() const { return frame == frameStack.get(); }
     /// The module whose code runs.
     Module& module() const;
-    /// The frame that called another; null for the outermost.
-    Frame* callerOf(Frame* callee) const { return callee - 1 > frames.get() ? callee - 1 : nullptr; }
-    size_t depth() const { return frame - frames.get(); }
+    /// Outermost first.
+    std::span<const Frame> frames() const { return {frameStack.get() + 1, depth()}; }
+    size_t depth() const { return frame - frameStack.get(); }
     char* stackBase() const { return stack.get(); }
+    void ErrClear();
 
     // The evaluation stack, for an instruction that is carried out. The translator has made sure of the room.
 
@@ -57,6 +58,14 @@ public:
     Frame* frame;
     /// Just above the top cell.
     Cell* stackTop;
+    /// Frames must end below this. Each call and each GOSUB lowers it.
+    char* stackLimit;
+    /// How many statements may still run before the executor looks at the clock and the debugger.
+    int statementBudget = 0;
+    uint64_t sliceEnd = 0;
+    /// What the run gives when a step has no next one.
+    int runResult = 0;
+    std::vector<Run> runs;
     std::vector<ErrorHandler> handlers;
     std::vector<GosubReturn> gosubs;
     /// How many runs of this context are under way.
@@ -71,6 +80,8 @@ public:
 
     /// The result of the last FUNCTION or expression that was run from outside.
     Value returnValue;
+    /// The same in the form that VSIRETURNVALUEGET shows.
+    Cell lentReturnValue{};
 
     /// While this is set, the executor sends the host yield requests and runs no further statement.
     bool waitingForKeys = false;
@@ -80,12 +91,11 @@ public:
     StepMode stepMode = StepMode::run;
     /// The depth of the frame in which the step began.
     size_t stepDepth = 0;
-    bool polling = true;
     void* refCon = nullptr;
 
 private:
     HeapBlock stack;
-    std::unique_ptr<Frame[]> frames;
+    std::unique_ptr<Frame[]> frameStack;
 };
 
 }  // namespace vss

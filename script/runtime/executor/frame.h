@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "script/runtime/value/cell.h"
 
 namespace vss {
 
+struct EventChain;
 struct Instruction;
 class Routine;
 class ScriptObject;
@@ -24,6 +26,19 @@ struct Frame {
     const Instruction* failedAt;
     /// Whether the frame's return ends a run.
     bool entered;
+};
+
+/// A call from outside, with the frames that follow from it.
+struct Run {
+    Frame* frame;
+    /// The top of the stack of the frame below.
+    Cell* outerTop;
+    /// Where the run goes on while it is not being executed; else null.
+    const Instruction* resumeAt;
+    /// The handlers that are still to run for an event.
+    std::shared_ptr<EventChain> event;
+    /// The routine of module-level code, which exists for this run alone.
+    std::shared_ptr<Routine> fragment;
 };
 
 /// An ON ERROR statement that is in force.

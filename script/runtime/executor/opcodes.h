@@ -177,6 +177,13 @@ enum class Opcode : uint8_t {
 
 constexpr int opcodeCount = 180;
 
+/// Whether an opcode pushes the value or the address of a variable or of an element of one.
+constexpr bool namesVariable(Opcode opcode) {
+    return (opcode >= Opcode::moduleValue && opcode < Opcode::hostMemberValue) ||
+           (opcode >= Opcode::moduleAddress && opcode < Opcode::hostMemberAddress) ||
+           (opcode >= Opcode::moduleElementValue && opcode < Opcode::markByValue);
+}
+
 /// Whether a sub-code of Opcode::file is followed by an item count.
 bool hasItemCount(uint8_t fileSubCode);
 

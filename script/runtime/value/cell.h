@@ -9,8 +9,9 @@
 
 namespace vss {
 
-/// The low byte of a cell's type word.
-enum class ValType : uint8_t {
+/// The data type of a cell: the low byte of its type word, and the reference flag, so that no reference can be taken
+/// for a value.
+enum class ValType : uint16_t {
     empty = 0,
     null = 1,
     integer = 2,
@@ -24,10 +25,11 @@ enum class ValType : uint8_t {
     record = 33,
     scriptObject = 34,
     hostObject = 35,
-    memberReference = 36,
     tab = 38,
     spc = 39,
     printZone = 40,
+    /// A property of a host object.
+    memberReference = 0x4024,
 };
 
 /// The high byte of a cell's type word.
@@ -67,17 +69,17 @@ struct [[gnu::packed]] Cell {
         Far<Counted> object;
         Location location;
     };
-    /// The DataType of a reference or a TYPE instance; the property id of a member reference.
+    /// The DataType of a reference or a TYPE instance; the record of a host object's property.
     uint16_t declaration;
     uint16_t typeWord;
 
-    ValType type() const { return ValType(typeWord & 0xFF); }
+    ValType type() const { return ValType(typeWord & (cellFlag::reference | 0xFF)); }
     bool has(uint16_t flag) const { return typeWord & flag; }
     bool isVariant() const { return has(cellFlag::variant); }
     bool isReference() const { return has(cellFlag::reference); }
     bool isObject() const { return type() == ValType::scriptObject || type() == ValType::hostObject; }
-    /// The text of a STRING.
-    std::string_view text() const { return string.view(); }
+    /// The text of a STRING; empty for any other cell.
+    std::string_view text() const { return type() == ValType::string ? string.view() : std::string_view(); }
 
     /// Changes the data type and keeps the variant flag.
     void retype(ValType type) { typeWord = (typeWord & cellFlag::variant) | uint16_t(type); }
@@ -119,13 +121,9 @@ inline Counted* heldBy(const Cell& cell) {
     return cell.isObject() ? cell.object.get() : nullptr;
 }
 
-inline bool holdsString(const Cell& cell) {
-    return cell.type() == ValType::string && !cell.isReference();
-}
-
 /// A copy that holds references of its own.
 inline Cell retained(const Cell& cell) {
-    if (holdsString(cell))
+    if (cell.type() == ValType::string)
         StrAddRef(cell.string);
     else if (Counted* held = heldBy(cell))
         held->retain();
@@ -134,7 +132,7 @@ inline Cell retained(const Cell& cell) {
 
 /// Drops what the cell holds and leaves it EMPTY.
 inline void release(Cell& cell) {
-    if (holdsString(cell))
+    if (cell.type() == ValType::string)
         StrRelease(cell.string);
     else if (Counted* held = heldBy(cell))
         held->release();

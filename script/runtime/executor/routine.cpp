@@ -1,0 +1,56 @@
+#include "script/runtime/executor/routine.h"
+
+#include <algorithm>
+
+#include "script/compiler/module/module.h"
+#include "script/runtime/executor/module_runtime.h"
+#include "script/runtime/translator/translator.h"
+
+namespace vss {
+namespace {
+
+bool fitsInCell(const DataType& type) {
+    return type.kind <= DataType::Kind::string || type.isObject();
+}
+
+}  // namespace
+
+Routine::Routine(Module& module, SymbolOffset procedure) : module(module), procedure(procedure) {
+    if (procedure) {
+        const auto& record = module.at<ProcedureRecord>(procedure);
+        requireSound(record.kind == SymbolKind::function || record.kind == SymbolKind::sub);
+        if (record.hasResult()) {
+            result = &module.runtime().typeOf(record.type, record.typeDetail);
+            requireSound(fitsInCell(*result));
+            resultWord = uint16_t(result->cellType());
+        }
+        for (const SymbolOffset parameter : module.parametersOf(procedure)) {
+            const DataType& type = module.runtime().typeOfVariable(parameter);
+            parameters.push_back({&type, (module.at(parameter).type & declared::byValueBit) && fitsInCell(type)});
+        }
+    }
+    localsOffset = firstParameterOffset() + uint32_t(parameters.size() * sizeof(Cell));
+}
+
+void Routine::prepare() {
+    if (entry) return;
+    const uint16_t position = module.at<ProcedureRecord>(procedure).entry;
+    if (position == 0) raise(Error::procedureNotDefined);
+    translate(*this, position);
+}
+
+std::string_view Routine::name() const {
+    return procedure ? module.nameOf(procedure) : module.name();
+}
+
+const Routine::Statement& Routine::statementAt(const Instruction* instruction) const {
+    const auto after = std::upper_bound(statements.begin(), statements.end(), instruction - entry,
+                                        [](ptrdiff_t index, const Statement& s) { return index < s.firstInstruction; });
+    return after[-1];
+}
+
+const Routine::Statement& Routine::CodeNextStatement(const Instruction* instruction) const {
+    return *std::min(&statementAt(instruction) + 1, &statements.back());
+}
+
+}  // namespace vss

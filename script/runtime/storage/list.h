@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "script/runtime/storage/place.h"
+#include "script/runtime/storage/ring.h"
+
+namespace vss {
+
+/// One element of a LIST, followed by its value. A removed element that something still uses keeps its value and its
+/// place in the order, so that a FORALL can go on from it.
+class ListNode final : public Counted, public RingNode {
+public:
+    Place place() { return {reinterpret_cast<char*>(this + 1), &type, this}; }
+    /// The key, with no reference added.
+    Str ListTag() const { return key; }
+    bool isLive() const { return live; }
+
+private:
+    friend class List;
+
+    ListNode(const DataType& type, Str key, uint32_t hash) : type(type), key(StrAddRef(key)), hash(hash) {}
+    ~ListNode() override;
+
+    const DataType& type;
+    Str key;
+    uint32_t hash;
+    Far<ListNode> nextInBucket{};
+    bool live = true;
+};
+
+/// What the variable of a LIST points at: a hash table that keeps the order in which keys were added.
+class List final : public Counted {
+public:
+    /// Null while the variable has no elements yet.
+    static List* at(const Place& variable) { return load<Far<List>>(variable.data).get(); }
+    static List& makeAt(const Place& variable, MemHeap& heap);
+    /// ERASE: removes every element, also for a FORALL that is under way.
+    static void ListErase(const Place& variable);
+
+    ListNode* find(std::string_view key) const { return find(key, hashOf(key)); }
+    /// The element of that key, added at the end if there is none.
+    ListNode& ListElement(Str key);
+    void ListRemove(ListNode& node);
+    /// The first live element after the given one, or from the start; null at the end.
+    ListNode* ListNext(const ListNode* node) const;
+
+private:
+    List(const DataType& element, MemHeap& heap);
+    ~List() override { removeAll(); }
+
+    static uint32_t hashOf(std::string_view key);
+    ListNode* find(std::string_view key, uint32_t hash) const;
+    void link(ListNode& node);
+    void grow();
+    void removeAll();
+
+    const DataType& element;
+    MemHeap& heap;
+    RingNode order;
+    /// A power of two of them.
+    std::vector<Far<ListNode>> buckets;
+    size_t count = 0;
+};
+
+}  // namespace vss
