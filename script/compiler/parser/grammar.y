@@ -360,11 +360,11 @@ loop_test:
 ;
 
 for_header:
-  "FOR" counter "=" expression "TO" expression step
+  "FOR" counter expression "TO" expression step
                                                 { SemBlockOpen(c, $1);
-                                                  $$ = SemLine(c, tree.node(ForExpr, {$2, $4, $6, $7})); }
+                                                  $$ = SemLine(c, tree.node(ForExpr, {$2, $3, $5, $6})); }
 ;
-counter: "<id>"                                 { $$ = SemForCounter(c, $1); };
+counter: "<id>" "="                             { $$ = SemForCounter(c, $1); };
 step: %empty { $$ = nullptr; } | "STEP" expression { $$ = $2; };
 next_counter: %empty { $$ = nullptr; } | declared_name;
 

@@ -8,6 +8,7 @@
 #include "script/runtime/builtins/arguments.h"
 #include "script/runtime/builtins/handlers.h"
 #include "script/runtime/format/format.h"
+#include "script/runtime/objects/object.h"
 #include "script/runtime/storage/place.h"
 #include "script/runtime/value/number_parser.h"
 
@@ -128,7 +129,7 @@ Cell len(Context& context, Arguments arguments) {
     }
     if (value.isReference()) replace(value, valueOf(context.session, value));
     if (vss::isNull(value)) return Cell::ofNull();
-    require(!value.isObject() || value.object, Error::objectNotSet);
+    require(!value.isObject() || (objectOf(value) && !objectOf(value)->isDead()), Error::objectNotSet);
     require(!isNumber(value.type()) || value.isVariant());
     return Cell::ofLong(static_cast<int32_t>(textOf(context, value).size()));
 }
