@@ -57,7 +57,8 @@ public:
     /// The field that Tab leads to.
     Field& tabTo(std::string fieldName) { return set(nextField, std::move(fieldName)); }
 
-    // The statements of the field's scripts.
+    // The statements of the field's scripts, which know the field as Source. In a table's cell, "{row}" stands for the
+    // number of its row.
     Field& beforeEdit(std::string body) { return set(beforeEditScript, std::move(body)); }
     Field& afterEdit(std::string body) { return set(afterEditScript, std::move(body)); }
     Field& formula(std::string body) { return set(formulaScript, std::move(body)); }

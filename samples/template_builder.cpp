@@ -99,6 +99,18 @@ Template& Template::script(FormScript kind, std::string body) {
     });
 }
 
+Template& Template::procedures(std::string source) {
+    return then([=](Workbench& bench) {
+        Script& script = *bench.form().moduleScripts.emplace_back(makeOwned<Script>());
+        script.text = makeRef<MultiParagraph>(source);
+        script.recalculateScriptName();
+    });
+}
+
+Template& Template::menuItem(std::string popup, std::string itemName, std::string caption, std::string body) {
+    return then([=](Workbench& bench) { bench.addMenuItem(popup, itemName, caption, body); });
+}
+
 Template& Template::with(std::function<void(Form&)> change) {
     return then([=](Workbench& bench) { bench.later([&] { change(bench.form()); }); });
 }

@@ -60,6 +60,12 @@ public:
     /// One of the form's own scripts. Declarations stand as they are; the others get their SUB around them.
     Template& script(FormScript kind, std::string body);
 
+    /// Procedures that any script of the form may call, as they stand.
+    Template& procedures(std::string source);
+    /// Gives the form a menu bar of its own, the standard one, and puts an item that runs `body` at the end of the
+    /// pop-up with that title. A pop-up that the bar lacks goes before "Window".
+    Template& menuItem(std::string popup, std::string itemName, std::string caption, std::string body);
+
     /// Changes the finished form in any other way: options, menus, a query, a route.
     Template& with(std::function<void(Form&)> change);
 

@@ -54,6 +54,7 @@ Workbench::Workbench(std::string_view name)
 
 Owned<Form> Workbench::finish() {
     for (const auto& step : lastSteps) step();
+    markReferencedFields();
     return std::move(built);
 }
 
@@ -89,12 +90,6 @@ Owned<TEXT> Workbench::makeText(Superior& owner, std::string_view text, Box box,
     made->penColor = noColor;
     made->fillColor = noColor;
     return made;
-}
-
-void Workbench::addScript(ScriptableObject& owner, int8_t kind, std::string_view parameters, std::string_view body) {
-    if (body.empty()) return;
-    const std::string name = owner.getFullScriptName(kind).value_or("");
-    owner.scripts.push_back(makeOwned<Script>(name, kind, parameters, body, &owner));
 }
 
 FORMFIELD& Workbench::fieldNamed(const std::string& name) const {

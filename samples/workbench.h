@@ -56,11 +56,16 @@ public:
 
     void addField(const std::string& name, const Field& design);
     void addTable(const std::string& name, const Table& design);
+    void addMenuItem(const std::string& popup, const std::string& name, const std::string& caption,
+                     std::string_view body);
 
 private:
+    /// Marks the unnamed fields that the scripts mention, so that the form's module declares them.
+    void markReferencedFields();
     void shapeField(FORMFIELD& field, const Field& design, Coord top);
     void shapeInputArea(FORMFIELD& field, const Field& design, Coord top);
     void addSelectionItems(FORMFIELD& field, const Field& design, Coord top);
+    static void addFieldScripts(FORMFIELD& field, const Field& design);
     void finishField(FORMFIELD& field, const Field& design);
     void addRow(TABLE& table, const std::function<void(FORMFIELD&, size_t column)>& shapeCell,
                 const std::function<FIELDTYPE(size_t column)>& typeOfCell);

@@ -134,10 +134,7 @@ void Workbench::addSelectionItems(FORMFIELD& field, const Field& design, Coord t
 }
 
 void Workbench::finishField(FORMFIELD& field, const Field& design) {
-    constexpr std::string_view parameters = "Source AS FIELD";
-    addScript(field, static_cast<int8_t>(FieldScript::beforeEdit), parameters, design.beforeEditScript);
-    addScript(field, static_cast<int8_t>(FieldScript::afterEdit), parameters, design.afterEditScript);
-    addScript(field, static_cast<int8_t>(FieldScript::formula), parameters, design.formulaScript);
+    addFieldScripts(field, design);
     later([this, &field, &design] {
         if (!design.nextField.empty()) field.nextFieldId = fieldNamed(design.nextField).fieldId;
         if (auto* terms = as<SIGNATURERESTRICT>(field.restriction.get())) {

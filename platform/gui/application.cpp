@@ -11,6 +11,8 @@
 
 #include "platform/gui/qt/convert.h"
 #include "platform/gui/qt/session.h"
+#include "platform/gui/qt/input.h"
+#include "platform/gui/qt/native_window.h"
 
 namespace platform {
 namespace {
@@ -107,6 +109,15 @@ void waitForEvents(int milliseconds) {
     QTimer alarm;
     alarm.start(milliseconds);
     QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void sendKeystroke(const KeyEvent& keys, char character) {
+    const QString text = character ? toQt(std::string(1, character)) : QString();
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : keyTarget();
+        QKeyEvent event(type, toQt(keys.key), modifiersOf(keys), text);
+        if (target) QApplication::sendEvent(target, &event);
+    }
 }
 
 bool isShiftDown() {

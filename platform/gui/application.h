@@ -31,9 +31,9 @@ void waitForEvents(int milliseconds);
 /// Whether anything posted to a window still waits.
 bool hasPostedMessages();
 
-/// Posts a key press and release to whichever of our windows has the focus by then, as if the user had made them.
+/// Gives a key press and release to whichever of our windows has the focus, as if the user had made them.
 /// `character` is what the key types, or 0.
-void postKeystroke(const KeyEvent& keys, char character);
+void sendKeystroke(const KeyEvent& keys, char character);
 
 // As of the event that is being handled.
 bool isShiftDown();

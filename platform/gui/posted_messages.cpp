@@ -3,10 +3,9 @@
 #include <deque>
 
 #include "platform/gui/application.h"
-#include "platform/gui/qt/convert.h"
-#include "platform/gui/qt/input.h"
 #include "platform/gui/qt/native_window.h"
 #include "platform/gui/qt/session.h"
+#include "platform/gui/qt/convert.h"
 
 namespace platform {
 namespace {
@@ -74,17 +73,6 @@ void deliverPosted() {
 
 bool hasPostedMessages() {
     return !queue().empty();
-}
-
-void postKeystroke(const KeyEvent& keys, char character) {
-    enqueue({nullptr, std::nullopt, [keys, text = character ? toQt(std::string(1, character)) : QString()] {
-                 for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-                     QWidget* target =
-                         QApplication::activePopupWidget() ? QApplication::activePopupWidget() : keyTarget();
-                     QKeyEvent event(type, toQt(keys.key), modifiersOf(keys), text);
-                     if (target) QApplication::sendEvent(target, &event);
-                 }
-             }});
 }
 
 }  // namespace platform

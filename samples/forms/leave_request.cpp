@@ -8,6 +8,13 @@ constexpr Coord signatureHeight = 560;
 constexpr const char* howToSign =
     "Click here to sign with your ID file. What you have signed can no longer be changed.";
 
+constexpr const char* countWorkingDays = R"(Dim Serial As Long, Days As Long
+If IsNull(FirstDay.Value) Or IsNull(LastDay.Value) Then Exit Sub
+For Serial = FirstDay.Value To LastDay.Value
+    If Weekday(Serial) > 1 And Weekday(Serial) < 7 Then Days = Days + 1
+Next
+If Days > 0 Then Source.Value = Days Else Source.Value = NULL)";
+
 void addRequest(Template& form) {
     constexpr Coord top = bodyTop + headingHeight;
     constexpr Coord kindTop = top + fieldHeight;
@@ -26,7 +33,7 @@ void addRequest(Template& form) {
                                 .at(columns(0, 12, kindTop)))
         .field("FirstDay", date().title("First day *").required().at(columns(0, 3, datesTop)))
         .field("LastDay", date().title("Last day *").required().at(columns(3, 3, datesTop)))
-        .field("WorkingDays", decimal(1, 0.5, 260).title("Working days").at(columns(6, 2, datesTop)))
+        .field("WorkingDays", decimal(1, 0.5, 260).title("Working days").formula(countWorkingDays).at(columns(6, 2, datesTop)))
         .field("StandIn", text(40).title("Who stands in for you").at(columns(8, 4, datesTop)))
         .field("Reason", text().title("Remarks").multiLine().at(columns(0, 12, reasonTop, reasonHeight)))
         .field("EmployeeSignature", signature({"Employee", "StaffNumber", "Department", "LeaveKind", "FirstDay",

@@ -13,6 +13,22 @@ constexpr const char* conditions =
     "ten working days after the date needed.\n\n"
     "5.  The time for payment runs from the day on which both the goods and a correct invoice have reached us.";
 
+constexpr const char* lineAmount = "Source.Value = Items_C{row}.Value * Items_D{row}.Value";
+
+constexpr const char* proposeToday = "If IsNull(Source.Value) Then Source.Value = Date";
+
+constexpr const char* checkNeededBy = R"(If Source.Value < OrderDate.Value Then
+    MessageBox "The goods are needed before the date of the order.", 48, "Purchase Order"
+End If)";
+
+constexpr const char* takeOffDiscount = R"(Dim Percent As Double, Row As Long, Price As FIELD
+Percent = Val(InputBox$("Take how many percent off each unit price?", "Discount", "5"))
+If Percent <= 0 Or Percent >= 100 Then Exit Sub
+For Row = 1 To 12
+    Set Price = Items.Field(Row, 3)
+    If Not IsNull(Price.Value) Then Price.Value = Int(Price.Value * (100 - Percent) + 0.5) / 100
+Next)";
+
 void addOrder(Template& form) {
     constexpr Coord top = bodyTop + headingHeight;
     addHeading(form, "ORDER", bodyTop);
@@ -43,7 +59,7 @@ void addItems(Template& form, Coord headingTop) {
                                      {"Description", text(60), 3300, ""},
                                      {"Quantity", integer(1, 9999), 800, ""},
                                      {"Unit price", money(0), 1100, "Total"},
-                                     {"Amount", money(0), 1200}},
+                                     {"Amount", money(0).disabled().formula(lineAmount), 1200}},
                          .rows = 12,
                          .columnTotals = true,
                          .place = columns(0, 12, headingTop + headingHeight)});
@@ -57,7 +73,7 @@ void addDelivery(Template& form) {
                              .multiLine()
                              .byDefault("Saltmarsh Instruments, Goods Inward\n14 Quay Street\nPort Ellery")
                              .at(columns(0, 6, top, 2 * fieldHeight)))
-        .field("NeededBy", date().title("Needed by").at(columns(6, 3, top)))
+        .field("NeededBy", date().title("Needed by").afterEdit(checkNeededBy).at(columns(6, 3, top)))
         .field("PartialDelivery", checkBoxes({"Parts are accepted"}).title("Partial delivery").at(columns(9, 3, top)))
         .field("ShipBy", radioButtons({"Freight", "Courier", "We collect"})
                              .inARow()
@@ -78,6 +94,8 @@ Template purchaseOrder() {
     addItems(form, 3410);
     addHeading(form, "NOTES FOR THE SUPPLIER", 7470);
     form.field("Notes", text().title("").multiLine().at(columns(0, 12, 7470 + headingHeight, 1000)));
+    form.button("ToDelivery", "On to delivery", "NeededBy.Edit", columns(9, 3, 8800, 320));
+    form.menuItem("F&orm", "Discount", "Take Off a &Discount...", takeOffDiscount);
     addFooter(form, "Form PUR-03", "* Required.  Delivery and conditions are on page 2.");
 
     form.page();
@@ -86,7 +104,7 @@ Template purchaseOrder() {
     addHeading(form, "APPROVAL", 3430);
     form.field("Account", pattern("####-##").title("Account (0000-00)").at(columns(0, 3, 3430 + headingHeight)))
         .field("ApprovedBy", text(40).title("Approved by").at(columns(3, 6, 3430 + headingHeight)))
-        .field("ApprovedOn", date().title("Date").at(columns(9, 3, 3430 + headingHeight)));
+        .field("ApprovedOn", date().title("Date").beforeEdit(proposeToday).at(columns(9, 3, 3430 + headingHeight)));
     addHeading(form, "CONDITIONS OF PURCHASE", 4290);
     form.label(conditions, columns(0, 12, 4290 + headingHeight, 2400));
     addFooter(form, "Form PUR-03", "Send invoices to Accounts Payable at the address above.");

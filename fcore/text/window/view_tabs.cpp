@@ -24,7 +24,6 @@ constexpr Tab tabs[] = {
     {653, ViewType::script, "Script", libraryText::scriptTab, 288, 85},
 };
 
-constexpr Color rowColor = rgb(22, 78, 85);
 constexpr Point captionPosition{10, 4};
 constexpr int captionHeight = 11;
 constexpr int cornerRadius = 4;
@@ -51,9 +50,10 @@ bool ViewTabs::isTab(int controlId) {
 }
 
 void ViewTabs::drawTab(const DrawItemEvent& item, std::optional<ViewType> current) {
-    const Tab* tab = findTab(item.id);
-    if (!tab) return;
-    const bool active = tab->view == current;
+    if (const Tab* tab = findTab(item.id)) drawFace(item, loadMRCString(tab->caption), tab->view == current);
+}
+
+void ViewTabs::drawFace(const DrawItemEvent& item, std::string_view caption, bool active) {
     Canvas& canvas = item.canvas;
     const Canvas::Saved saved(canvas);
     canvas.fillRectangle(item.bounds, Brush::solid(rowColor));
@@ -62,7 +62,7 @@ void ViewTabs::drawTab(const DrawItemEvent& item, std::optional<ViewType> curren
     canvas.drawRoundedRectangle(item.bounds, {cornerRadius, cornerRadius, 0, 0});
     canvas.setFont({.face = "MS Sans Serif", .height = captionHeight});
     canvas.setTextColor(active ? color::black : color::white);
-    canvas.drawText(captionPosition, loadMRCString(tab->caption));
+    canvas.drawText(captionPosition, caption);
 }
 
 void ViewTabs::invalidateTab(ViewType view) {

@@ -19,6 +19,7 @@ enum class ScriptError : uint16_t {
     illegalFunctionCall = 5,
     overflow = 6,
     outOfMemory = 7,
+    outOfStringSpace = 14,
     outOfStackSpace = 28,
     objectNotSet = 91,
 };
@@ -66,7 +67,6 @@ public:
 
 private:
     VSSVALUE argument(size_t index) const;
-    void answerHandle(VSSHANDLE handle);
 
     Object* object;
     VSSVALUE* result;

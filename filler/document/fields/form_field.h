@@ -284,7 +284,7 @@ public:
     /// the value, which other international settings would change.
     std::string keptValueBytes;
     /// The fields whose formulas read this one, the latest first.
-    std::vector<FORMFIELD*> formulaDependents;
+    std::vector<FieldWatch> formulaDependents;
     /// The `DBATTRIBUTE`s that link the field to columns, the latest first.
     std::vector<Object*> dbAttributes;
     std::optional<Possibilities> possibilityData;

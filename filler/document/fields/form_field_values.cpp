@@ -148,16 +148,15 @@ void FORMFIELD::AFTERSETVALUE() {
 
 void FORMFIELD::EVALUATEINPUTFORMULAS() {
     // A formula may change the list, or close the form.
-    std::vector<FieldWatch> dependents;
-    for (FORMFIELD* dependent : formulaDependents) dependents.emplace_back(*dependent);
-    for (const FieldWatch& dependent : dependents) {
+    for (const FieldWatch& dependent : std::vector(formulaDependents)) {
         if (dependent) dependent.get()->RAISEEVENT(FieldScript::formula);
     }
 }
 
 void FORMFIELD::ADDINPUTFORMULA(FORMFIELD& dependent) {
-    const bool known = std::count(formulaDependents.begin(), formulaDependents.end(), &dependent) > 0;
-    if (&dependent != this && !known) formulaDependents.insert(formulaDependents.begin(), &dependent);
+    const bool known = std::any_of(formulaDependents.begin(), formulaDependents.end(),
+        [&](const FieldWatch& other) { return other.get() == &dependent; });
+    if (&dependent != this && !known) formulaDependents.emplace(formulaDependents.begin(), dependent);
 }
 
 Script* FORMFIELD::GETFORMULA(bool create) {

@@ -45,7 +45,6 @@ Form* activate(Owned<Form> owned, bool isNew) {
     const FormWatch alive(form);
 
     form.SETCURRENT(nullptr);
-    form.REGISTERSCRIPTLIBRARIES(true);
     form.INITIALIZEVIREOSCRIPTS(false);
     if (alive && isNew) takeDefaultValues(form);
     if (!alive) return nullptr;

@@ -41,6 +41,7 @@ Form::Form() {
 
 Form::~Form() {
     lifetime.reset();
+    withdrawFromScripts(*this);
     if (_FORMOWNINGCLIPBOARD == this) _FORMOWNINGCLIPBOARD = nullptr;
     {
         // What points at graphics goes before they do.
@@ -57,7 +58,6 @@ Form::~Form() {
     }
     // The clipboard and other forms' fonts may keep a style alive.
     for (const Ref<FontStyle>& style : styles) style->owner = nullptr;
-    REGISTERSCRIPTLIBRARIES(false);
 }
 
 std::optional<std::string> Form::getFullScriptName(int8_t kind) const {
@@ -140,6 +140,7 @@ void Form::CLOSE() {
         _FORMOWNINGCLIPBOARD = nullptr;
     }
     CLOSESCRIPTMODULE();
+    REGISTERSCRIPTLIBRARIES(false);
     for (const Owned<PAGE>& page : pages) page->REMOVEMSWINDOWOBJECTS();
     // An embedded form's file is a working copy, unless a container had a user's own file opened.
     if (embeddedP() && fileName.folder() == platform::temporaryFolder()) DELETETEMPORARYFILENAME(fileName);

@@ -221,7 +221,8 @@ public:
 
     // Defined by the connectors.
 
-    /// Compiles the form's module and, unless `compileOnly`, runs its initialisation.
+    /// Loads the form's libraries, compiles its module and runs its initialisation, if it has scripts and they are
+    /// trusted. With `compileOnly` it only finds out which fields and menu items the scripts refer to.
     void INITIALIZEVIREOSCRIPTS(bool compileOnly);
     void CLOSESCRIPTMODULE();
     /// Does nothing when the form has no module or no such script.
@@ -229,7 +230,7 @@ public:
     void EXECUTENEWFORMSCRIPT();
     void EXECUTEOPENFORMSCRIPT();
     void EXECUTECLOSEFORMSCRIPT();
-    /// Loads the libraries of a form that has got its window, or lets go of those that were loaded.
+    /// Loads the libraries of a form whose scripts may run, or lets go of those that were loaded.
     void REGISTERSCRIPTLIBRARIES(bool load);
     TRACKINGINFO& ADDTRACKINGEVENT(TRACKINGACTION action);
     /// Asks whether a changed embedded form should update its container. False when it must stay open.

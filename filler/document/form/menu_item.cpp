@@ -1,6 +1,7 @@
 #include "filler/document/form/menu_item.h"
 
 #include "fcore/object/file/records.h"
+#include "filler/document/host/scripting.h"
 
 namespace vireo {
 namespace {
@@ -28,6 +29,10 @@ MENUITEM::MENUITEM(const MENUITEM& other)
       state(other.state),
       extraBits(other.extraBits),
       subItems(copyMenuItems(other.subItems)) {}
+
+MENUITEM::~MENUITEM() {
+    withdrawFromScripts(*this);
+}
 
 std::optional<std::string> MENUITEM::getScriptName() const {
     return menuName && !menuName->empty() ? menuName : SCRIPTITEM::getScriptName();

@@ -23,6 +23,7 @@ public:
 
     MENUITEM() = default;
     MENUITEM(const MENUITEM& other);
+    ~MENUITEM() override;
 
     std::optional<std::string> getScriptName() const override;
     std::optional<std::string> getFullScriptName(int8_t kind) const override;

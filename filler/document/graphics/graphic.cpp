@@ -15,6 +15,7 @@
 #include "filler/document/host/messages.h"
 #include "filler/document/host/object_clipboard.h"
 #include "filler/document/tables/table.h"
+#include "filler/document/host/scripting.h"
 
 namespace vireo {
 
@@ -75,6 +76,7 @@ GRAPHIC::GRAPHIC(const GRAPHIC& other)
 
 GRAPHIC::~GRAPHIC() {
     forgetGraphic(*this);
+    withdrawFromScripts(*this);
 }
 
 Owned<GRAPHIC> GRAPHIC::copyInPlace(const GRAPHIC* part, Superior& newSuperior) {

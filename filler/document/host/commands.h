@@ -137,6 +137,7 @@ constexpr int nextToolBar = 2162;
 constexpr int firstApplication = 2163;
 constexpr int lastApplication = 2169;
 constexpr int terminal = 2170;
+constexpr int scriptDebugger = 2190;
 
 // An object's quick-menu choice is `firstMenuChoice` plus its number.
 constexpr int firstMenuChoice = 4000;

@@ -90,6 +90,8 @@ std::string_view LOADRCSTRING(Msg id) {
     case Msg::libraryNameTooLong: return "Library File Name '%s' to Long";
     case Msg::protectedField: return "Protected Field";
     case Msg::invalidatingSignature: return "Invalidating Signature";
+    case Msg::compileError: return "Error in %s line %d : %s";
+    case Msg::runForeignScripts: return "This form contains scripts from outside your forms folders. Run them?";
     case Msg::embeddedTitle: return "%s Object in %s";
     case Msg::mailSubmitted: return "Submitted Form for Mail Delivery to %s";
     case Msg::mailFailed: return "FAILED: Submitting Form for Mail Delivery to %s";
@@ -114,6 +116,13 @@ std::string_view LOADRCSTRING(Msg id) {
     case Msg::hideAddresses: return "<<&Address";
     case Msg::originatorStop: return "Originator";
     case Msg::numberedStop: return "Stop%d";
+    case Msg::objectLabel: return "Object:";
+    case Msg::eventLabel: return "Event:";
+    case Msg::stepOver: return "&Step Over";
+    case Msg::stepInto: return "S&tep Into";
+    case Msg::resume: return "&Continue";
+    case Msg::codeTab: return "Code";
+    case Msg::stackTab: return "Stack";
     case Msg::verifiedSignature: return "Verified signature '%s' by '%s'.";
     case Msg::failedToVerify: return "Failed to Verify\n'%s'";
     case Msg::duplicateFieldId: return "Duplicate Field Identifier %s for field %s!";

@@ -11,6 +11,8 @@ struct CommandLine {
     bool embedded = false;
     /// The file to open, in the system's own bytes; empty for none.
     std::string fileName;
+    /// All the arguments with blanks between them, likewise.
+    std::string whole;
 };
 
 /// Reads the arguments that follow the program's name. "/Embedding" and "/F", also with a minus sign and in any case,

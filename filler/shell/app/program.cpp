@@ -75,6 +75,7 @@ Instance::Instance() {
 }
 
 bool Instance::INITINSTANCE(const CommandLine& commandLine) {
+    _COMMANDARGS = platform::Path(commandLine.whole).stored();
     const platform::Path file(commandLine.fileName);
     if (!file.empty() && !checkFormFile(file)) return false;
     if (!startDde()) ERRORMESSAGE(Msg::ddeStartFailed);

@@ -12,6 +12,7 @@
 #include "filler/shell/settings/preferences.h"
 #include "filler/shell/window/form_state.h"
 #include "filler/shell/window/form_windows.h"
+#include "filler/connect/scripting/debugger/script_debugger.h"
 
 namespace vireo {
 namespace {
@@ -113,6 +114,7 @@ bool Frame::runOwnCommand(int id) {
     case command::configureToolBar: CONFIGUREICONBAR(); break;
     case command::floatToolBar: TOGGLEFLOATICONBAR(); break;
     case command::nextToolBar: SHOWNEXTICONBAR(); break;
+    case command::scriptDebugger: STARTUPDEBUGGER(); break;
     case command::about: showAboutBox(); break;
     case command::helpSearch:
     case command::helpBasics:

@@ -110,7 +110,7 @@ TEST_F(Windows, PostedMessagesWaitInOrderAndGoWithTheirWindow) {
     ui.settle();
     EXPECT_THAT(page.take(), ElementsAre("message 1", "message 3"));
 
-    postKeystroke({keyOf('X')}, 'x');
+    sendKeystroke({keyOf('X')}, 'x');
     page.startTimer(7, 1);
     EXPECT_TRUE(ui.waitUntil([&] { return !page.log.empty(); }));
     EXPECT_EQ(page.log.front(), "timer 7");

@@ -94,7 +94,9 @@ TEST_F(FieldValues, FieldsThatShareAValueWrapItEachToTheirOwnWidth) {
 TEST_F(FieldValues, FormulasAreListedOnceAndNeverForTheFieldItself) {
     open(Template("Order").field("A").field("B").field("C"));
     for (const char* name : {"B", "A", "C", "B"}) field("A").ADDINPUTFORMULA(field(name));
-    EXPECT_EQ(field("A").formulaDependents, (std::vector{&field("C"), &field("B")}));
+    ASSERT_EQ(field("A").formulaDependents.size(), 2U);
+    EXPECT_EQ(field("A").formulaDependents[0].get(), &field("C"));
+    EXPECT_EQ(field("A").formulaDependents[1].get(), &field("B"));
 
     EXPECT_EQ(field("B").GETFORMULA(false), nullptr);
     EXPECT_EQ(field("B").GETFORMULA(true)->name, "FORMULAB");

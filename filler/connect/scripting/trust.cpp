@@ -1,0 +1,58 @@
+#include "filler/connect/scripting/trust.h"
+
+#include <algorithm>
+
+#include "fcore/text/window/message_box.h"
+#include "filler/connect/routing/route_scripts.h"
+#include "filler/connect/scripting/form_parts.h"
+#include "filler/connect/scripting/key_playback.h"
+#include "filler/document/form/form.h"
+#include "filler/document/form/form_files.h"
+#include "filler/document/form/page.h"
+#include "filler/document/host/application.h"
+#include "filler/document/host/messages.h"
+#include "platform/system/files.h"
+
+namespace vireo {
+namespace {
+
+bool templateTrustedP(const Form& form) {
+    if (form.tempTemplateFile || form.templateSource.empty()) return false;
+    const platform::Path home = (platform::currentFolder() / form.templateSource).folder();
+    const std::vector<platform::Path> folders = platform::splitSearchPath(_FORMSEARCHPATH);
+    return std::any_of(folders.begin(), folders.end(), [&](const platform::Path& folder) {
+        return platform::sameFile(platform::matchCase(folder), home);
+    });
+}
+
+bool addedScriptsP(const FormParts& parts) {
+    return std::any_of(parts.graphics.begin(), parts.graphics.end(), [](const GRAPHIC* graphic) {
+        return graphic->anyScriptP() && (graphic->annotationP() || graphic->GETPAGE()->commentPage);
+    });
+}
+
+/// A route that a user has edited travels with the form, and keeps the scripts of the template's.
+bool foreignRouteScriptsP(const Form& form, const FormParts& parts) {
+    if (!form.formRoute) return false;
+    const std::vector<Script*> known = form.route ? routeScripts(*form.route) : std::vector<Script*>();
+    return std::any_of(parts.routeScripts.begin(), parts.routeScripts.end(), [&](const Script* script) {
+        const auto same = [&](const Script* other) { return sourceLines(*other) == sourceLines(*script); };
+        return std::none_of(known.begin(), known.end(), same);
+    });
+}
+
+bool userTrustsScripts() {
+    const ScriptKeysBarred realKeysOnly;
+    constexpr uint16_t flags = messageBox::yesNo | messageBox::iconExclamation | messageBox::defaultButton2;
+    return vireoMessageBox(_HMAINWND, LOADRCSTRING(Msg::runForeignScripts), _SZAPPNAME, flags, generalHelp,
+                           _HELPFILENAME) == MessageButton::yes;
+}
+
+}  // namespace
+
+bool mayRunScripts(const Form& form, const FormParts& parts) {
+    const bool trusted = templateTrustedP(form) && !addedScriptsP(parts) && !foreignRouteScriptsP(form, parts);
+    return trusted || userTrustsScripts();
+}
+
+}  // namespace vireo

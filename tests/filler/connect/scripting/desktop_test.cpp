@@ -1,0 +1,81 @@
+// What scripts do with keys, dialogs and windows.
+
+#include "platform/gui/application.h"
+#include "tests/filler/connect/scripting/scripted_form.h"
+
+namespace test {
+namespace {
+
+using namespace vireo;
+using namespace vireo::samples;
+
+using ScriptDesktop = ScriptedFormTest;
+
+TEST_F(ScriptDesktop, KeysAreTypedInOrderAndAScriptMayWaitForThem) {
+    const Template design = Template("Keys").field("A").field("B", anyValue().afterEdit("Yield\nC.Value = 1")).field("C");
+    EXPECT_THAT(run("A.Edit\nSendKeys \"+(ab)c+1\"\nSendKeys \"{LEFT 2}\xE9{TAB}two{BS}{TAB}\", TRUE\n"
+                    "Print A.Value & B.Value & C.Value",
+                    design),
+                ElementsAre("AB\xE9" "c!tw1"));
+}
+
+TEST_F(ScriptDesktop, KeysWorkAcceleratorsMenusHelpAndDialogs) {
+    app.newForm(Template("Keys")
+                    .field("A", anyValue().help("Any value"))
+                    .menuItem("&Tools", "Tidy", "T&idy", "A.Value = \"tidy\"")
+                    .button("Help", "Help", "A.Edit\nSendKeys \"{F1}\", TRUE")
+                    .button("Menu", "Menu", "SendKeys \"%ti\", TRUE")
+                    .button("Go", "Go", "SendKeys \"^s\", TRUE"));
+    clickButton("Help");
+    EXPECT_EQ(app.takeMessage(), "Any value");
+    clickButton("Menu");
+    EXPECT_EQ(app.value("A"), "tidy");
+    app.answerFileDialog(app.path("Saved.VFM").native());
+    clickButton();
+    EXPECT_FALSE(app.form().modified);
+}
+
+TEST_F(ScriptDesktop, KeysSentAheadFillInTheNextDialog) {
+    app.onDialog("Ask", [&](platform::Dialog& dialog) { app.waitUntil([&] { return !dialog.isShown(); }); });
+    EXPECT_THAT(run("SendKeys \"Ann~\"\nPrint InputBox$(\"Who?\", \"Ask\")"), ElementsAre("Ann"));
+}
+
+TEST_F(ScriptDesktop, BoxesGiveTheUsersAnswer) {
+    app.newForm(Template("Ask").button("Go", "Go", R"(Beep
+        Print MessageBox("Sure?", 4, "Check") & "[" & InputBox$("Who?", "Ask", "Ann") & "]")"));
+    app.answer("No");
+    app.onDialog("Ask", [&](platform::Dialog& dialog) { app.clickButton(dialog, "Cancel"); });
+    clickButton();
+    EXPECT_THAT(app.takeMessages(), ElementsAre("Sure?", "7[]"));
+    EXPECT_GE(app.takeBeeps(), 1);
+}
+
+TEST_F(ScriptDesktop, AScriptActivatesOnlyTheProgramsOwnWindows) {
+    app.newForm(Template("First"));
+    app.saveAs("First.VFM");
+    EXPECT_THAT(run("ActivateApp \"vireo forms\"\nActivateApp \"first.vfm\"\nActivateApp \"Terminal\""),
+                ElementsAre(HasSubstr("Illegal function call")));
+    EXPECT_EQ(app.form().GETNAME(), "First");
+}
+
+TEST_F(ScriptDesktop, AScriptReadsTheCommandLine) {
+    const platform::Path file = Template("Args").script(FormScript::newForm, "Print Command$").write(app.path("Args.VTM"));
+    ASSERT_TRUE(app.restart({"/F", file.native()}));
+    EXPECT_EQ(app.takeMessage(), "/F " + file.stored());
+}
+
+TEST_F(ScriptDesktop, AScriptThatYieldsForEverEndsWithTheProgram) {
+    app.newForm(Template("Endless").button("Go", "Go", "Beep\nDo\nYield\nLoop"));
+    std::function<void()> quitOnceRunning = [&] {
+        app.takeBeeps() > 0 ? platform::quit() : app.frame().post(quitOnceRunning);
+    };
+    app.frame().post([&] {
+        app.frame().post(quitOnceRunning);
+        clickButton();
+    });
+    app.settle();
+    EXPECT_FALSE(app.running());
+}
+
+}  // namespace
+}  // namespace test
