@@ -8,6 +8,7 @@
 #include "filler/document/form/form.h"
 #include "filler/document/tables/table.h"
 #include "filler/document/tables/table_field.h"
+#include "filler/connect/routing/route.h"
 
 namespace vireo {
 
@@ -51,9 +52,7 @@ FormParts::FormParts(const Form& form) {
         menuItems.push_back(&item);
         return false;
     });
-    if (Object* route = form.formRoute ? form.formRoute.get() : form.route.get()) {
-        routeScripts = vireo::routeScripts(*route);
-    }
+    if (ROUTE* route = walkedRoute(form)) routeScripts = vireo::routeScripts(*route);
 
     const auto hasScript = [](const ScriptableObject* part) { return part->anyScriptP(); };
     anyScript = form.anyScriptP() || !form.moduleScripts.empty() || !routeScripts.empty() ||

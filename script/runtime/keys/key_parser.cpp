@@ -61,6 +61,14 @@ Key keyOfCharacter(char c) {
     return {{key::character, c}};
 }
 
+/// What the key of a character types while Shift is held.
+char shiftedCharacter(char c) {
+    for (const KeyRun& run : keyboard) {
+        if (const size_t index = run.plain.find(c); index < run.shifted.size()) return run.shifted[index];
+    }
+    return c;
+}
+
 std::optional<Key> KeysLookup(std::string_view name) {
     for (const KeyName& entry : keyNames) {
         if (sameLetters(entry.name, name)) return Key{{entry.key}};
@@ -118,7 +126,8 @@ private:
         return found && count > 0 && take('}') && add(*found, count);
     }
 
-    bool add(const Key& typed, size_t count) {
+    bool add(Key typed, size_t count) {
+        if (held.contains(key::shift)) typed.stroke.character = shiftedCharacter(typed.stroke.character);
         if (count > maxStrokes || strokes.size() + count > maxStrokes) return false;
         const auto repeat = [&] {
             strokes.insert(strokes.end(), count, typed.stroke);

@@ -9,6 +9,8 @@
 #include "filler/shell/window/form_windows.h"
 #include "filler/shell/window/pages.h"
 #include "platform/system/files.h"
+#include "filler/connect/mail/mail.h"
+#include "filler/connect/routing/route.h"
 
 namespace vireo {
 namespace {
@@ -76,6 +78,19 @@ void getRoleAddress(ScriptCall& call) {
     call.answerText("");
 }
 
+void setRoleAddress(ScriptCall& call) {
+    if (const std::optional<std::string> address = call.text(0)) SETROLEADDRESS(form(call), *address);
+}
+
+void getRouteStopName(ScriptCall& call) {
+    call.answerText(GETROUTESTOPNAME(form(call)).value_or(""));
+}
+
+void setNextRouteStopName(ScriptCall& call) {
+    const std::optional<std::string> name = call.text(0);
+    if (ROUTE* route = walkedRoute(form(call)); route && name) route->SETNEXTROUTESTOPNAME(*name);
+}
+
 void clear(ScriptCall& call) {
     const CurrentForm current(&form(call));
     form(call).CLEARFORMVALUES(true);
@@ -125,6 +140,11 @@ void saveAs(ScriptCall& call) {
     ADJUSTWINDOWTITLES();
 }
 
+void EVALVSFORMSEND(ScriptCall& call) {
+    const CurrentForm current(&form(call));
+    if (const std::optional<std::string> address = call.text(0)) SENDTHRUMAIL(form(call), *address);
+}
+
 void setActive(ScriptCall& call) {
     if (auto* state = as<FormState>(form(call).formState)) SETSTATEPROC(state);
 }
@@ -146,8 +166,8 @@ const ScriptClass& formClass() {
                                                     {"ModifiedDate", 219, string, getModifiedDate},
                                                     {"Name", 202, string, getName},
                                                     {"Path", 215, string, getPath},
-                                                    {"RoleAddress", 207, string, getRoleAddress, nullptr},
-                                                    {"RouteStopName", 209, string, nullptr, nullptr},
+                                                    {"RoleAddress", 207, string, getRoleAddress, setRoleAddress},
+                                                    {"RouteStopName", 209, string, getRouteStopName, setNextRouteStopName},
                                                     {"TemplateName", 225, string, getTemplateName},
                                                     {"Type", 223, integer, nullptr}},
                                      .methods = {{"Clear", 210, none, {}, clear},
@@ -158,7 +178,7 @@ const ScriptClass& formClass() {
                                                  {"Redraw", 212, none, {}, redraw},
                                                  {"Save", 205, none, {}, save},
                                                  {"SaveAs", 213, none, {string}, saveAs},
-                                                 {"Send", 204, none, {string}, nullptr},
+                                                 {"Send", 204, none, {string}, EVALVSFORMSEND},
                                                  {"SetActive", 208, none, {}, setActive}}};
     return members;
 }

@@ -6,6 +6,7 @@
 #include "filler/document/graphics/action_button.h"
 #include "platform/system/files.h"
 #include "tests/filler/connect/scripting/scripted_form.h"
+#include "filler/connect/routing/route.h"
 
 namespace test {
 namespace {
@@ -74,6 +75,22 @@ TEST_F(Trust, AScriptInTheFilledFormsOwnSectionIsAskedAbout) {
         button.scripts.push_back(makeOwned<Script>("Planted", 0, "Source AS BUTTON", "Beep", &button));
     };
     EXPECT_THAT(open(fill(greeter().write(app.path("Greeter.VTM")), plantButton), "No"), ElementsAre(question));
+}
+
+TEST_F(Trust, AnEditedRouteMayKeepTheTemplatesScriptsButBringNoOthers) {
+    const auto routeSaying = [](const std::string& text) {
+        Owned<ROUTE> route = makeOwned<ROUTE>();
+        ROUTESTOP& stop = route->insertStop(0);
+        stop.scripts.push_back(makeOwned<Script>("Arrive", 0, "", "Print \"" + text + '"', &stop));
+        return route;
+    };
+    const platform::Path design =
+        greeter().with([&](Form& form) { form.route = routeSaying("arrived"); }).write(app.path("Greeter.VTM"));
+    EXPECT_THAT(open(fill(design, [&](Form& form) { form.formRoute = routeSaying("arrived"); })),
+                ElementsAre("ran", "arrived"));
+    app.pick(command::closeForm);
+    EXPECT_THAT(open(fill(design, [&](Form& form) { form.formRoute = routeSaying("planted"); }), "No"),
+                ElementsAre(question));
 }
 
 TEST_F(Trust, AHostileFormRunsNothingInAPreviewOrAfterNo) {
