@@ -31,6 +31,8 @@ void* VSIREFCONGET(VSSINSTANCE session);
 void* VSIREFCONSET(VSSINSTANCE session, void* value);
 VSSCLIENTPROC VSICLIENTPROCGET(VSSINSTANCE session);
 VSSCLIENTPROC VSICLIENTPROCSET(VSSINSTANCE session, VSSCLIENTPROC clientProc);
+/// How many runs may be under way inside each other, at first 20. One more gives VSI_TOO_DEEP.
+uint16_t VSINESTINGSET(VSSINSTANCE session, uint16_t runs);
 /// The directories, separated by semicolons, in which included files and module files are looked for.
 int VSISOURCEPATHSET(VSSINSTANCE session, const char* path);
 VSSSTRING VSISOURCEPATHGET(VSSINSTANCE session);

@@ -13,6 +13,8 @@
 #include "platform/system/code_page.h"
 #include "platform/system/desktop.h"
 #include "script/vsi.h"
+#include "filler/connect/scripting/running.h"
+#include "filler/document/host/application.h"
 
 namespace vireo {
 
@@ -42,7 +44,10 @@ bool activateOwnWindow(std::string_view title) {
         SETSTATEPROC(state);
         return true;
     }
-    if (!platform::equalsIgnoringCase(theFrame()->text(), title)) return false;
+    // The frame's title takes in that of a maximized window.
+    if (!platform::equalsIgnoringCase(theFrame()->text(), title) && !platform::equalsIgnoringCase(_SZAPPNAME, title)) {
+        return false;
+    }
     theFrame()->bringToFront();
     return true;
 }
@@ -55,6 +60,7 @@ bool INITIALIZEVIREOSCRIPTDLL() {
     _VASSAMHANDLETRAPS(nullptr, 0);
     if (VSIOPEN("SampleApp", "sample.doc", VSICLIENTPROC, &_SCRIPTINSTANCE) != VSI_OK) return false;
 
+    VSINESTINGSET(_SCRIPTINSTANCE, mostNestedRuns);
     VSIDEBUGMODESET(_SCRIPTINSTANCE, VSS_DEBUG_OFF);
     REGISTERSCRIPTCLASSES();
     REGISTERSCRIPTFUNCTIONS();

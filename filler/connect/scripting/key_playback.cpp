@@ -32,7 +32,8 @@ private:
             if (bool* modifier = modifierOf(held.key)) {
                 *modifier = event.down;
             } else if (event.down) {
-                return platform::sendKeystroke(held, event.character);
+                // The player may be gone before a dialog that this key opens has been closed.
+                return platform::sendKeystroke(platform::KeyEvent(held), event.character);
             }
         }
         endKeyPlayback();

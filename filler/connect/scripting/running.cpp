@@ -22,14 +22,21 @@
 namespace vireo {
 namespace {
 
-/// A formula runs inside the one whose result it reads, so this is also the longest chain of formulas.
-constexpr int mostNestedRuns = 250;
-
+/// Unlike the interpreter's count, this takes in the runs that have yielded.
 int nestedRuns = 0;
 /// Set from when the nesting got too deep until those runs have ended. Else each would set the cycle off again.
 bool unwinding = false;
 /// The forms that the innermost run keeps open.
 std::list<FormHold>* heldForms = nullptr;
+
+int runInOwnContext(Form& form, const std::function<int()>& start) {
+    std::list<FormHold> held;
+    held.emplace_back(&form);
+    const Scoped innermost(heldForms, &held);
+    const Scoped deeper(nestedRuns, nestedRuns + 1);
+    const ExecutionContext context;
+    return context ? SCRIPTDEBUGGER::HANDLEYIELD(start()) : VSI_NO_MEMORY;
+}
 
 bool runProcedure(Form& form, std::string_view name, std::span<const VSSVALUE> arguments) {
     const VSSMODULE module = moduleOf(form);
@@ -46,15 +53,10 @@ bool runProcedure(Form& form, std::string_view name, std::span<const VSSVALUE> a
 void RUNSCRIPT(Form& form, const std::function<int()>& start) {
     if (nestedRuns == 0) unwinding = false;
     if (unwinding) return;
-    if (nestedRuns == mostNestedRuns) {
+    if (nestedRuns == mostNestedRuns || runInOwnContext(form, start) == VSI_TOO_DEEP) {
         unwinding = true;
-        return ScriptCall::raise(ScriptError::outOfStackSpace);
+        ScriptCall::raise(ScriptError::outOfStackSpace);
     }
-    std::list<FormHold> held;
-    held.emplace_back(&form);
-    const Scoped innermost(heldForms, &held);
-    const Scoped deeper(nestedRuns, nestedRuns + 1);
-    if (const ExecutionContext context; context) SCRIPTDEBUGGER::HANDLEYIELD(start());
 }
 
 bool RUNSCRIPTPROCEDURE(Form& form, std::string_view name, std::initializer_list<std::string_view> arguments) {

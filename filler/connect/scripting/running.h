@@ -12,6 +12,9 @@ namespace vireo {
 class Form;
 class Object;
 
+/// A formula runs inside the one whose result it reads, so this is also the longest chain of formulas.
+constexpr int mostNestedRuns = 250;
+
 /// Runs what `start` begins in the interpreter to its end. Scripts that set each other off without end are stopped
 /// with "Out of stack space".
 void RUNSCRIPT(Form& form, const std::function<int()>& start);

@@ -47,6 +47,10 @@ VSSCLIENTPROC VSICLIENTPROCSET(VSSINSTANCE session, VSSCLIENTPROC clientProc) {
     return session ? std::exchange(sessionOf(session).clientProc, clientProc) : nullptr;
 }
 
+uint16_t VSINESTINGSET(VSSINSTANCE session, uint16_t runs) {
+    return session ? uint16_t(std::exchange(sessionOf(session).mostNestedRuns, runs)) : 0;
+}
+
 int VSISOURCEPATHSET(VSSINSTANCE session, const char* path) {
     if (!session || !path) return VSI_OK;
     return guarded(VSI_NO_MEMORY, [&] {

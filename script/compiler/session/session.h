@@ -31,8 +31,6 @@ enum class StepMode : uint8_t;
 /// The interpreter's whole state for one host.
 class Session : public TAG_VSSINSTANCE {
 public:
-    static constexpr size_t mostNestedRuns = 20;
-
     Session(std::string_view applicationName, std::string_view documentName, VSSCLIENTPROC clientProc);
     /// Ends every run, unloads every module and closes every script file.
     ~Session();
@@ -106,6 +104,7 @@ public:
     Context* currentContext = nullptr;
     /// The contexts whose runs are under way, outermost first.
     std::vector<Context*> nestedRuns;
+    size_t mostNestedRuns = 20;
 
     std::unique_ptr<HostClassTable> hostClasses;
     std::unique_ptr<ObjTables> objects;

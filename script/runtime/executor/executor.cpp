@@ -108,7 +108,7 @@ void CallEnterProc(Context& context, Routine& routine, std::vector<Value> argume
 }
 
 int ExecRun(Context& context) {
-    if (context.session.nestedRuns.size() >= Session::mostNestedRuns) {
+    if (context.session.nestedRuns.size() >= context.session.mostNestedRuns) {
         ExecReturn(context);
         return VSI_TOO_DEEP;
     }

@@ -76,8 +76,8 @@ bool SCRIPTDEBUGGER::visibleP() const {
     return window->isShown();
 }
 
-void SCRIPTDEBUGGER::HANDLEYIELD(int result) {
-    while (HANDLEYIELDNODEBUGGER(result) == VSI_BREAK) {
+int SCRIPTDEBUGGER::HANDLEYIELD(int result) {
+    while ((result = HANDLEYIELDNODEBUGGER(result)) == VSI_BREAK) {
         // The generated procedure that binds the variables has no script to step through.
         const std::vector<SCRIPTFRAMEINFO> frames = readCallFrames();
         if (_THEDEBUGGER && !frames.empty() && sourceOf(frames.back())) {
@@ -86,6 +86,7 @@ void SCRIPTDEBUGGER::HANDLEYIELD(int result) {
         }
         result = VSIRESUME(_SCRIPTINSTANCE);
     }
+    return result;
 }
 
 int SCRIPTDEBUGGER::HANDLEYIELDTEST(bool breakWanted, int request) {

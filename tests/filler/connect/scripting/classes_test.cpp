@@ -17,17 +17,20 @@ using Classes = ScriptedFormTest;
 const std::string thisForm = "Dim This As FORM\nSet This = Bind FORM(\"any\")\n";
 
 TEST_F(Classes, ValuesReachScriptsInTheirOwnTypes) {
-    const Template design = Template("Kinds")
-                                .field("Blank")
-                                .field("Amount", decimal(2).byDefault("1.25"))
-                                .field("Words", text().byDefault("caf\xE9"))
-                                .field("Due", date().byDefault("3/14/2027"))
-                                .field("Flag", yesNo().byDefault("Yes"));
-    EXPECT_THAT(run("Print TypeName(Blank.Value) & TypeName(Amount.Value) & TypeName(Due.Value)\n"
-                    "Print Amount.Value * 2 & Words.Value & Day(Due.Value + 1) & Flag.Value\n"
-                    "Amount.Value = NULL\nWords.Value = \"a\" & Chr$(10) & \"b\"",
-                    design),
-                ElementsAre("NULLDOUBLEDATE", "2.5caf\xE9" "151"));
+    app.newForm(Template("Kinds")
+                    .field("Flag", yesNo())
+                    .field("Blank")
+                    .field("Amount", decimal(2).byDefault("1.25"))
+                    .field("Words", text().byDefault("caf\xE9"))
+                    .field("Due", date().byDefault("3/14/2027"))
+                    .button("Go", "Go", R"(
+                        Print IsNull(Blank.Value) & IsDate(Due.Value) & Day(Due.Value + 1) & Flag.Value
+                        Print Amount.Value * 2 & Words.Value
+                        Amount.Value = NULL
+                        Words.Value = "a" & Chr$(10) & "b")"));
+    app.type("Yes\t");
+    clickButton();
+    EXPECT_THAT(app.takeMessages(), ElementsAre("-1-1151", "2.5caf\xE9"));
     EXPECT_EQ(app.value("Words"), "a\nb");
     EXPECT_FALSE(app.field("Amount").VALUEP());
 }

@@ -78,7 +78,6 @@ TEST_F(Debugger, ShowsTheCallsAndClosingItLetsTheScriptGoOn) {
     app.command(command::scriptDebugger);
     const AtBreaks user(app, [&] {
         if (markedLine() != "Passes = Passes + 1") return app.clickButton(window(), "Step Into");
-        app.screenshot(window(), "/work/team/shots/debugger.png");
         app.click(*app.controls(window(), platform::ControlKind::ownerDrawnButton).at(1));
         EXPECT_EQ(markedLine(), "HELPER");
         app.close(window());

@@ -36,8 +36,10 @@ TEST_F(ScriptDesktop, KeysWorkAcceleratorsMenusHelpAndDialogs) {
 }
 
 TEST_F(ScriptDesktop, KeysSentAheadFillInTheNextDialog) {
+    app.newForm(Template("Ahead").button("Go", "Go", "SendKeys \"Ann~\"\nPrint InputBox$(\"Who?\", \"Ask\")"));
     app.onDialog("Ask", [&](platform::Dialog& dialog) { app.waitUntil([&] { return !dialog.isShown(); }); });
-    EXPECT_THAT(run("SendKeys \"Ann~\"\nPrint InputBox$(\"Who?\", \"Ask\")"), ElementsAre("Ann"));
+    clickButton();
+    EXPECT_EQ(app.takeMessage(), "Ann");
 }
 
 TEST_F(ScriptDesktop, BoxesGiveTheUsersAnswer) {

@@ -35,8 +35,8 @@ protected:
     std::string fill(const platform::Path& design, const std::function<void(Form&)>& change = {}) {
         const Owned<Form> form = makeFilledForm(design);
         if (change) change(*form);
-        EXPECT_TRUE(form->writeCopy(inbox.path() / "Mailed.VFM"));
-        return (inbox.path() / "Mailed.VFM").native();
+        EXPECT_TRUE(form->writeCopy(inbox / "Mailed.VFM"));
+        return (inbox / "Mailed.VFM").native();
     }
 
     /// The messages that opening a form brings, when the question, if one is expected, is answered so.
@@ -47,7 +47,8 @@ protected:
         return app.takeMessages();
     }
 
-    const ScratchFolder inbox;
+    const ScratchFolder elsewhere;
+    const platform::Path inbox{elsewhere.path()};
 };
 
 TEST_F(Trust, OnlyATemplateInAFormsFolderRunsUnasked) {
@@ -62,7 +63,7 @@ TEST_F(Trust, OnlyATemplateInAFormsFolderRunsUnasked) {
     EXPECT_THAT(open(fill(greeter().write(app.path("below") / "Greeter.VTM")), "Yes"), ElementsAre(question, "ran"));
     app.pick(command::closeForm);
 
-    EXPECT_THAT(open(fill(Template("Plain").field("A").write(inbox.path() / "Plain.VTM"))), IsEmpty());
+    EXPECT_THAT(open(fill(Template("Plain").field("A").write(inbox / "Plain.VTM"))), IsEmpty());
 }
 
 TEST_F(Trust, AScriptInTheFilledFormsOwnSectionIsAskedAbout) {
@@ -94,7 +95,7 @@ TEST_F(Trust, AnEditedRouteMayKeepTheTemplatesScriptsButBringNoOthers) {
 }
 
 TEST_F(Trust, AHostileFormRunsNothingInAPreviewOrAfterNo) {
-    const platform::Path witness = inbox.path() / "witness";
+    const platform::Path witness = inbox / "witness";
     const std::string attack = "Dim Task\nMkDir \"" + witness.stored() + "\"\nTask = Shell(\"true\")";
     const Template hostile = Template("Hostile")
                                  .field("A", anyValue().beforeEdit(attack).afterEdit(attack))
@@ -102,7 +103,7 @@ TEST_F(Trust, AHostileFormRunsNothingInAPreviewOrAfterNo) {
                                  .script(FormScript::save, attack)
                                  .script(FormScript::close, attack)
                                  .procedures("Sub Terminate\n" + attack + "\nEnd Sub");
-    const std::string file = fill(withLibrary(hostile).write(inbox.path() / "Hostile.VTM"));
+    const std::string file = fill(withLibrary(hostile).write(inbox / "Hostile.VTM"));
     ASSERT_TRUE(platform::writeFile(app.path("Mailed.VFM"), *platform::readFile(platform::Path(file))));
 
     app.onDialog("Open Form", [&](platform::Dialog& dialog) {
@@ -122,7 +123,7 @@ TEST_F(Trust, AHostileFormRunsNothingInAPreviewOrAfterNo) {
 }
 
 TEST_F(Trust, KeysFromAScriptDoNotAnswerTheQuestion) {
-    const std::string file = fill(greeter().write(inbox.path() / "Greeter.VTM"));
+    const std::string file = fill(greeter().write(inbox / "Greeter.VTM"));
     app.newForm(Template("Opener").button(
         "Go", "Go", "SendKeys \"%y{LEFT}~\"\nDim Opened As FORM\nSet Opened = OpenForm(\"" + file + "\")"));
     app.onDialog("Vireo Forms", [&](platform::Dialog& dialog) {
@@ -131,7 +132,7 @@ TEST_F(Trust, KeysFromAScriptDoNotAnswerTheQuestion) {
         app.clickButton(dialog, "No");
     });
     clickButton();
-    EXPECT_THAT(app.takeMessages(), IsEmpty());
+    EXPECT_THAT(app.takeMessages(), ElementsAre(question));
     EXPECT_EQ(app.titles().size(), 2U);
 }
 
