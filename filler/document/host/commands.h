@@ -52,6 +52,8 @@ constexpr int sendToBack = 1111;
 constexpr int group = 1114;
 constexpr int clearForm = 1123;
 constexpr int copyForm = 1127;
+constexpr int pasteLink = 1128;
+constexpr int updateLinks = 1129;
 constexpr int properties = 1401;
 
 // Text. A size command is `otherFontSize` plus the size in points, a justification `firstJustification` plus its

@@ -44,6 +44,8 @@ std::string_view helpLineOfCommand(int id) {
     case command::paste: return "Insert the contents of the clipboard";
     case command::clear: return "Delete the selection";
     case command::copyForm: return "Copy the whole form for use in another program";
+    case command::pasteLink: return "Link the field to the item that another program has copied";
+    case command::updateLinks: return "Bring the fields that are linked to other programs up to date";
     case command::clearForm: return "Clear the values of all fields";
     case command::properties: return "Show the properties of the selected object";
     case command::plain: return "Show the text in its style's plain font";
