@@ -11,7 +11,7 @@
 namespace vss {
 namespace {
 
-constexpr int statementsBetweenClockReads = 4096;
+constexpr int statementsBetweenClockReads = 256;
 constexpr int mostJumpChoices = 255;
 
 [[noreturn]] void raiseInternalError() {
