@@ -2,13 +2,11 @@
 
 // The program's connections and the data sources that they can lead to.
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "fquery/connection/database.h"
-#include "platform/system/path.h"
 
 namespace vireo {
 
@@ -24,18 +22,5 @@ void DEALLOCATEODBC();
 
 /// The names in the user's and the system's ODBC settings.
 std::vector<std::string> GETDATASOURCES();
-
-/// A data source that needs no ODBC settings: an SQLite file. One of the same name in the settings takes its place.
-struct BuiltInSource {
-    std::string name;
-    /// Asked at the first connection.
-    platform::Path (*file)();
-    /// The SQL that fills a new file: UTF-8, with ';' at the end of each statement's last line.
-    platform::Path script;
-};
-
-void setBuiltInSource(BuiltInSource source);
-/// Null unless the name leads to the built-in source.
-const BuiltInSource* findBuiltInSource(std::string_view dataSource);
 
 }  // namespace vireo

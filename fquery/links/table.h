@@ -109,7 +109,7 @@ private:
     uint16_t packedWord() const;
     void unpack(uint16_t word);
     SqlStatement statementOn(std::string_view verb) const;
-    SqlStatement selectStatement(const Row& row) const;
+    SqlStatement selectStatement(const Row& row, size_t startColumn) const;
     std::optional<int64_t> change(const SqlStatement& sql);
 };
 

@@ -14,6 +14,7 @@ struct ColumnValue {
     /// The column's name and " = " or, as a condition without a value, " IS ", and then the value.
     void READQUERY(SqlStatement& sql, bool asCondition) const;
     void WRITEVALUE(SqlStatement& sql) const;
+    bool filled() const { return kept ? kept->bytes.has_value() : static_cast<bool>(value); }
 
     std::string name;
     SqlType sqlType = SqlType::character;

@@ -1,0 +1,39 @@
+#include "fquery/library/messages.h"
+
+#include "fcore/object/settings/messages.h"
+#include "fquery/library/library.h"
+
+namespace vireo {
+
+std::string_view LOADDRCSTRING(DatabaseText id) {
+    switch (id) {
+    case DatabaseText::defaultTableName: return "Name";
+    case DatabaseText::connecting: return "Connecting to Database";
+    case DatabaseText::browseConnect: return "Browse Connect";
+    case DatabaseText::save: return "Save";
+    case DatabaseText::databaseError: return "Database Error";
+    case DatabaseText::nullValue: return "(NULL)";
+    case DatabaseText::notConnected: return "There is no connection to the database";
+    case DatabaseText::browseDoesNotEnd: return "The database driver does not accept the connection's properties";
+    case DatabaseText::keyNotRepresentable: return "The record cannot be written because the form cannot hold its key";
+    }
+    return {};
+}
+
+void DBERRORMESSAGESTRING(std::string_view text, std::string_view caption) {
+    DllErrorMessageString(text, caption);
+}
+
+void DBDLLERRORMESSAGE(DatabaseText id) {
+    DBERRORMESSAGESTRING(LOADDRCSTRING(id), LOADDRCSTRING(DatabaseText::databaseError));
+}
+
+ConnectingCursor::ConnectingCursor() {
+    if (const auto begin = windowAccessors()._BEGINWAITPROC) begin(LOADDRCSTRING(DatabaseText::connecting));
+}
+
+ConnectingCursor::~ConnectingCursor() {
+    if (const auto end = windowAccessors()._ENDWAITPROC) end();
+}
+
+}  // namespace vireo

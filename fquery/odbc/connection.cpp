@@ -1,0 +1,160 @@
+#include "fquery/odbc/connection.h"
+
+#include <algorithm>
+
+#include "fquery/library/messages.h"
+#include "fquery/odbc/calls.h"
+#include "platform/system/code_page.h"
+
+namespace vireo::odbc {
+namespace {
+
+SQLHENV _GLOBALHENV = SQL_NULL_HENV;
+
+/// SQLAllocEnv selects ODBC 2, whose codes for date types are those that form files hold.
+SQLHENV environment() {
+    if (!_GLOBALHENV && !SQL_SUCCEEDED(SQLAllocEnv(&_GLOBALHENV))) _GLOBALHENV = SQL_NULL_HENV;
+    return _GLOBALHENV;
+}
+
+SQLULEN isolationBit(Isolation isolation) {
+    return SQLULEN{1} << static_cast<int>(std::min(isolation, Isolation::versioning));
+}
+
+}  // namespace
+
+Diagnostics Diagnostics::take(void* connection, void* statement) {
+    constexpr size_t mostRecords = 20;
+    Diagnostics found;
+    while (found.states.size() < mostRecords) {
+        TextBuffer<SQL_SQLSTATE_SIZE> state;
+        TextBuffer<256> message;
+        SQLINTEGER nativeCode = 0;
+        if (!SQL_SUCCEEDED(SQLError(_GLOBALHENV, connection, statement, state.chars, &nativeCode, message.chars,
+                                    message.size, &message.length))) {
+            break;
+        }
+        found.messages += (found.states.empty() ? "" : "\n") + platform::fromUtf8(message.text());
+        found.states.push_back(state.text());
+    }
+    return found;
+}
+
+bool Diagnostics::hasState(std::string_view prefix) const {
+    return std::any_of(states.begin(), states.end(), [=](std::string_view state) { return state.starts_with(prefix); });
+}
+
+void Diagnostics::REPORTODBCDBERROR(std::string_view sql, std::string_view caption) const {
+    constexpr size_t longestStatement = 800;
+    constexpr std::string_view ellipsis = "...";
+    const std::string_view general = LOADDRCSTRING(DatabaseText::databaseError);
+
+    std::string text(messages.empty() ? general : messages);
+    if (sql.size() > longestStatement) {
+        text.append("\n").append(sql.substr(0, longestStatement - ellipsis.size())).append(ellipsis);
+    } else if (!sql.empty()) {
+        text.append("\n").append(sql);
+    }
+    DBERRORMESSAGESTRING(text, caption.empty() ? general : caption);
+}
+
+Connection::Connection(const ConnectionSettings& settings) {
+    if (!environment() || !SQL_SUCCEEDED(SQLAllocConnect(_GLOBALHENV, &connection))) {
+        connection = nullptr;
+        return;
+    }
+    // A driver that lacks one of these works without it.
+    SQLSetConnectOption(connection, SQL_LOGIN_TIMEOUT, settings.loginTimeout);
+    if (!settings.autocommit) setAutocommit(false);
+    SQLSetConnectOption(connection, SQL_TXN_ISOLATION, isolationBit(settings.isolation));
+}
+
+Connection::~Connection() {
+    if (!connection) return;
+    // A driver refuses to disconnect in the middle of a transaction.
+    complete(Completion::rollBack);
+    SQLDisconnect(connection);
+    SQLFreeConnect(connection);
+}
+
+bool Connection::connect(std::string dataSource, std::optional<std::string> user, std::optional<std::string> password) {
+    return SQL_SUCCEEDED(SQLConnect(connection, charsOf(dataSource), SQL_NTS, charsOf(user), lengthOf(user),
+                                    charsOf(password), lengthOf(password)));
+}
+
+bool Connection::connect(std::string attributes) {
+    return SQL_SUCCEEDED(
+        SQLDriverConnect(connection, nullptr, charsOf(attributes), SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT));
+}
+
+BrowseStatus Connection::browse(std::string request, std::string& answer) {
+    TextBuffer<1024> out;
+    const SQLRETURN result = SQLBrowseConnect(connection, charsOf(request), SQL_NTS, out.chars, out.size, &out.length);
+    if (SQL_SUCCEEDED(result)) return BrowseStatus::connected;
+    if (result == SQL_NEED_DATA) {
+        answer = out.text();
+        return BrowseStatus::needsData;
+    }
+
+    // Unlike SQLError, this leaves the records pending.
+    TextBuffer<SQL_SQLSTATE_SIZE + 1> state;
+    SQLGetDiagField(SQL_HANDLE_DBC, connection, 1, SQL_DIAG_SQLSTATE, state.chars, state.size, &state.length);
+    const bool missing = state.text() == "IM001" || state.text() == "S1C00" || state.text() == "HYC00";
+    return missing ? BrowseStatus::notSupported : BrowseStatus::failed;
+}
+
+std::optional<int16_t> Connection::number(Info item) const {
+    // Some drivers give four bytes where two are due.
+    uint32_t value = 0;
+    if (!SQL_SUCCEEDED(SQLGetInfo(connection, static_cast<SQLUSMALLINT>(item), &value, sizeof(int16_t), nullptr))) {
+        return std::nullopt;
+    }
+    return static_cast<int16_t>(value);
+}
+
+std::optional<std::string> Connection::text(Info item) const {
+    TextBuffer<256> out;
+    if (!SQL_SUCCEEDED(SQLGetInfo(connection, static_cast<SQLUSMALLINT>(item), out.chars, out.size, &out.length))) {
+        return std::nullopt;
+    }
+    return out.text();
+}
+
+char Connection::nameQuote() const {
+    const std::string quote = text(Info::nameQuote).value_or("");
+    return quote.size() == 1 && quote != " " ? quote.front() : '"';
+}
+
+bool Connection::setAutocommit(bool on) {
+    return SQL_SUCCEEDED(SQLSetConnectOption(connection, SQL_AUTOCOMMIT, on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF));
+}
+
+bool Connection::complete(Completion completion) {
+    return SQL_SUCCEEDED(
+        SQLTransact(_GLOBALHENV, connection, completion == Completion::commit ? SQL_COMMIT : SQL_ROLLBACK));
+}
+
+void Connection::notice(const Diagnostics& failure) {
+    constexpr std::string_view connectionException = "08";
+    SQLUINTEGER dead = SQL_CD_FALSE;
+    SQLGetConnectAttr(connection, SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr);
+    if (dead == SQL_CD_TRUE || failure.hasState(connectionException)) serverGone = true;
+}
+
+std::vector<std::string> dataSourceNames() {
+    std::vector<std::string> names;
+    TextBuffer<256> name, description;
+    SQLUSMALLINT direction = SQL_FETCH_FIRST;
+    while (environment() && SQL_SUCCEEDED(SQLDataSources(_GLOBALHENV, direction, name.chars, name.size, &name.length,
+                                                         description.chars, description.size, &description.length))) {
+        names.push_back(name.text());
+        direction = SQL_FETCH_NEXT;
+    }
+    return names;
+}
+
+void freeEnvironment() {
+    if (_GLOBALHENV && SQL_SUCCEEDED(SQLFreeEnv(_GLOBALHENV))) _GLOBALHENV = SQL_NULL_HENV;
+}
+
+}  // namespace vireo::odbc

@@ -1,0 +1,141 @@
+#include "fquery/odbc/statement.h"
+
+#include <algorithm>
+#include <array>
+
+#include "fcore/object/core/scoped.h"
+#include "fquery/library/library.h"
+#include "fquery/odbc/calls.h"
+#include "fquery/odbc/connection.h"
+#include "platform/system/code_page.h"
+
+namespace vireo::odbc {
+namespace {
+
+std::optional<std::string> inUtf8(const std::optional<std::string>& text) {
+    return text ? std::optional(platform::toUtf8(*text)) : std::nullopt;
+}
+
+SQLSMALLINT parameterType(const SqlStatement::Parameter& parameter) {
+    constexpr size_t longestVarChar = 255;
+    if (parameter.binary) return SQL_VARBINARY;
+    return parameter.bytes.size() > longestVarChar ? SQL_LONGVARCHAR : SQL_VARCHAR;
+}
+
+/// Drivers of ODBC 3 do not always translate their codes for dates and times.
+SqlType sqlTypeOf(SQLSMALLINT code) {
+    switch (code) {
+    case SQL_TYPE_DATE: return SqlType::date;
+    case SQL_TYPE_TIME: return SqlType::time;
+    case SQL_TYPE_TIMESTAMP: return SqlType::timestamp;
+    default: return SqlType{code};
+    }
+}
+
+}  // namespace
+
+Statement::Statement(Connection& owner) : connection(owner) {
+    check(SQLAllocStmt(connection.handle(), &statement));
+}
+
+Statement::~Statement() {
+    // No lock is held while the user reads the message.
+    if (statement) SQLFreeStmt(statement, SQL_DROP);
+    if (failure) Diagnostics{.messages = messages}.REPORTODBCDBERROR(shownText);
+}
+
+bool Statement::check(int result) {
+    if (SQL_SUCCEEDED(result) || result == SQL_NO_DATA) return true;
+    const Diagnostics diagnostics = Diagnostics::take(connection.handle(), statement);
+    connection.notice(diagnostics);
+    messages = diagnostics.messages;
+    failure = true;
+    return false;
+}
+
+bool Statement::execute(const SqlStatement& sql) {
+    const char quote = connection.nameQuote();
+    shownText = sql.literalText(quote);
+
+    // Numbers and dates travel as text too: the database converts it exactly, which no C type would.
+    const std::vector<SqlStatement::Parameter>& parameters = sql.parameters();
+    std::vector<SQLLEN> lengths(parameters.size());
+    for (size_t i = 0; i < parameters.size() && !failure; ++i) {
+        const SqlStatement::Parameter& parameter = parameters[i];
+        lengths[i] = static_cast<SQLLEN>(parameter.bytes.size());
+        check(SQLBindParameter(statement, i + 1, SQL_PARAM_INPUT, parameter.binary ? SQL_C_BINARY : SQL_C_CHAR,
+                               parameterType(parameter), std::max<SQLLEN>(lengths[i], 1), 0,
+                               const_cast<char*>(parameter.bytes.data()), lengths[i], &lengths[i]));
+    }
+    return execute(sql.sentText(quote));
+}
+
+bool Statement::execute(std::string text) {
+    const Scoped running(databaseLibraryState()._PROCESSINGDBQUERY, true);
+    return !failure && check(SQLExecDirect(statement, charsOf(text), static_cast<SQLINTEGER>(text.size())));
+}
+
+bool Statement::listTables() {
+    return !failure && check(SQLTables(statement, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0));
+}
+
+bool Statement::listColumns(const DBOBJECTNAME& table, const std::optional<std::string>& column) {
+    std::optional<std::string> owner = inUtf8(table.owner), name = inUtf8(table.name), pattern = inUtf8(column);
+    return !failure && check(SQLColumns(statement, nullptr, 0, charsOf(owner), lengthOf(owner), charsOf(name),
+                                        lengthOf(name), charsOf(pattern), lengthOf(pattern)));
+}
+
+bool Statement::listTypes(SqlType type) {
+    return !failure && check(SQLGetTypeInfo(statement, static_cast<SQLSMALLINT>(type)));
+}
+
+int64_t Statement::rowCount() {
+    SQLLEN count = 0;
+    return !failure && check(SQLRowCount(statement, &count)) ? count : 0;
+}
+
+std::vector<ResultColumn> Statement::describeColumns() {
+    SQLSMALLINT count = 0;
+    if (!failure) check(SQLNumResultCols(statement, &count));
+
+    std::vector<ResultColumn> columns;
+    for (int column = 1; column <= count && !failure; ++column) {
+        TextBuffer<256> name;
+        SQLSMALLINT type = 0, scale = 0, nullable = 0;
+        SQLULEN precision = 0;
+        check(SQLDescribeCol(statement, column, name.chars, name.size, &name.length, &type, &precision, &scale,
+                             &nullable));
+        columns.push_back({platform::fromUtf8(name.text()), sqlTypeOf(type),
+                           static_cast<uint16_t>(std::min<SQLULEN>(precision, UINT16_MAX))});
+    }
+    return columns;
+}
+
+bool Statement::fetch() {
+    if (failure) return false;
+    const SQLRETURN result = SQLFetch(statement);
+    return result != SQL_NO_DATA && check(result);
+}
+
+std::optional<std::string> Statement::read(int column, bool binary) {
+    std::array<char, 4096> piece;
+    const SQLLEN room = piece.size() - (binary ? 0 : 1);
+    std::string bytes;
+    while (!failure) {
+        SQLLEN left = 0;
+        const SQLRETURN result =
+            SQLGetData(statement, column, binary ? SQL_C_BINARY : SQL_C_CHAR, piece.data(), piece.size(), &left);
+        if (result == SQL_NO_DATA) return bytes;
+        if (!check(result) || left == SQL_NULL_DATA) break;
+
+        const bool complete = left >= 0 && left <= room;
+        std::string_view part(piece.data(), complete ? left : room);
+        // A driver may end a piece early rather than split a character.
+        if (!binary && !complete) part = part.substr(0, part.find('\0'));
+        bytes += part;
+        if (complete || result == SQL_SUCCESS) return bytes;
+    }
+    return std::nullopt;
+}
+
+}  // namespace vireo::odbc

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fquery/connection/database.h"
+
+namespace vireo::odbc {
+
+class Connection;
+
+/// A statement handle, for one statement or catalog call. The user is told of a failure when it goes.
+class Statement {
+public:
+    explicit Statement(Connection& owner);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool execute(const SqlStatement& sql);
+    /// `text` is UTF-8.
+    bool execute(std::string text);
+    bool listTables();
+    /// Of one table; without a name, all of them.
+    bool listColumns(const DBOBJECTNAME& table, const std::optional<std::string>& column);
+    bool listTypes(SqlType type);
+
+    int64_t rowCount();
+    std::vector<ResultColumn> describeColumns();
+    /// Moves to the next row; false after the last, and after a failure.
+    bool fetch();
+    /// All of a column of that row, counted from 1; nothing for NULL. Columns must be read from left to right.
+    std::optional<std::string> read(int column, bool binary = false);
+
+    /// Once a call has failed, the others do nothing.
+    bool failed() const { return failure; }
+
+private:
+    bool check(int result);
+
+    Connection& connection;
+    void* statement = nullptr;
+    bool failure = false;
+    std::string messages;
+    std::string shownText;
+};
+
+}  // namespace vireo::odbc
