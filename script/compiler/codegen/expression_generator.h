@@ -77,6 +77,8 @@ private:
 
     /// Runs the expression's code now. A failure of the code leaves its message.
     std::optional<Constant> run(TreeNode& expression, Type requested, std::string& failure);
+    void generateUnfolded(TreeNode& expression, Type requested);
+    /// False when the expression is not one to fold, and is still to be generated.
     bool fold(TreeNode& expression, Type requested);
 
     void generateOwner(const TreeNode& reference, Access access);
@@ -100,7 +102,7 @@ private:
     Emitter& out;
     bool quiet;
     int errors = 0;
-    bool folding = false;
+    bool mayFold = true;
     bool scriptCodeCalled = false;
 };
 

@@ -1,22 +1,17 @@
 #include <cstring>
-#include <limits>
 #include <utility>
 
 #include "script/compiler/codegen/expression_generator.h"
 #include "script/compiler/session/calls.h"
 #include "script/compiler/session/session.h"
 #include "script/runtime/executor/context.h"
+#include "script/services/scoped_value.h"
 
 namespace vss {
 namespace {
 
 /// A longer result is cheaper to make at run time than to keep in the name pool.
 constexpr size_t longestFoldedString = 1024;
-
-template <class Narrow>
-bool fitsIn(int32_t value) {
-    return std::in_range<Narrow>(value);
-}
 
 bool isLiteral(const TreeNode& expression) {
     return expression.kind == NodeKind::NCONST || expression.kind == NodeKind::SCONST;
@@ -127,7 +122,7 @@ void ExpressionGenerator::GenConst(const Cell& number) {
     if (number.type() == ValType::empty) return out.push(Opcode::pushEmpty);
     const bool isInteger = number.type() == ValType::integer;
     const int32_t whole = isInteger ? number.integer : number.longInteger;
-    if (!isInteger && (number.type() != ValType::longInteger || !fitsIn<int16_t>(whole))) {
+    if (!isInteger && (number.type() != ValType::longInteger || !std::in_range<int16_t>(whole))) {
         const ConstantCell cell = storedForm(number);
         SymbolOffset& offset = c.constantCells[cell.bytes];
         if (!offset) {
@@ -139,7 +134,7 @@ void ExpressionGenerator::GenConst(const Cell& number) {
     }
 
     if (whole >= -1 && whole <= 1) return out.push((isInteger ? Opcode::integerZero : Opcode::longZero) + whole);
-    if (fitsIn<int8_t>(whole)) {
+    if (std::in_range<int8_t>(whole)) {
         out.push(isInteger ? Opcode::integerByte : Opcode::typedByte);
         out.byte(whole);
     } else {
@@ -149,8 +144,13 @@ void ExpressionGenerator::GenConst(const Cell& number) {
     if (!isInteger) out.byte(static_cast<int>(ValType::longInteger));
 }
 
+void ExpressionGenerator::generateUnfolded(TreeNode& expression, Type requested) {
+    const ScopedValue unfolded(mayFold, false);
+    generateConverted(expression, requested);
+}
+
 bool ExpressionGenerator::fold(TreeNode& expression, Type requested) {
-    if (!expression.constant || folding) return false;
+    if (!expression.constant || !mayFold) return false;
     const bool converted = !requested.isAny() && !requested.isVariant() && requested != expression.type;
     if (!converted && (isLiteral(expression) || expression.isNamedReference())) return false;
 
@@ -159,7 +159,10 @@ bool ExpressionGenerator::fold(TreeNode& expression, Type requested) {
     const std::optional<Constant> value = run(expression, requested, failure);
     if (!failure.empty()) error(Message::runTimeError, failure);
     if (errors > errorsBefore) return true;
-    if (!value || value->text.size() > longestFoldedString) return false;
+    if (!value || value->text.size() > longestFoldedString) {
+        generateUnfolded(expression, requested);
+        return true;
+    }
 
     if (value->number.type() == ValType::string) {
         pushString(value->text);
@@ -173,9 +176,7 @@ bool ExpressionGenerator::fold(TreeNode& expression, Type requested) {
 std::optional<Constant> ExpressionGenerator::run(TreeNode& expression, Type requested, std::string& failure) {
     const TentativeCode code(module);
     const int errorsBefore = errors;
-    folding = true;
-    generateConverted(expression, requested);
-    folding = false;
+    generateUnfolded(expression, requested);
     if (errors > errorsBefore) return {};
     out.op(Opcode::endProcedure);
 

@@ -56,8 +56,7 @@ private:
     SymbolOffset copyHeader(SymbolOffset source, SymbolOffset owner) {
         const SymbolRecord& original = from.at(source);
         const SymbolOffset copy = to.AreaSymAlloc(recordSize(original.kind));
-        const auto flags =
-            uint8_t((original.flags & ~(symbolFlag::forward | symbolFlag::inUse)) | symbolFlag::imported);
+        const auto flags = uint8_t((original.flags & ~symbolFlag::forward) | symbolFlag::imported);
         to.at(copy) = {original.kind,       flags, 0,     0, importText(original.name), original.type,
                        original.typeDetail, owner, origin};
         return copy;

@@ -32,7 +32,6 @@ enum class SymbolKind : uint8_t {
     property = 9,       ///< PropertyRecord
     type = 10,          ///< ClassRecord
     scriptClass = 11,   ///< ClassRecord
-    label = 13,         ///< LabelRecord
     external = 15,      ///< ExternalRecord: registered by the host, or DECLAREd from a library
     hostClass = 16,     ///< ClassRecord
     hostProperty = 17,  ///< HostPropertyRecord
@@ -42,8 +41,6 @@ enum class SymbolKind : uint8_t {
 
 namespace symbolFlag {
 constexpr uint8_t parameter = 0x01;
-/// A FOR counter or FORALL alias inside its loop. Only the compiler reads this.
-constexpr uint8_t inUse = 0x02;
 /// Forward declared, or not yet defined.
 constexpr uint8_t forward = 0x04;
 /// Registered by the host with its class flag 1.
@@ -120,11 +117,6 @@ struct ConstantRecord : SymbolRecord {
 };
 constexpr uint16_t constantCellOffset = sizeof(SymbolRecord);
 
-struct LabelRecord : SymbolRecord {
-    /// The code position, or while the label is marked forward the head of the operands that wait for it.
-    uint16_t position;
-};
-
 /// What every callable has. The parameters are VariableRecords that follow each other by `next`. Neither the result
 /// nor the object of a method is among them.
 struct SignatureRecord : SymbolRecord {
@@ -135,7 +127,7 @@ struct SignatureRecord : SymbolRecord {
 };
 
 struct ProcedureRecord : SignatureRecord {
-    /// The result, the parameters, the locals and the labels.
+    /// The result, the parameters and the locals.
     ScopeTable scope;
     /// The position of the first instruction. It stays 0 until the whole body has been generated.
     uint16_t entry;

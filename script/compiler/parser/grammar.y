@@ -60,7 +60,8 @@ static void yyerror(CompileContext&, Tree&, TerminalSet&, const char*) {}
 %type <node> parameter external_name external_parameters alias sub_arguments read_write
 %type <node> if_line condition then_part else_ifs else_part cases case_items case_item case_else select_header
 %type <node> loop_test for_header counter step next_counter forall_header forall_alias here
-%type <node> assigned label labels error_number error_target resume_target handler redim_items redim_item references target
+%type <node> assigned label labels error_number error_target resume_target handler
+%type <node> redim_items redim_item references target
 %type <node> print_list print_items print_item separators separator file_number hash_number file_numbers targets
 %type <node> file_mode file_access file_lock record_length record_number
 %type <node> expression optional_expression expressions reference owner subscripts arguments argument built_in
@@ -147,7 +148,8 @@ procedure:
 ;
 
 sub_header:
-  sub_start                                     { $$ = SemConstructorClause(c, tree.node(FULLSUBPDCL, {nullptr, nullptr})); }
+  sub_start                                     { $$ = SemConstructorClause(c,
+                                                      tree.node(FULLSUBPDCL, {nullptr, nullptr})); }
 | sub_start "," type_name subscripts            { $$ = SemConstructorClause(c, tree.node(FULLSUBPDCL, {$3, $4})); }
 ;
 sub_start: modifiers sub_signature              { SemProcHeader(c, *$2); };
@@ -291,12 +293,16 @@ here: %empty                                    { $$ = SemLine(c, nullptr); };
 condition: expression                           { $$ = SemLine(c, $1); };
 
 block:
-  then_part else_ifs else_part "END" "IF" here  { $$ = SemBlockClose(c, tree.node(IFBLOCK, {tree.prepend($1, $2), $3, $6})); }
+  then_part else_ifs else_part "END" "IF" here  { $$ = SemBlockClose(c,
+                                                      tree.node(IFBLOCK, {tree.prepend($1, $2), $3, $6})); }
 | select_header blank_lines cases case_else "END" "SELECT"
                                                 { $$ = SemBlockClose(c, tree.node(SELECTBLOCK, {$1, $3, $4})); }
-| do here statements "LOOP" here                { $$ = SemBlockClose(c, tree.node(DOBLOCK, {$2, nullptr, $3, $5, nullptr})); }
-| do here statements "LOOP" here loop_test      { $$ = SemBlockClose(c, tree.node(DOBLOCK, {$2, nullptr, $3, $5, $6})); }
-| do here loop_test statements "LOOP" here      { $$ = SemBlockClose(c, tree.node(DOBLOCK, {$2, $3, $4, $6, nullptr})); }
+| do here statements "LOOP" here                { $$ = SemBlockClose(c,
+                                                      tree.node(DOBLOCK, {$2, nullptr, $3, $5, nullptr})); }
+| do here statements "LOOP" here loop_test      { $$ = SemBlockClose(c,
+                                                      tree.node(DOBLOCK, {$2, nullptr, $3, $5, $6})); }
+| do here loop_test statements "LOOP" here      { $$ = SemBlockClose(c,
+                                                      tree.node(DOBLOCK, {$2, $3, $4, $6, nullptr})); }
 | while here expression statements "WEND" here
                                                 { $$ = SemBlockClose(c, tree.node(WHILEBLOCK,
                                                       {$2, tree.node(WhileExpr, {$3}), $4, $6, nullptr})); }
@@ -323,7 +329,8 @@ if_line:
                                                 { $$ = SemIfEnd(c, $2, $4, nullptr); }
 | "IF" condition "THEN" inline_statements "ELSE" inline_statements
                                                 { $$ = SemIfEnd(c, $2, $4, $6); }
-| "IF" condition "THEN" "LabelName"             { $$ = SemProcOnly(c, tree.node(IfGoto, {$2, SemLabel(c, $4, LABELREF)})); }
+| "IF" condition "THEN" "LabelName"             { $$ = SemProcOnly(c,
+                                                      tree.node(IfGoto, {$2, SemLabel(c, $4, LABELREF)})); }
 | "IF" condition "GOTO" label                   { $$ = SemProcOnly(c, tree.node(IfGoto, {$2, $4})); }
 ;
 inline_statements:
@@ -634,7 +641,8 @@ built_in:
   function built_in_parentheses                 { $$ = SemIntrinsic(tree.node(INTRCALL, $1, {$2})); }
 | plain_function optional_built_in_arguments    { $$ = SemIntrinsic(tree.node(INTRCALL, $1, {$2})); }
 | input_function "(" expression "," file_number ")"
-                                                { $$ = SemIntrinsic(tree.node(INTRCALL, $1, {tree.node(ArgList, {$3, $5})})); }
+                                                { $$ = SemIntrinsic(
+                                                      tree.node(INTRCALL, $1, {tree.node(ArgList, {$3, $5})})); }
 | error_function optional_built_in_arguments    { $$ = SemErrFunction(tree.node(ERRCALL, $1, {$2})); }
 | "<conversion>" "(" expression ")"             { $$ = SemCoerce(tree.node(COERCECALL, $1, {$3})); }
 | "LISTTAG" "(" expression ")"                  { $$ = SemListTag(tree.node(LISTTAGCALL, {$3})); }

@@ -109,7 +109,7 @@ struct [[gnu::packed]] Cell {
     template <class T>
     static Cell with(ValType type, T value) {
         Cell cell = of(type);
-        __builtin_memcpy(&cell.currency, &value, sizeof value);
+        __builtin_memcpy(static_cast<void*>(&cell), &value, sizeof value);
         return cell;
     }
 };
