@@ -1,5 +1,6 @@
 #include "samples/forms/stationery.h"
 
+#include "filler/document/form/form.h"
 #include "samples/workbench.h"
 
 namespace vireo::samples {
@@ -32,7 +33,9 @@ void addLetterhead(Template& form, const std::string& title, const std::string& 
         .label("14 Quay Street, Port Ellery\nTelephone (555) 014-2200", {1030, 530, 2800, 340}, Style::note)
         .label(title, columns(6, 6, 280, 380), Style::title, true)
         .label(subtitle, columns(6, 6, 665, 170), Style::note, true)
-        .panel(columns(0, 12, 1030, 25), palette::accent);
+        .panel(columns(0, 12, 1030, 25), palette::accent)
+        // The letterhead prints in colour.
+        .with([](Form& built) { built.printOrientation = true; });
 }
 
 void addHeading(Template& form, const std::string& text, Coord top) {

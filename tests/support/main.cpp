@@ -21,6 +21,10 @@ void moveInto(const test::ScratchFolder& home) {
         std::filesystem::permissions(path, std::filesystem::perms::owner_all);
         setenv(variable, path.c_str(), true);
     }
+    // No test may reach a real printer.
+    setenv("CUPS_SERVER", home.path("run/cups").c_str(), true);
+    unsetenv("PRINTER");
+    unsetenv("LPDEST");
     setenv("QT_QPA_PLATFORM", "offscreen", true);
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -8,11 +9,14 @@
 
 namespace vireo {
 
+class INIENTRIES;
+
 /// The filters that import pictures from files of other formats than BMP.
 class IMFILTERS {
 public:
     /// `bmpFilter` is the file dialog's entry for BMP files.
     explicit IMFILTERS(std::string_view bmpFilter);
+    ~IMFILTERS();
 
     /// The file types for the file dialog.
     const std::string& GETLIST() const { return list; }
@@ -20,6 +24,7 @@ public:
     platform::Image GETBITMAP(const platform::Path& file) const;
 
 private:
+    std::unique_ptr<INIENTRIES> entries;
     std::string list;
 };
 

@@ -129,6 +129,7 @@ std::string_view LOADRCSTRING(Msg id) {
     case Msg::noSignerName: return "Unable to get Signer Name.";
     case Msg::chooseFont: return "Choose Font";
     case Msg::replaceUnknownFont: return "Replace Unknown Font %s with?";
+    case Msg::printDocumentName: return "Print1: Printing";
     case Msg::printingForm: return "Printing Form";
     case Msg::errorPrintingForm: return "Error Printing Form";
     case Msg::donePrintingForm: return "Done Printing Form";

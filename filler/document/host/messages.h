@@ -128,6 +128,7 @@ enum class Msg : uint16_t {
     noSignerName = 12405,
     chooseFont = 13070,
     replaceUnknownFont = 13074,
+    printDocumentName = 13097,
     printingForm = 13098,
     errorPrintingForm = 13099,
     donePrintingForm = 13100,

@@ -27,6 +27,7 @@
 #include "filler/shell/frame/frame.h"
 #include "filler/shell/help/help_viewer.h"
 #include "filler/shell/info_box/info_box.h"
+#include "filler/shell/printing/printers.h"
 #include "filler/shell/settings/preferences.h"
 #include "filler/shell/window/form_windows.h"
 #include "platform/gui/application.h"
@@ -96,6 +97,7 @@ Instance::~Instance() {
     OMSVRSHUTDOWN();
     DESTROYTILEBAR();
     closeHelp();
+    DESTROYPRINTERS();
     CLOSEOFFVIREOSCRIPTS();
     DESTROYDDEMLCONNECTION();
     DESTROYFORMDATA();

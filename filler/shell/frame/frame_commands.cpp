@@ -1,3 +1,4 @@
+#include "filler/connect/scripting/debugger/script_debugger.h"
 #include "filler/document/form/activation.h"
 #include "filler/document/host/application.h"
 #include "filler/document/host/commands.h"
@@ -8,11 +9,10 @@
 #include "filler/shell/frame/frame.h"
 #include "filler/shell/frame/launching.h"
 #include "filler/shell/help/help_commands.h"
-#include "filler/shell/printing/printing.h"
+#include "filler/shell/printing/printers.h"
 #include "filler/shell/settings/preferences.h"
 #include "filler/shell/window/form_state.h"
 #include "filler/shell/window/form_windows.h"
-#include "filler/connect/scripting/debugger/script_debugger.h"
 
 namespace vireo {
 namespace {

@@ -14,6 +14,8 @@ constexpr uint32_t howDoI = 4030;
 constexpr uint32_t docInfo = 1070;
 constexpr uint32_t routeStopProperties = 200170;
 constexpr uint32_t roleProperties = 200200;
+constexpr uint32_t printing = 200300;
+constexpr uint32_t printOptions = 200310;
 constexpr uint32_t preferences = 200320;
 }  // namespace topic
 

@@ -3,20 +3,6 @@
 #include "platform/gui/qt/convert.h"
 
 namespace platform {
-namespace {
-
-class RecordingDevice : public Canvas::Device {
-public:
-    explicit RecordingDevice(Size size) : recording{size} {}
-
-    Technology technology() const override { return Technology::picture; }
-    Size size() const override { return recording.size; }
-    void draw(const Stroke& stroke) override { recording.strokes.push_back(stroke); }
-
-    Picture::Recording recording;
-};
-
-}  // namespace
 
 void PainterDevice::draw(const Stroke& stroke) {
     painter.save();
@@ -55,7 +41,8 @@ Image ImageCanvas::image() const {
     return fromQt(std::move(pixels));
 }
 
-PictureCanvas::PictureCanvas(Size size, MapMode mode) : Canvas(std::make_unique<RecordingDevice>(size)) {
+PictureCanvas::PictureCanvas(Size size, MapMode mode)
+    : Canvas(std::make_unique<RecordingDevice>(Technology::picture, size)) {
     setMapMode(mode);
 }
 

@@ -69,4 +69,19 @@ struct Picture::Recording {
     std::vector<Canvas::Device::Stroke> strokes;
 };
 
+/// Keeps the drawing, to be played later.
+class RecordingDevice : public Canvas::Device {
+public:
+    RecordingDevice(Technology technology, Size size) : recording{size}, kind(technology) {}
+
+    Technology technology() const override { return kind; }
+    Size size() const override { return recording.size; }
+    void draw(const Stroke& stroke) override { recording.strokes.push_back(stroke); }
+
+    Picture::Recording recording;
+
+private:
+    Technology kind;
+};
+
 }  // namespace platform
