@@ -42,7 +42,7 @@ void getInternationalValues() {
     }
     // Someone who sets only the decimal comma must not get amounts that read back a thousand times smaller.
     if (current.thousandsCharacter() == current.decimalCharacter()) {
-        current.thousand = current.decimalCharacter() == ',' ? "." : ",";
+        current.thousand = current.decimalCharacter() == ',' ? '.' : ',';
     }
 }
 
