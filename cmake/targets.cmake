@@ -28,3 +28,11 @@ function(vireo_library name kind)
     vireo_precompile(${name} ${arg_PRECOMPILE})
     target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
 endfunction()
+
+# vireo_embed(TARGET FILE): the target's sources can include FILE.inc, which is the file's text as a string literal.
+function(vireo_embed target file)
+    file(READ ${file} text)
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${file}.inc CONTENT "R\"text(@text@)text\"\n" @ONLY)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+    target_include_directories(${target} PRIVATE ${PROJECT_BINARY_DIR})
+endfunction()
