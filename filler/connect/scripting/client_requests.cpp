@@ -16,6 +16,7 @@
 #include "filler/document/host/application.h"
 #include "platform/gui/application.h"
 #include "script/vsi.h"
+#include "filler/connect/scripting/running.h"
 
 namespace vireo {
 namespace {
@@ -88,7 +89,7 @@ int answer(int request, Argument first, Argument second) {
     case VSS_REQUEST_STEP:
         if (platform::isQuitting()) return VSS_REPLY_STOP;
         return SCRIPTDEBUGGER::HANDLEYIELDTEST(ISDEBUGGERVISIBLE(), request);
-    case VSS_REQUEST_YIELD: return platform::isQuitting() ? VSS_REPLY_STOP : VSS_REPLY_SUSPEND;
+    case VSS_REQUEST_YIELD: return HANDLEYIELDNODEBUGGER();
     default: break;
     }
     return VSS_REPLY_GO_ON;

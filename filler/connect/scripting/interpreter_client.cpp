@@ -13,7 +13,6 @@
 #include "platform/system/code_page.h"
 #include "platform/system/desktop.h"
 #include "script/vsi.h"
-#include "filler/connect/scripting/running.h"
 #include "filler/document/host/application.h"
 
 namespace vireo {
@@ -22,6 +21,9 @@ VSSINSTANCE _SCRIPTINSTANCE = nullptr;
 std::string _COMMANDARGS;
 
 namespace {
+
+/// A formula runs inside the one whose result it reads, so this is also the longest chain of formulas.
+constexpr uint16_t mostNestedRuns = 250;
 
 constexpr VasTag services[] = {VAS_MEMORY, VAS_SAM, VAS_FILE, VAS_LIBRARY, VAS_STRING, VAS_PLATFORM};
 size_t servicesStarted = 0;

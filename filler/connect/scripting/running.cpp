@@ -22,18 +22,15 @@
 namespace vireo {
 namespace {
 
-/// Unlike the interpreter's count, this takes in the runs that have yielded.
-int nestedRuns = 0;
 /// Set from when the nesting got too deep until those runs have ended. Else each would set the cycle off again.
 bool unwinding = false;
-/// The forms that the innermost run keeps open.
+/// The forms that the innermost run keeps open; null while no script runs.
 std::list<FormHold>* heldForms = nullptr;
 
 int runInOwnContext(Form& form, const std::function<int()>& start) {
     std::list<FormHold> held;
     held.emplace_back(&form);
     const Scoped innermost(heldForms, &held);
-    const Scoped deeper(nestedRuns, nestedRuns + 1);
     const ExecutionContext context;
     return context ? SCRIPTDEBUGGER::HANDLEYIELD(start()) : VSI_NO_MEMORY;
 }
@@ -51,9 +48,9 @@ bool runProcedure(Form& form, std::string_view name, std::span<const VSSVALUE> a
 }  // namespace
 
 void RUNSCRIPT(Form& form, const std::function<int()>& start) {
-    if (nestedRuns == 0) unwinding = false;
+    if (!heldForms) unwinding = false;
     if (unwinding) return;
-    if (nestedRuns == mostNestedRuns || runInOwnContext(form, start) == VSI_TOO_DEEP) {
+    if (runInOwnContext(form, start) == VSI_TOO_DEEP) {
         unwinding = true;
         ScriptCall::raise(ScriptError::outOfStackSpace);
     }
@@ -74,13 +71,11 @@ bool RUNSCRIPTPROCEDURE(Form& form, std::string_view name, Object& argument) {
     return runProcedure(form, name, {&cell, 1});
 }
 
-int HANDLEYIELDNODEBUGGER(int result) {
-    for (; result == VSI_SUSPENDED; result = VSIRESUME(_SCRIPTINSTANCE)) {
-        // What the user does meanwhile is no part of a cycle.
-        const Scoped afresh(unwinding, false);
-        platform::processEvents();
-    }
-    return result;
+int HANDLEYIELDNODEBUGGER() {
+    // What the user does meanwhile is no part of a cycle.
+    const Scoped afresh(unwinding, false);
+    platform::processEvents();
+    return platform::isQuitting() ? VSS_REPLY_STOP : VSS_REPLY_GO_ON;
 }
 
 void closeAfterScript(Form& form) {

@@ -12,9 +12,6 @@ namespace vireo {
 class Form;
 class Object;
 
-/// A formula runs inside the one whose result it reads, so this is also the longest chain of formulas.
-constexpr int mostNestedRuns = 250;
-
 /// Runs what `start` begins in the interpreter to its end. Scripts that set each other off without end are stopped
 /// with "Out of stack space".
 void RUNSCRIPT(Form& form, const std::function<int()>& start);
@@ -25,8 +22,9 @@ bool RUNSCRIPTPROCEDURE(Form& form, std::string_view name, std::initializer_list
 /// The same with one object as the argument.
 bool RUNSCRIPTPROCEDURE(Form& form, std::string_view name, Object& argument);
 
-/// Resumes the current context for as long as it yields, and gives its next other result.
-int HANDLEYIELDNODEBUGGER(int result);
+/// Answers a script that yields: handles the events that wait, and has it go on unless the program is ending. The run
+/// is not suspended for this, since a destructor or a module's Terminate procedure cannot be.
+int HANDLEYIELDNODEBUGGER();
 
 /// Has a form's window closed, with the usual questions, when the running script has returned.
 void closeAfterScript(Form& form);

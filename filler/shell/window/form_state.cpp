@@ -109,6 +109,8 @@ bool FormState::close(bool force) {
     {
         const Busy busy(*this);
         const bool allowed = mayClose(force);
+        // The last script of the form runs while its window is still whole.
+        if (allowed) form.CLOSESCRIPTMODULE();
         closeRequested = false;
         if (!allowed) return false;
     }

@@ -4,7 +4,6 @@
 #include "filler/connect/scripting/debugger/debugger_frame.h"
 #include "filler/connect/scripting/form_module.h"
 #include "filler/connect/scripting/interpreter_client.h"
-#include "filler/connect/scripting/running.h"
 #include "filler/connect/scripting/script_values.h"
 #include "filler/shell/frame/frame.h"
 #include "filler/shell/window/form_state.h"
@@ -77,7 +76,7 @@ bool SCRIPTDEBUGGER::visibleP() const {
 }
 
 int SCRIPTDEBUGGER::HANDLEYIELD(int result) {
-    while ((result = HANDLEYIELDNODEBUGGER(result)) == VSI_BREAK) {
+    while (result == VSI_BREAK) {
         // The generated procedure that binds the variables has no script to step through.
         const std::vector<SCRIPTFRAMEINFO> frames = readCallFrames();
         if (_THEDEBUGGER && !frames.empty() && sourceOf(frames.back())) {

@@ -28,7 +28,7 @@ public:
     void ACTIVATE();
     bool visibleP() const;
 
-    /// Takes a run, whose last result is given, through its yields and breaks to its end, and gives the result of that.
+    /// Takes a run, whose last result is given, through its breaks to its end, and gives the result of that.
     static int HANDLEYIELD(int result);
     /// The answer to a request of the interpreter: a break at a STOP, a breakpoint or a step, if one is wanted.
     static int HANDLEYIELDTEST(bool breakWanted, int request);

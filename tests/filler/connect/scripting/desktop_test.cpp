@@ -42,6 +42,15 @@ TEST_F(ScriptDesktop, KeysSentAheadFillInTheNextDialog) {
     EXPECT_EQ(app.takeMessage(), "Ann");
 }
 
+TEST_F(ScriptDesktop, ADestructorAndTheTerminateProcedureMayWaitForKeysToo) {
+    const std::string waits = "SendKeys \"{F5}\", TRUE\nPrint \"played\"\n";
+    const std::string procedures = "Class C\nSub Delete\n" + waits + "End Sub\nEnd Class\nSub Terminate\n" + waits + "End Sub";
+    run("Dim Made As New C", Template("Ends").procedures(procedures));
+    clickButton();
+    app.pick(command::closeForm);
+    EXPECT_THAT(app.takeMessages(), ElementsAre("played", "played"));
+}
+
 TEST_F(ScriptDesktop, BoxesGiveTheUsersAnswer) {
     app.newForm(Template("Ask").button("Go", "Go", R"(Beep
         Print MessageBox("Sure?", 4, "Check") & "[" & InputBox$("Who?", "Ask", "Ann") & "]")"));
