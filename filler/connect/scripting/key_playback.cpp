@@ -1,7 +1,6 @@
 #include "filler/connect/scripting/key_playback.h"
 
 #include <memory>
-#include <optional>
 
 #include "filler/connect/scripting/interpreter_client.h"
 #include "platform/gui/application.h"

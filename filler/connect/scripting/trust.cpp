@@ -36,7 +36,11 @@ bool foreignRouteScriptsP(const Form& form, const FormParts& parts) {
     if (!form.formRoute) return false;
     const std::vector<Script*> known = form.route ? routeScripts(*form.route) : std::vector<Script*>();
     return std::any_of(parts.routeScripts.begin(), parts.routeScripts.end(), [&](const Script* script) {
-        const auto same = [&](const Script* other) { return sourceLines(*other) == sourceLines(*script); };
+        // A script is run by its name, which could be that of any procedure.
+        const auto same = [&](const Script* other) {
+            return other->name == script->name && other->kind == script->kind &&
+                   sourceLines(*other) == sourceLines(*script);
+        };
         return std::none_of(known.begin(), known.end(), same);
     });
 }

@@ -32,15 +32,24 @@ std::string_view shapesOf(QStyle::StandardPixmap icon) {
     }
 }
 
-}  // namespace
-
-QIcon lineIcon(QStyle::StandardPixmap icon) {
+QIcon drawIcon(QStyle::StandardPixmap icon) {
     const std::string shapes(shapesOf(icon));
     if (shapes.empty()) return {};
     const std::string svg = R"(<svg viewBox="0 0 16 16"><g fill="none" stroke="#4a525a" stroke-width="1.2" )"
                             R"(stroke-linecap="round" stroke-linejoin="round">)" +
                             shapes + "</g></svg>";
     return toPixmap(Image::fromSvg(svg, largestSize));
+}
+
+}  // namespace
+
+QIcon lineIcon(QStyle::StandardPixmap icon) {
+    // Qt caches each size of each icon that is painted, so new icons would make that cache grow with every paint.
+    // Never destroyed, like the application.
+    static auto& drawn = *new std::map<QStyle::StandardPixmap, QIcon>;
+    const auto [place, isNew] = drawn.try_emplace(icon);
+    if (isNew) place->second = drawIcon(icon);
+    return place->second;
 }
 
 }  // namespace platform
