@@ -96,7 +96,7 @@ void Workbench::shapeInputArea(FORMFIELD& field, const Field& design, Coord top)
     area.y = top + inset;
     area.width = field.width - 2 * side;
     area.height = room - 2 * inset;
-    area.margin = 0;
+    area.margin = padding - side;
     area.text = richText("", Style::fieldValue, design.isRightAligned);
     area.singleLine = !design.isMultiLine;
     area.horzScroll = !design.isMultiLine;

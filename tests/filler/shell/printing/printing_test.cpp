@@ -110,6 +110,16 @@ TEST_F(Printing, CopiesOfARangeComeAsSetsAndAllThenMeansAllPages) {
                 ElementsAre(HasSubstr("One"), HasSubstr("Two"), HasSubstr("Three")));
 }
 
+TEST_F(Printing, ScriptPrintsItsForm) {
+    app.newForm(Template("Slip").field("Payee").script(FormScript::save, "Source.Print"));
+    app.enter("Payee", "Ann");
+    app.answerFileDialog(app.path("Slip.VFM").native());
+    announceOptions({});
+    app.answerFileDialog(file.native());
+    app.pick("File|Save As");
+    EXPECT_THAT(Pdf(file).pages(), ElementsAre(HasSubstr("Ann")));
+}
+
 TEST_F(Printing, RangeOutsideTheFormIsRefused) {
     app.newForm(threePages());
     for (const auto& range : {std::pair{"3", "2"}, {"0", "1"}, {"1", "4"}, {"x", "2"}, {"1", "65537"}}) {
