@@ -10,13 +10,13 @@
 #include "filler/connect/scripting/interpreter_client.h"
 #include "filler/connect/scripting/key_playback.h"
 #include "filler/connect/scripting/name_binding.h"
+#include "filler/connect/scripting/running.h"
 #include "filler/connect/scripting/script_call.h"
 #include "filler/connect/scripting/script_objects.h"
 #include "filler/connect/scripting/script_values.h"
 #include "filler/document/host/application.h"
 #include "platform/gui/application.h"
 #include "script/vsi.h"
-#include "filler/connect/scripting/running.h"
 
 namespace vireo {
 namespace {
@@ -45,8 +45,8 @@ void runInputBox(VSSINPUTBOX& box) {
 }
 
 void runMessageBox(VSSMESSAGEBOX& box) {
-    box.result =
-        static_cast<int16_t>(showScriptMessage(textOf(box.text), static_cast<uint16_t>(box.buttons), textOf(box.title)));
+    box.result = static_cast<int16_t>(
+        showScriptMessage(textOf(box.text), static_cast<uint16_t>(box.buttons), textOf(box.title)));
 }
 
 int bind(ADTINSTDESC& description, const VSSVALUE& name) {

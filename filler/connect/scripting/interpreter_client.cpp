@@ -6,6 +6,7 @@
 #include "filler/connect/scripting/debugger/script_debugger.h"
 #include "filler/connect/scripting/key_playback.h"
 #include "filler/connect/scripting/script_objects.h"
+#include "filler/document/host/application.h"
 #include "filler/document/host/scripting.h"
 #include "filler/shell/frame/frame.h"
 #include "filler/shell/window/form_state.h"
@@ -13,7 +14,6 @@
 #include "platform/system/code_page.h"
 #include "platform/system/desktop.h"
 #include "script/vsi.h"
-#include "filler/document/host/application.h"
 
 namespace vireo {
 

@@ -60,7 +60,8 @@ private:
 }  // namespace
 
 SCRIPTDEBUGGER::SCRIPTDEBUGGER()
-    : window(std::make_unique<DebuggerFrame>(*theFrame(), [this](int mode) { goOn(mode); }, [this] { close(); })) {}
+    : window(std::make_unique<DebuggerFrame>(
+          *theFrame(), [this](int mode) { goOn(mode); }, [this] { close(); })) {}
 
 SCRIPTDEBUGGER::~SCRIPTDEBUGGER() {
     close();

@@ -12,11 +12,13 @@ using namespace vireo::samples;
 using ScriptDesktop = ScriptedFormTest;
 
 TEST_F(ScriptDesktop, KeysAreTypedInOrderAndAScriptMayWaitForThem) {
-    const Template design = Template("Keys").field("A").field("B", anyValue().afterEdit("Yield\nC.Value = 1")).field("C");
+    const Template design =
+        Template("Keys").field("A").field("B", anyValue().afterEdit("Yield\nC.Value = 1")).field("C");
     EXPECT_THAT(run("A.Edit\nSendKeys \"+(ab)c+1\"\nSendKeys \"{LEFT 2}\xE9{TAB}two{BS}{TAB}\", TRUE\n"
                     "Print A.Value & B.Value & C.Value",
                     design),
-                ElementsAre("AB\xE9" "c!tw1"));
+                ElementsAre("AB\xE9"
+                            "c!tw1"));
 }
 
 TEST_F(ScriptDesktop, KeysWorkAcceleratorsMenusHelpAndDialogs) {
@@ -44,7 +46,8 @@ TEST_F(ScriptDesktop, KeysSentAheadFillInTheNextDialog) {
 
 TEST_F(ScriptDesktop, ADestructorAndTheTerminateProcedureMayWaitForKeysToo) {
     const std::string waits = "SendKeys \"{F5}\", TRUE\nPrint \"played\"\n";
-    const std::string procedures = "Class C\nSub Delete\n" + waits + "End Sub\nEnd Class\nSub Terminate\n" + waits + "End Sub";
+    const std::string procedures =
+        "Class C\nSub Delete\n" + waits + "End Sub\nEnd Class\nSub Terminate\n" + waits + "End Sub";
     run("Dim Made As New C", Template("Ends").procedures(procedures));
     clickButton();
     app.pick(command::closeForm);
@@ -70,7 +73,8 @@ TEST_F(ScriptDesktop, AScriptActivatesOnlyTheProgramsOwnWindows) {
 }
 
 TEST_F(ScriptDesktop, AScriptReadsTheCommandLine) {
-    const platform::Path file = Template("Args").script(FormScript::newForm, "Print Command$").write(app.path("Args.VTM"));
+    const platform::Path file =
+        Template("Args").script(FormScript::newForm, "Print Command$").write(app.path("Args.VTM"));
     ASSERT_TRUE(app.restart({"/F", file.native()}));
     EXPECT_EQ(app.takeMessage(), "/F " + file.stored());
 }

@@ -22,7 +22,8 @@ protected:
         const Path socket(getenv("CUPS_SERVER"));
         std::string files = "ServerRoot " + root + "\nRequestRoot " + spool.native() + "\n";
         for (const char* folder : {"CacheDir", "StateDir", "TempDir"}) files += folder + (" " + root + "\n");
-        for (const char* log : {"AccessLog", "ErrorLog", "PageLog", "Printcap"}) files += log + (" " + root + "/" + log + "\n");
+        for (const char* log : {"AccessLog", "ErrorLog", "PageLog", "Printcap"})
+            files += log + (" " + root + "/" + log + "\n");
 
         ASSERT_TRUE(platform::makeFolders(Path(root)) && platform::makeFolders(spool));
         ASSERT_TRUE(platform::writeFile(Path(root) / "cups-files.conf", files));
