@@ -76,6 +76,8 @@ void Control::setItems(const std::vector<std::string>& texts) {
 
 void Control::setItemImage(int index, const Image& image) {
     if (QStandardItem* item = itemOf(*this, index)) item->setIcon(toPixmap(image));
+    if (auto* list = widgetAs<QListView>(*this)) list->setIconSize(toQt(image.size()));
+    if (auto* combo = widgetAs<QComboBox>(*this)) combo->setIconSize(toQt(image.size()));
 }
 
 int Control::itemCount() const {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/image.h"
+
 namespace vireo {
 
 enum class PropertyStatus { notAvailable = 1, done = 2, doneWithLimit = 4, refused = 5 };
@@ -13,7 +15,9 @@ struct Property {
     uint16_t id = 0;
     PropertyStatus status = PropertyStatus::notAvailable;
     int32_t number = 0;
-    std::string text;
+    std::string text{};
+    /// What a colour really is; its number is only a position in the palette, which may lack it.
+    platform::Color color = platform::color::black;
 };
 
 /// What the user may choose for a property.
@@ -21,10 +25,11 @@ struct PropertyOptions {
     struct Option {
         std::string text;
         int32_t value = 0;
+        platform::Image picture{};
     };
 
     uint16_t id = 0;
-    std::vector<Option> options;
+    std::vector<Option> options{};
     /// The index of the option in force, or -1.
     int current = -1;
 };

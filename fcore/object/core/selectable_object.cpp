@@ -15,15 +15,15 @@ Region SelectableObject::getRelativeRegion(bool) const {
     return regionOfShapelessObject;
 }
 
-bool SelectableObject::handleGetProperty(int, Property&) {
+bool SelectableObject::handleGetProperty(Property&) const {
     return false;
 }
 
-bool SelectableObject::handleSetProperty(int, Property&) {
+bool SelectableObject::handleSetProperty(Property&) {
     return false;
 }
 
-bool SelectableObject::handleGetPropertyOptions(int, PropertyOptions&) {
+bool SelectableObject::handleGetPropertyOptions(PropertyOptions&) const {
     return false;
 }
 

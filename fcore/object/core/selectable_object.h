@@ -25,10 +25,10 @@ public:
 
     /// 0 for an object without an info box.
     virtual uint16_t getInfoBoxID() const { return 0; }
-    // These answer whether the object has that property.
-    virtual bool handleGetProperty(int panel, Property& property);
-    virtual bool handleSetProperty(int panel, Property& property);
-    virtual bool handleGetPropertyOptions(int panel, PropertyOptions& options);
+    // These answer whether the object has that property. A set that does not take the value says so in its status.
+    virtual bool handleGetProperty(Property& property) const;
+    virtual bool handleSetProperty(Property& property);
+    virtual bool handleGetPropertyOptions(PropertyOptions& options) const;
 };
 
 }  // namespace vireo

@@ -85,6 +85,11 @@ public:
     /// False when the text was deleted.
     bool HANDLEPOSTEDIT(bool cancelled, bool isNew) override;
 
+    uint16_t getInfoBoxID() const override;
+    bool handleGetProperty(Property& property) const override;
+    bool handleSetProperty(Property& property) override;
+    bool handleGetPropertyOptions(PropertyOptions& options) const override;
+
     void newwrite(File& file, uddword flags) const override;
     bool readAttrib(File& file, Tag tag) override;
 

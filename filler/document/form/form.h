@@ -35,6 +35,7 @@ class TRACKINGINFO;
 class UNDOITEM;
 class Value;
 class VFBitmap;
+struct Property;
 
 /// The document: a template, or a filled form, which is a template together with what was entered into it.
 /// `activation.h` makes forms from files.
@@ -208,6 +209,11 @@ public:
     void ADDSIGNATURE(Owned<FIELDSIGNATURE> signature);
     /// Tells the user about each signature whether it is good.
     void VERIFYSIGNATURES() const;
+
+    // The info box. The two operations answer whether the form has that property.
+    static uint16_t GETINFOBOXID();
+    bool HANDLEGETPROPERTY(Property& property) const;
+    bool HANDLESETPROPERTY(Property& property);
 
     // Defined by the shell.
 

@@ -2,7 +2,6 @@
 
 #include "fcore/object/file/records.h"
 #include "filler/document/host/commands.h"
-#include "filler/document/host/tool_bar_items.h"
 #include "platform/gui/menu.h"
 #include "platform/system/code_page.h"
 
@@ -51,20 +50,19 @@ std::shared_ptr<platform::Menu> INSTALLITEMSINTOMENU(const MenuItems& items, int
 
 void MENUTOOLOBJECT::COPYREGISTEREDOBJECT(const MENUTOOLOBJECT& source) {
     menuItems = copyMenuItems(source.menuItems);
-    toolBarItems.clear();
-    for (const auto& item : source.toolBarItems) toolBarItems.push_back(Object::copy(item.get()));
+    toolBar = source.toolBar;
     builtMenu.reset();
 }
 
 void MENUTOOLOBJECT::newwrite(File& file) const {
     if (!menuItems.empty()) writeListAttrib(file, tag::menuItems, menuItems);
-    if (!toolBarItems.empty()) writeListAttrib(file, tag::toolBarItems, toolBarItems);
+    if (!toolBar.items.empty()) writeListAttrib(file, tag::toolBarItems, toolBar.items);
 }
 
 bool MENUTOOLOBJECT::readAttrib(File& file, Tag tag) {
     switch (tag) {
     case tag::menuItems: menuItems = readList<MENUITEM>(file); return true;
-    case tag::toolBarItems: toolBarItems = readList<SCRIPTITEM>(file); return true;
+    case tag::toolBarItems: toolBar.SETRIBBONITEMS(readList<RIBBONITEM>(file)); return true;
     default: return false;
     }
 }
@@ -75,7 +73,7 @@ void MENUTOOLOBJECT::read(File& file) {
         menuItems.back()->read(file);
     }
     for (int count = readOldCount(file); count > 0 && !file.failed(); --count) {
-        if (Owned<SCRIPTITEM> item = readOldToolBarItem(file)) toolBarItems.push_back(std::move(item));
+        toolBar.items.emplace_back(makeOwned<RIBBONITEMBITMAP>())->read(file);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "filler/document/form/menu_item.h"
+#include "filler/document/form/ribbon.h"
 
 namespace platform {
 struct Menu;
@@ -35,8 +36,7 @@ public:
     const std::shared_ptr<platform::Menu>& ownMenu();
 
     MenuItems menuItems;
-    /// They are kept and written back, but never shown.
-    std::vector<Owned<SCRIPTITEM>> toolBarItems;
+    RIBBON toolBar;
 
 private:
     std::shared_ptr<platform::Menu> builtMenu;

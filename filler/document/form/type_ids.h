@@ -34,6 +34,8 @@ constexpr TypeId routeStop = 81;
 constexpr TypeId route = 82;
 constexpr TypeId role = 83;
 constexpr TypeId signatureRestrict = 96;
+constexpr TypeId ribbonItem = 168;
+constexpr TypeId ribbonItemBitmap = 177;
 constexpr TypeId ddeLink = 225;
 
 }  // namespace vireo::type

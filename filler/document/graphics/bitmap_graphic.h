@@ -39,6 +39,10 @@ public:
     /// Puts the picture into the form's list, where a graphic that was cut or pasted needs it to be saved.
     void UNDOCUT();
 
+    uint16_t getInfoBoxID() const override;
+    bool handleGetProperty(Property& property) const override;
+    bool handleSetProperty(Property& property) override;
+
     // The record has the position, but none of a graphic's drawing attributes.
     void newwrite(File& file, uddword flags) const override;
     void newread(File& file, uddword& flags) override;

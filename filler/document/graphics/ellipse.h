@@ -15,6 +15,7 @@ public:
     Owned<Object> copyObject() const override { return makeOwned<VFELLIPSE>(*this); }
 
     std::string getTypeName() const override;
+    uint16_t getInfoBoxID() const override;
 
     void DISPLAY(SimpleWindow& window, Coord dx, Coord dy) override;
     /// Draws the oval as the mark of a radio button. With a frame style that is a picture of a fixed size.

@@ -157,6 +157,12 @@ public:
     /// The graphic is about to be taken out of its section.
     virtual void BEFOREREMOVE() {}
 
+    // The info box. These, and their overrides, are defined in `properties/`.
+    uint16_t getInfoBoxID() const override;
+    bool handleGetProperty(Property& property) const override;
+    bool handleSetProperty(Property& property) override;
+    bool handleGetPropertyOptions(PropertyOptions& options) const override;
+
     void newwrite(File& file, uddword flags) const override;
     void newread(File& file, uddword& flags) override;
     bool readAttrib(File& file, Tag tag) override;

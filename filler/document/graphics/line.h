@@ -39,6 +39,10 @@ public:
     void HIGHLIGHT(SimpleWindow& window, Coord dx, Coord dy) override;
     void DISPLAY(SimpleWindow& window, Coord dx, Coord dy) override;
 
+    uint16_t getInfoBoxID() const override;
+    bool handleGetProperty(Property& property) const override;
+    bool handleSetProperty(Property& property) override;
+
     void newwrite(File& file, uddword flags) const override;
     void newread(File& file, uddword& flags) override;
     bool readAttrib(File& file, Tag tag) override;

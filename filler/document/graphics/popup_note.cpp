@@ -10,11 +10,11 @@
 #include "fcore/text/window/window_control.h"
 #include "fcore/text/window/window_utilities.h"
 #include "filler/document/form/form.h"
+#include "filler/document/form/ribbon_item.h"
 #include "filler/document/graphics/child_controls.h"
 #include "filler/document/host/application.h"
 #include "filler/document/host/commands.h"
 #include "filler/document/host/form_view.h"
-#include "filler/document/host/status_line.h"
 #include "platform/gui/dialog.h"
 
 namespace vireo {
@@ -32,10 +32,9 @@ constexpr int longestText = 32000;
 
 constexpr platform::Size buttonPixels{25, 23};
 constexpr platform::Size picturePixels{17, 15};
-constexpr platform::Color paper = platform::rgb(255, 236, 139);
 
 constexpr std::string_view pictureSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 17 15">
-    <path d="M1.5.5h14v10l-4 4h-10z" fill="#fffbe0" stroke="#8a6d00"/>
+    <path d="M1.5.5h14v10l-4 4h-10z" fill="#ffec8b" stroke="#8a6d00"/>
     <path d="M15.5 10.5h-4v4M4 4.5h9M4 7.5h9M4 10.5h5" fill="none" stroke="#8a6d00"/></svg>)";
 
 platform::Layout noteLayout() {
@@ -95,11 +94,15 @@ void POPUPNOTE::HANDLECONTROLMESSAGE(const platform::CommandEvent& /*event*/) {
     EDITPROPERTIES({});
 }
 
+const platform::Image& POPUPNOTE::picture() {
+    static const platform::Image image = platform::Image::fromSvg(pictureSvg, picturePixels);
+    return image;
+}
+
 void POPUPNOTE::HANDLEOWNERDRAW(const platform::DrawItemEvent& item) {
-    static const platform::Image picture = platform::Image::fromSvg(pictureSvg, picturePixels);
-    item.canvas.fillRectangle(item.bounds, platform::Brush::solid(paper));
-    drawPictureButton(item, picture);
-    if (item.pressed) showCommandHelp(command::popupNoteTool);
+    static RIBBONITEMBITMAP _POPUPNOTEITEM(command::popupNoteTool, "POPUPNOTE", 1);
+    _POPUPNOTEITEM.DISPLAY(item, item.pressed);
+    if (item.pressed) _POPUPNOTEITEM.SETSTATUSLINE();
 }
 
 void POPUPNOTE::REMOVEMSWINDOWOBJECTS() {

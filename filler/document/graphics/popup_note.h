@@ -27,6 +27,9 @@ public:
     /// Shows the note in its dialog, where the user may change it.
     bool EDITPROPERTIES(const std::vector<GRAPHIC*>& others) override;
 
+    /// What the button of every note shows.
+    static const platform::Image& picture();
+
     bool ownsControl(int id) const override;
     void HANDLECONTROLMESSAGE(const platform::CommandEvent& event) override;
     void HANDLEOWNERDRAW(const platform::DrawItemEvent& item) override;

@@ -53,6 +53,10 @@ public:
     /// The scripts of a part are those of the object that it belongs to.
     virtual void EDITSCRIPT(int8_t kind, bool create);
 
+    uint16_t getInfoBoxID() const override;
+    bool handleGetProperty(Property& property) const override;
+    bool handleSetProperty(Property& property) override;
+
     void newwrite(File& file, uddword flags) const override;
     void newread(File& file, uddword& flags) override;
     bool readAttrib(File& file, Tag tag) override;

@@ -32,7 +32,7 @@ enum FrameMessage {
     WM_EDITFIRSTFIELD = 1805,
     WM_DELAYEDEDIT = 1807,  ///< with a field id: edits that field once the queue is quiet
     WM_REQUIREDLOGIN = 1812,
-    WM_INFOBOXSELECTION = 1813,  ///< with a panel number
+    WM_INFOBOXSELECTION = 1813,
 };
 
 void postFrameMessage(FrameMessage message, int argument = 0);

@@ -16,6 +16,7 @@
 #include "filler/connect/scripting/interpreter_client.h"
 #include "filler/document/form/constructors.h"
 #include "filler/document/form/form.h"
+#include "filler/document/form/ribbon_item.h"
 #include "filler/document/host/application.h"
 #include "filler/document/host/messages.h"
 #include "filler/shell/app/artwork.h"
@@ -101,6 +102,7 @@ Instance::~Instance() {
     CLOSEOFFVIREOSCRIPTS();
     DESTROYDDEMLCONNECTION();
     DESTROYFORMDATA();
+    DESTROYBITMAPDATA();
     shutDownDatabases();
     destroyDescribeWindow();
     DISCONNECTINFOBOXES();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace vireo {
 
 /// Gives the frame its tool bar, where and as the user left it.
@@ -15,5 +17,14 @@ void SETUPTOOLBARFILLER();
 void CONFIGUREICONBAR();
 void TOGGLEFLOATICONBAR();
 void SHOWNEXTICONBAR();
+
+// The icon sets, as the status bar offers them.
+int GETNUMBERICONDESCRIPTIONS();
+std::string GETNTHICONDESCRIPTION(int index);
+/// The position of the set that the bar has; -1 without a bar.
+int GETICONBARINDEX();
+void HANDLEICONBARCONFIGURATION(int index);
+void SHOWICONBAR(bool show);
+bool ISICONBARVISIBLE();
 
 }  // namespace vireo

@@ -126,7 +126,7 @@ void Frame::onMessage(int message, int64_t argument) {
         break;
     case WM_INFOBOXSELECTION:
         removePosted(WM_INFOBOXSELECTION);
-        CHANGEINFOBOXSELECTION(static_cast<int>(argument));
+        CHANGEINFOBOXSELECTION();
         break;
     default: break;
     }

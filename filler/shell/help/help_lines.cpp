@@ -7,6 +7,7 @@ namespace vireo {
 std::string_view helpLineOfCommand(int id) {
     if (id >= command::firstGoToPage && id <= command::lastGoToPage) return "Go to this page";
     if (id >= command::firstRecentFile && id <= command::lastRecentFile) return "Open this form again";
+    if (id >= command::firstApplication && id <= command::lastApplication) return "Start this program";
     switch (id) {
     case command::tile: return "Arranges Windows to be tiled";
     case command::cascade: return "Arranges windows to cascade from the top left";
@@ -35,6 +36,7 @@ std::string_view helpLineOfCommand(int id) {
     case command::configureToolBar: return "Customize the display of Tilebar";
     case command::floatToolBar: return "Float or dock the Tilebar";
     case command::nextToolBar: return "Show the next set of icons";
+    case command::scriptDebugger: return "Step through the form's scripts";
     case command::terminal: return "Start a terminal";
     case command::exit:
     case command::exitAndReturn: return "Exit Vireo Forms";

@@ -9,6 +9,7 @@ namespace vireo {
 /// Topics of the help file that no menu command leads to.
 namespace topic {
 constexpr uint32_t contents = 100;
+constexpr uint32_t tileBar = 232;
 constexpr uint32_t usingHelp = 4020;
 constexpr uint32_t howDoI = 4030;
 constexpr uint32_t docInfo = 1070;

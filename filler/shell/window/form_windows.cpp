@@ -9,6 +9,7 @@
 #include "filler/connect/database/database_commands.h"
 #include "filler/document/form/form.h"
 #include "filler/document/host/application.h"
+#include "filler/document/host/status_line.h"
 #include "filler/shell/bars/status_bar.h"
 #include "filler/shell/bars/tool_bar.h"
 #include "filler/shell/frame/frame.h"
@@ -121,6 +122,7 @@ void ADJUSTWINDOWTITLES() {
         const std::string key = platform::toUpper(title);
         window->container->setWindowTitle(sharing[key] > 1 ? fillIn("%s:%d", title, ++numbered[key]) : title);
     }
+    INVALIDATESTATUSCOMMENT();
 }
 
 bool FINISHALLEDITS() {

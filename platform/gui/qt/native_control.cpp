@@ -87,6 +87,7 @@ public:
         case QEvent::MouseMove:
             if (const auto handler = control->mouseHandler) {
                 handler(fromQt(*static_cast<QMouseEvent*>(event)));
+                if (event->type() == QEvent::MouseButtonDblClick) report(widget, Notification::doubleClicked);
                 return true;
             }
             return false;

@@ -1,0 +1,196 @@
+#include "filler/shell/bars/status_bar.h"
+
+#include <memory>
+
+#include "fcore/object/values/date_time_value.h"
+#include "fcore/text/rich/multi_paragraph.h"
+#include "filler/document/form/form.h"
+#include "filler/document/host/status_line.h"
+#include "filler/shell/bars/icon_catalog.h"
+#include "filler/shell/bars/status_lists.h"
+#include "filler/shell/frame/frame.h"
+#include "filler/shell/info_box/info_box.h"
+#include "filler/shell/menus/standard_menus.h"
+#include "filler/shell/window/form_state.h"
+#include "filler/shell/window/pages.h"
+#include "platform/bars/status_bar.h"
+#include "platform/system/files.h"
+
+namespace vireo {
+namespace {
+
+constexpr int clockTimer = 1;
+constexpr int clockMilliseconds = 10'000;
+
+constexpr IconDrawing iconSetsDrawing{.shapes = "M2.5 4.5h15v11h-15z", .tinted = "M2.5 4.5h15v4h-15zm5 0v4m5-4v4"};
+constexpr IconDrawing pageUpDrawing{.marks = "m12 5.5-4.5 4.5 4.5 4.5"};
+constexpr IconDrawing pageDownDrawing{.marks = "m8 5.5 4.5 4.5L8 14.5"};
+
+/// What the comment cell shows; a click leads to the next.
+enum class Comment { formName, dateAndTime, statusLine };
+
+std::string formNameText() {
+    const FormState* state = activeFormState();
+    if (!state) return platform::currentFolder().text();
+    return (state->form.filledForm ? state->form.fileName : state->form.templateFileName).text();
+}
+
+std::string dateAndTimeText() {
+    return GETPACKEDDATEVALUE(GETPACKEDDATE())
+        ->print(DateTimeRestrictType::numericDateTime12, DateSeparator::slash)
+        ->plainText();
+}
+
+/// A menu would take a single '&' as the mark of a shortcut letter.
+std::string asMenuText(std::string_view text) {
+    std::string doubled;
+    for (const char character : text) doubled.append(character == '&' ? 2 : 1, character);
+    return doubled;
+}
+
+class FrameStatusBar : public platform::StatusBar {
+public:
+    explicit FrameStatusBar(Frame& frame) : StatusBar(frame) { BUILDSTATUSBAR(); }
+
+    /// Follows a change of the active window or of its page.
+    void followWindow() {
+        const FormState* state = activeFormState();
+        const int page = state ? Form::GETCURRENTPAGENUMBER(state->currentPage) : 0;
+        for (const int cell : {statusCell::font, statusCell::pointSize, statusCell::zoom, statusCell::pageNumber}) {
+            enableCell(cell, state);
+        }
+        enableCell(statusCell::textStyle, state && !state->form.styles.empty());
+        enableCell(statusCell::pageUp, page > 1);
+        enableCell(statusCell::pageDown, state && page < state->form.GETTOTALPAGES());
+        invalidate();
+    }
+
+    std::string cellText(int cell) override {
+        const bool inForm = activeFormState() != nullptr;
+        switch (cell) {
+        case statusCell::textStyle: return textStyleName(font.styleId);
+        case statusCell::font: return !inForm ? "" : font.name.empty() ? "Helv" : font.name;
+        case statusCell::pointSize: return inForm ? std::to_string(font.size) : "";
+        case statusCell::comment: return commentText();
+        case statusCell::zoom: return std::to_string(zoomPercent()) + "%";
+        case statusCell::pageNumber: return GETPAGESTRING();
+        default: return {};
+        }
+    }
+
+    void onCellClicked(int cell) override {
+        switch (cell) {
+        case statusCell::comment: return showNextComment();
+        case statusCell::pageUp:
+        case statusCell::pageDown: HANDLEPAGEINCREMENT(cell == statusCell::pageDown); return;
+        default: return openList(cell);
+        }
+    }
+
+    void onTimer(int /*id*/) override { redraw(statusCell::comment); }
+
+    StatusFont font;
+
+private:
+    void BUILDSTATUSBAR() {
+        addCell({.id = statusCell::textStyle, .name = "Text style", .width = 90, .opensList = true});
+        addCell({.id = statusCell::font, .name = "Font", .width = 120, .opensList = true, .startsGroup = true});
+        addCell(
+            {.id = statusCell::pointSize, .name = "Point size", .width = 25, .opensList = true, .startsGroup = true});
+        addCell({.id = statusCell::comment,
+                 .name = "Click for the file, the time or the status line",
+                 .width = 250,
+                 .stretches = true,
+                 .startsGroup = true});
+        addCell({.id = statusCell::zoom, .name = "Zoom", .width = 44, .opensList = true, .startsGroup = true});
+        addCell({.id = statusCell::iconSets,
+                 .name = "Icon sets",
+                 .width = 40,
+                 .startsGroup = true,
+                 .icon = iconSetsDrawing.icon()});
+        addCell({.id = statusCell::pageUp,
+                 .name = "Previous page",
+                 .width = 24,
+                 .startsGroup = true,
+                 .icon = pageUpDrawing.icon()});
+        addCell({.id = statusCell::pageNumber, .name = "Page", .width = 67, .opensList = true});
+        addCell({.id = statusCell::pageDown, .name = "Next page", .width = 24, .icon = pageDownDrawing.icon()});
+        followWindow();
+        show();
+    }
+
+    std::string commentText() const {
+        switch (comment) {
+        case Comment::formName: return formNameText();
+        case Comment::dateAndTime: return dateAndTimeText();
+        default: return _STATUSSTRING;
+        }
+    }
+
+    void showNextComment() {
+        comment = comment == Comment::formName      ? Comment::dateAndTime
+                  : comment == Comment::dateAndTime ? Comment::statusLine
+                                                    : Comment::formName;
+        comment == Comment::dateAndTime ? startTimer(clockTimer, clockMilliseconds) : stopTimer(clockTimer);
+        redraw(statusCell::comment);
+    }
+
+    void openList(int cell) {
+        const StatusList list = statusListOf(cell, font);
+        platform::Menu menu;
+        for (int index = 0; index < std::ssize(list.items); ++index) {
+            menu.items.push_back(commandItem(asMenuText(list.items[index]), index + 1));
+            menu.items.back().checked = index == list.current;
+        }
+        if (menu.items.empty()) return;
+        const std::optional<int> chosen = platform::trackPopupMenu(*this, menu, toScreen(cellBounds(cell).topLeft()));
+        if (!chosen) return;
+        chooseStatusItem(cell, *chosen - 1);
+        SETUPINFOBOX(false);
+    }
+
+    Comment comment = Comment::formName;
+};
+
+std::unique_ptr<FrameStatusBar> _STATUSWND;
+
+}  // namespace
+
+platform::StatusBar* theStatusBar() {
+    return _STATUSWND.get();
+}
+
+void SETUPSTATUSBAR() {
+    if (theFrame()) _STATUSWND = std::make_unique<FrameStatusBar>(*theFrame());
+}
+
+void HANDLESTATUSCLOSE() {
+    _STATUSWND.reset();
+}
+
+void INVALIDATESTATUSCOMMENT() {
+    if (_STATUSWND) _STATUSWND->redraw(statusCell::comment);
+}
+
+void INVALIDATESTATUSZOOMLEVEL() {
+    if (_STATUSWND) _STATUSWND->redraw(statusCell::zoom);
+}
+
+void INVALIDATESTATUSPAGE() {
+    if (_STATUSWND) _STATUSWND->followWindow();
+}
+
+void SETSTATUSFONTINFO(std::string_view face, int size) {
+    if (!_STATUSWND) return;
+    StatusFont& font = _STATUSWND->font;
+    if (std::exchange(font.name, face) != face) _STATUSWND->redraw(statusCell::font);
+    if (std::exchange(font.size, size) != size) _STATUSWND->redraw(statusCell::pointSize);
+}
+
+void SETSTATUSFONTSTYLE(int position) {
+    if (_STATUSWND && std::exchange(_STATUSWND->font.styleId, position) != position) {
+        _STATUSWND->redraw(statusCell::textStyle);
+    }
+}
+
+}  // namespace vireo

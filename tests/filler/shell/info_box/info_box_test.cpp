@@ -1,0 +1,189 @@
+#include "filler/shell/info_box/info_box.h"
+
+#include <gmock/gmock.h>
+
+#include "filler/document/fields/text.h"
+#include "filler/document/form/form.h"
+#include "filler/document/properties/palette.h"
+#include "filler/document/properties/property_ids.h"
+#include "filler/shell/info_box/info_box_window.h"
+#include "filler/shell/info_box/shown_properties.h"
+#include "tests/support/filler.h"
+
+namespace vireo {
+namespace {
+
+using namespace samples;
+using platform::color::red;
+
+constexpr Point emptySpot{6000, 4000};
+
+class InfoBox : public test::FillerTest {
+protected:
+    InfoBox() { app.newForm(Template("Memo").field("Text")); }
+
+    /// Leaves it selected.
+    GRAPHIC& draw(int tool, Point corner = {1440, 1440}) {
+        app.command(tool);
+        app.dragOnPage(corner, {corner.x + 1440, corner.y + 720});
+        return *app.annotations().back();
+    }
+
+    InfoBoxWindow* box() { return dynamic_cast<InfoBoxWindow*>(app.findWindow("INFOBOX")); }
+
+    platform::Control& control(int property) {
+        if (!box()) app.command(command::properties);
+        if (!box()) throw std::runtime_error("The info box does not open");
+        box()->showPageOf((*box())[property]);
+        return (*box())[property];
+    }
+
+    void enter(int property, std::string_view text) {
+        app.fill(control(property), text);
+        app.press("Enter");
+    }
+
+    void pickColor(int property, int index) {
+        app.click(control(property));
+        auto* picker = dynamic_cast<platform::ColorPicker*>(app.findWindow("COLORPICKER"));
+        ASSERT_TRUE(picker);
+        app.click(*picker, picker->swatchBounds(index).centre());
+    }
+};
+
+TEST_F(InfoBox, ColorOfARectangleIsRepaintedAndSaved) {
+    draw(command::rectangleTool);
+    pickColor(property::fillColor, FINDINCOLORPALETTE(red));
+    EXPECT_EQ(app.pixel(app.display(), app.pixelOf({2000, 1800})), red);
+    EXPECT_FALSE(app.enabled(command::undo));
+    pickColor(property::penColor, noColorIndex);
+    EXPECT_TRUE(control(property::noPen).isChecked());
+
+    app.saveAndReopen();
+    EXPECT_EQ(app.pixel(app.display(), app.pixelOf({2000, 1800})), red);
+    EXPECT_EQ(app.annotations().at(0)->penColor, noColor);
+}
+
+TEST_F(InfoBox, FollowsTheSelectionChangesAllOfItAndClosesWithoutOne) {
+    const GRAPHIC& line = draw(command::lineTool);
+    const GRAPHIC& oval = draw(command::ellipseTool, {4000, 1440});
+    EXPECT_TRUE(control(property::fillColor).isEnabled());
+    app.clickPage({2160, 1800});
+    EXPECT_EQ(box()->text(), "Line Properties");
+    EXPECT_FALSE(box()->find(property::fillColor));
+
+    app.clickPage({4000, 1800}, test::Ui::withShift);
+    app.choose(control(property::penStyle), "Dots");
+    EXPECT_EQ(line.penStyle, platform::PenStyle::dot);
+    EXPECT_EQ(oval.penStyle, platform::PenStyle::dot);
+
+    app.clickPage(emptySpot);
+    EXPECT_FALSE(box());
+}
+
+TEST_F(InfoBox, TypedLengthsMoveAndSizeAndNonsenseIsPutBack) {
+    const GRAPHIC& rectangle = draw(command::rectangleTool);
+    enter(property::width, "2");
+    enter(property::right, "3");
+    enter(property::top, "-1");
+    EXPECT_EQ(rectangle.GETWIDTH(), 2000);
+    EXPECT_EQ(rectangle.GETX(), 1000);
+    EXPECT_EQ(rectangle.GETY(), 0);
+
+    const std::string shown = control(property::width).text();
+    for (const char* nonsense : {"wide", "", "9999999"}) {
+        enter(property::width, nonsense);
+        EXPECT_EQ(control(property::width).text(), shown) << nonsense;
+    }
+    EXPECT_EQ(rectangle.GETWIDTH(), 2000);
+}
+
+TEST_F(InfoBox, EditingKeysStayInTheBoxAndATypedValueCountsWhenItIsLeft) {
+    const GRAPHIC& rectangle = draw(command::rectangleTool);
+    app.fill(control(property::left), "52");
+    app.press("Home");
+    app.press("Del");
+    app.display().setFocus();
+    app.clickPage(emptySpot);
+    ASSERT_EQ(app.annotations().size(), 1U);
+    EXPECT_EQ(rectangle.GETX(), 2000);
+}
+
+TEST_F(InfoBox, SidesAndCornersOfARectangle) {
+    const RECT& rectangle = *as<RECT>(&draw(command::rectangleTool));
+    const uint8_t allSides = rectangle.borders;
+    app.click(control(property::firstSide));
+    EXPECT_EQ(rectangle.borders, allSides & ~8);
+    app.click(control(property::firstSide));
+    EXPECT_EQ(rectangle.borders, allSides);
+
+    EXPECT_FALSE(control(property::firstCorner).isEnabled());
+    app.choose(control(property::cornerSize), "Small");
+    app.click(control(property::firstCorner));
+    app.choose(control(property::cornerSize), "Large");
+    EXPECT_EQ(rectangle.corners, makeCorners(0, 4, 4, 4));
+}
+
+TEST_F(InfoBox, TextInEditTakesItsPropertiesAndKeepsThem) {
+    app.command(command::textTool);
+    app.clickPage({1440, 1440});
+    app.type("Urgent");
+    app.press("Shift+Home");
+    app.click(control(property::bold));
+    EXPECT_EQ(shownPanel(), panel::textInEdit);
+    enter(property::typedPointSize, "500");
+    EXPECT_EQ(control(property::typedPointSize).text(), "127");
+    enter(property::typedPointSize, "24");
+    pickColor(property::textColor, FINDINCOLORPALETTE(red));
+    app.choose(control(property::justification), "Right");
+    app.clickPage(emptySpot);
+
+    app.saveAndReopen();
+    EXPECT_GT(test::countPixels(app.grab(app.display()), red), 50);
+    app.clickPage(emptySpot);
+    SHOWOBJECTINFO(*app.annotations().at(0));
+    EXPECT_TRUE(control(property::bold).isChecked());
+    EXPECT_EQ(control(property::typedPointSize).text(), "24");
+    EXPECT_EQ(control(property::justification).text(), "Right");
+}
+
+TEST_F(InfoBox, FieldInEditKeepsItsEntry) {
+    app.type("Ann");
+    app.press("Shift+Home");
+    app.click(control(property::italic));
+    EXPECT_EQ(shownPanel(), panel::fieldInEdit);
+    EXPECT_TRUE(control(property::italic).isChecked());
+    app.clickButton(*box(), "Close");
+    app.press("End");
+    app.type(" Lee\t");
+    EXPECT_EQ(app.value("Text"), "Ann Lee");
+}
+
+TEST_F(InfoBox, FormRefusesARevisionOutOfRangeAndAHelpFileThatIsNotThere) {
+    app.pick(command::closeForm);
+    app.newForm(Template("Memo").label("Memo", {0, 0, 2000, 300}));
+    app.command(command::pageProperties);
+    ASSERT_EQ(shownPanel(), panel::form);
+    enter(property::templateRevision, "255");
+    enter(property::templateRevision, "256");
+    EXPECT_EQ(app.takeBeeps(), 1);
+    EXPECT_EQ(app.form().templateRevision, 255);
+
+    enter(property::helpFile, "Gone.hlp");
+    EXPECT_EQ(app.form().helpFile, "");
+    app.folder.write("Mixed Case.hlp", "");
+    app.answerFileDialog(app.path("Mixed Case.hlp").native());
+    app.click(control(property::chooseHelpFile));
+    EXPECT_THAT(control(property::helpFile).text(), testing::EndsWith("Mixed Case.hlp"));
+}
+
+TEST(ColorPalette, RunsFromWhiteToBlackWithoutRepeats) {
+    ASSERT_EQ(colorPalette().size(), 240U);
+    for (int index = 0; index < 240; ++index) EXPECT_EQ(FINDINCOLORPALETTE(GETCOLORFROMPALETTE(index)), index);
+    EXPECT_EQ(colorPalette().front(), platform::color::white);
+    EXPECT_EQ(colorPalette().back(), platform::color::black);
+    EXPECT_EQ(FINDINCOLORPALETTE(platform::rgb(1, 2, 3)), 0);
+}
+
+}  // namespace
+}  // namespace vireo
