@@ -8,6 +8,7 @@
 #include "filler/document/graphics/bitmap_graphic.h"
 #include "filler/document/graphics/line.h"
 #include "platform/system/files.h"
+#include "samples/link_design.h"
 #include "samples/workbench.h"
 
 namespace vireo::samples {
@@ -109,6 +110,10 @@ Template& Template::procedures(std::string source) {
 
 Template& Template::menuItem(std::string popup, std::string itemName, std::string caption, std::string body) {
     return then([=](Workbench& bench) { bench.addMenuItem(popup, itemName, caption, body); });
+}
+
+Template& Template::link(const Link& design) {
+    return with([design](Form& form) { design.addTo(form); });
 }
 
 Template& Template::with(std::function<void(Form&)> change) {

@@ -22,6 +22,7 @@ class GRAPHIC;
 
 namespace vireo::samples {
 
+class Link;
 class Workbench;
 
 /// The text styles that every template has.
@@ -65,6 +66,9 @@ public:
     /// Gives the form a menu bar of its own, the standard one, and puts an item that runs `body` at the end of the
     /// pop-up with that title. A pop-up that the bar lacks goes before "Window".
     Template& menuItem(std::string popup, std::string itemName, std::string caption, std::string body);
+
+    /// Links fields, which may come later in the template, to a database table; see link_design.h.
+    Template& link(const Link& design);
 
     /// Changes the finished form in any other way: options, menus, a query, a route.
     Template& with(std::function<void(Form&)> change);

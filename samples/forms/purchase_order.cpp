@@ -1,5 +1,7 @@
+#include "filler/connect/database/sample_database.h"
 #include "samples/forms/sample_forms.h"
 #include "samples/forms/stationery.h"
+#include "samples/link_design.h"
 
 namespace vireo::samples {
 namespace {
@@ -29,6 +31,9 @@ For Row = 1 To 12
     If Not IsNull(Price.Value) Then Price.Value = Int(Price.Value * (100 - Percent) + 0.5) / 100
 Next)";
 
+const std::string database(sampleDataSource);
+constexpr int itemRows = 12;
+
 void addOrder(Template& form) {
     constexpr Coord top = bodyTop + headingHeight;
     addHeading(form, "ORDER", bodyTop);
@@ -42,7 +47,7 @@ void addSupplier(Template& form, Coord headingTop) {
     const Coord top = headingTop + headingHeight;
     const Coord second = top + fieldHeight;
     addHeading(form, "SUPPLIER", headingTop);
-    form.field("SupplierCode", text(8).title("Code").at(columns(0, 2, top)))
+    form.field("SupplierCode", pickedFrom(text(8), database, "suppliers", "code", {"code", "company"}).title("Code").at(columns(0, 2, top)))
         .field("Supplier", text(50).title("Company *").required().at(columns(2, 7, top)))
         .field("Telephone", text(20).at(columns(9, 3, top)))
         .field("Address", text(80).at(columns(0, 9, second)))
@@ -60,7 +65,7 @@ void addItems(Template& form, Coord headingTop) {
                                      {"Quantity", integer(1, 9999), 800, ""},
                                      {"Unit price", money(0), 1100, "Total"},
                                      {"Amount", money(0).disabled().formula(lineAmount), 1200}},
-                         .rows = 12,
+                         .rows = itemRows,
                          .columnTotals = true,
                          .place = columns(0, 12, headingTop + headingHeight)});
 }
@@ -81,6 +86,14 @@ void addDelivery(Template& form) {
                              .byDefault("Freight")
                              .at(columns(6, 6, top + fieldHeight)))
         .field("Instructions", text().multiLine().at(columns(0, 12, top + 2 * fieldHeight, 2 * fieldHeight)));
+}
+
+/// In the order's own tables a code comes before what it looks up, so that the stored name or price has the last word.
+void addLinks(Template& form) {
+    form.link(Link(database, "suppliers").key("code", "SupplierCode").column("company", "Supplier").column("telephone", "Telephone").column("address", "Address").column("terms", "Terms").lookUpOnly());
+    form.link(Link(database, "items").key("code", "Items_A2").column("description", "Items_B2").column("price", "Items_D2").rows(itemRows).lookUpOnly());
+    form.link(Link(database, "order_lines").key("order_number", "OrderNumber").column("item", "Items_A2").column("description", "Items_B2").column("quantity", "Items_C2").column("unit_price", "Items_D2").rows(itemRows));
+    form.link(Link(database, "orders").key("order_number", "OrderNumber").column("order_date", "OrderDate").column("buyer", "Buyer").column("department", "Department").column("supplier_code", "SupplierCode").column("supplier", "Supplier").column("terms", "Terms").column("needed_by", "NeededBy").column("notes", "Notes"));
 }
 
 }  // namespace
@@ -108,6 +121,7 @@ Template purchaseOrder() {
     addHeading(form, "CONDITIONS OF PURCHASE", 4290);
     form.label(conditions, columns(0, 12, 4290 + headingHeight, 2400));
     addFooter(form, "Form PUR-03", "Send invoices to Accounts Payable at the address above.");
+    addLinks(form);
     return form;
 }
 

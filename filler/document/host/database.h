@@ -19,7 +19,7 @@ void registerDatabaseConstructors();
 /// Tells the link library the minor version of the file being read.
 void SETDBDLLSAVEDVERSION(uint8_t minor);
 
-/// Whether an object is a query, of this layout or the earlier one.
+/// Whether an object is a `DBQUERY`.
 bool isQuery(const Object& object);
 
 /// Reads a `DBQUERY` of a template of version 0.9 or older, which stands there without a type id.

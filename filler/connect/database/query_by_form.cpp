@@ -1,0 +1,145 @@
+// The Query command, and the steps through what it has found.
+
+#include <algorithm>
+
+#include "fcore/text/window/choose_from_list.h"
+#include "fcore/text/window/message_box.h"
+#include "filler/connect/database/database_commands.h"
+#include "filler/connect/database/field_links.h"
+#include "filler/connect/database/query_dialog.h"
+#include "filler/connect/database/shown_records.h"
+#include "filler/document/fields/form_field.h"
+#include "filler/document/form/form.h"
+#include "filler/document/host/application.h"
+#include "filler/document/host/commands.h"
+#include "filler/document/host/cursors.h"
+#include "filler/document/host/menus.h"
+#include "filler/document/host/messages.h"
+
+namespace vireo {
+namespace {
+
+/// With more, the user is warned before they are listed.
+constexpr size_t mostRecordsForList = 50;
+
+/// The records that Next and Previous walk through.
+struct QueryResults : Attachment {
+    QueryResults(DBTABLE& queried, int formRow, Records found)
+        : table(queried), row(formRow), records(std::move(found)) {}
+
+    DBTABLE& table;
+    int row;
+    Records records;
+    int shown = 0;
+};
+
+Answer ask(Msg question) {
+    return askQuestion(_HMAINWND, true, generalHelp, _HELPFILENAME, LOADRCSTRING(question));
+}
+
+/// A row of a table whose rows share their keys cannot show a record of other keys beside the rest, so the whole table
+/// follows when the keys change.
+void showRecord(DBTABLE& table, int row, const DBRECORD& record) {
+    const Row before = table.linkedRow(row);
+    SETRECORDINTOFIELDS(table, row, record);
+    const Row after = table.linkedRow(row);
+    const auto sameKey = [](const ColumnValue& a, const ColumnValue& b) { return !a.key || a.value == b.value; };
+    if (sharesKeysP(table) && !std::equal(before.begin(), before.end(), after.begin(), sameKey)) keysChanged(table);
+}
+
+void browseFrom(Form& form, DBTABLE& table, int row, const Records& records, int index) {
+    auto results = std::make_unique<QueryResults>(table, row, records);
+    results->shown = index;
+    form.queryResults = std::move(results);
+    ENABLEMENU(command::nextRecord);
+}
+
+void chooseRecord(Form& form, DBTABLE& table, int row, const Records& records) {
+    const Values choices(records.begin(), records.end());
+    const Value* chosen = chooseValueFromMenu(choices, "Choose Record From Query", _HMAINWND, _HELPFILENAME);
+    if (!chosen) return;
+    const auto index = static_cast<int>(std::find(choices.begin(), choices.end(), chosen) - choices.begin());
+    browseFrom(form, table, row, records, index);
+    showRecord(table, row, *records[index]);
+}
+
+void takeFirstRecords(Form& form, DBTABLE& table, int row, const Records& records) {
+    const int rows = NUMBERRECORDSLINKED(table);
+    const Answer fillTable = rows > 1 ? ask(Msg::fillTableWithRecords) : Answer::no;
+    if (fillTable == Answer::yes) {
+        for (int i = 0; i < std::min<ptrdiff_t>(rows, std::ssize(records)); ++i) showRecord(table, i, *records[i]);
+        return;
+    }
+    browseFrom(form, table, row, records, 0);
+    if (fillTable == Answer::no) showRecord(table, row, *records.front());
+}
+
+void HANDLEQUERYRESULTS(Form& form, DBTABLE& table, int row, const Records& records) {
+    if (records.empty()) return ERRORMESSAGE(Msg::noRecordsFound, false);
+    if (records.size() == 1) return showRecord(table, row, *records.front());
+
+    Answer choose = ask(Msg::chooseRecord);
+    if (choose == Answer::yes && records.size() > mostRecordsForList) choose = ask(Msg::chooseAmongManyRecords);
+    if (choose == Answer::yes) chooseRecord(form, table, row, records);
+    if (choose == Answer::no) takeFirstRecords(form, table, row, records);
+}
+
+SqlResult runQuery(DBTABLE& table, const std::vector<QUERYPAIR>& pairs) {
+    const WaitCursor wait(LOADRCSTRING(Msg::queryingDatabase));
+    return table.database->EXECUTESQL(queryStatement(table, pairs), true);
+}
+
+/// False when the user did not get to run a query.
+bool USERQUERYDB(DBTABLE& table, Form& form, int row) {
+    if (!table.OPENDATABASE()) return false;
+    std::vector<QUERYPAIR> pairs = CREATEQUERYPAIRS(table, row);
+    if (!DBQUERYDLGPROC(table.tableName.value_or(DBOBJECTNAME()).name.value_or(""), pairs)) return false;
+
+    form.queryResults.reset();
+    DISABLEMENU(command::nextRecord);
+    const SqlResult found = runQuery(table, pairs);
+    if (!found.failed) HANDLEQUERYRESULTS(form, table, row, found.records);
+    form.pendingChanges.commit();
+    return true;
+}
+
+void stepThroughResults(Form& form, int step) {
+    auto* results = static_cast<QueryResults*>(form.queryResults.get());
+    const int index = results ? results->shown + step : -1;
+    if (index < 0 || index >= std::ssize(results->records)) return;
+    results->shown = index;
+    const Ref<DBRECORD> record = results->records[index];
+    showRecord(results->table, results->row, *record);
+    form.pendingChanges.commit();
+}
+
+FORMFIELD* lastEditedFieldOf(const Form& form) {
+    return lastEditedField && lastEditedField->GETFORM() == &form ? lastEditedField : nullptr;
+}
+
+}  // namespace
+
+bool canQueryP(const Form& form) {
+    const FORMFIELD* field = lastEditedFieldOf(form);
+    return field && field->HASATTRIBUTESP();
+}
+
+void QUERYDBFORUSER(Form& form) {
+    const FORMFIELD* field = lastEditedFieldOf(form);
+    if (!field) return ERRORMESSAGE(Msg::queryNeedsField);
+    if (!field->HASATTRIBUTESP()) return ERRORMESSAGE(Msg::noDatabaseLinks);
+    for (Object* link : field->dbAttributes) {
+        const auto& attribute = static_cast<DBATTRIBUTE&>(*link);
+        if (USERQUERYDB(*attribute.table, form, GETTABLERECORDNUMBER(attribute, *field))) return;
+    }
+}
+
+void HANDLENEXTQUERY(Form& form) {
+    stepThroughResults(form, 1);
+}
+
+void HANDLEPREVIOUSQUERY(Form& form) {
+    stepThroughResults(form, -1);
+}
+
+}  // namespace vireo

@@ -1,0 +1,177 @@
+#include "filler/connect/database/shown_records.h"
+
+#include <algorithm>
+
+#include "fcore/object/core/scoped.h"
+#include "filler/connect/database/field_links.h"
+#include "filler/connect/database/field_values.h"
+#include "filler/document/form/form.h"
+#include "filler/document/host/cursors.h"
+#include "filler/document/host/database.h"
+#include "filler/document/host/messages.h"
+#include "filler/document/host/undo.h"
+#include "filler/document/tables/table.h"
+
+namespace vireo {
+
+const Object* _DBTABLEBEINGSET = nullptr;
+
+namespace {
+
+/// While it lives, changes of the fields do not flow back into the table, not even by way of other tables.
+class Filling {
+public:
+    explicit Filling(const DBTABLE& table) : current(_DBTABLEBEINGSET, &table) { tables.push_back(&table); }
+    ~Filling() { tables.pop_back(); }
+
+    static bool includes(const DBTABLE& table) { return std::count(tables.begin(), tables.end(), &table) > 0; }
+
+private:
+    static inline std::vector<const DBTABLE*> tables;
+    Scoped<const Object*> current;
+};
+
+void SETVALUEINTOFIELD(const DBATTRIBUTE& attribute, int row, Value* value) {
+    FORMFIELD* field = GETFIELDAT(attribute, row);
+    // Setting a key again would have the other tables that share it read again.
+    if (field && !(attribute.key && showsFetchedValue(*field, field->value.get(), value))) {
+        setFromDatabase(*field, value);
+    }
+}
+
+void CLEARFIELDS(DBTABLE& table) {
+    const Filling filling(table);
+    const int rows = NUMBERRECORDSLINKED(table);
+    for (const Owned<DBATTRIBUTE>& attribute : table.attributes) {
+        for (int row = 0; row < rows && !attribute->key; ++row) SETVALUEINTOFIELD(*attribute, row, nullptr);
+    }
+}
+
+DBRECORD& recordAt(DBTABLE& table, size_t index) {
+    while (table.records.size() <= index) {
+        table.records.push_back(makeRef<DBRECORD>(RecordStatus::added, table.attributes.size()));
+    }
+    return *table.records[index];
+}
+
+void SETVALUEINTORECORD(DBTABLE& table, int index, int column, const Ref<Value>& value) {
+    if (index < 0 || (!value && index >= std::ssize(table.records))) return;
+    DBRECORD& record = recordAt(table, index);
+    if (Value::Eql(record.getValue(column), value.get())) return;
+    record.setValue(value, column);
+    if (record.status == RecordStatus::fetched) record.status = RecordStatus::changed;
+}
+
+/// Records that were read under other keys are none of the form's business any more.
+void forgetRecords(DBTABLE& table) {
+    if (!table.lastRead) return;
+    table.records.clear();
+    table.currentRecord = 0;
+    table.lastRead.reset();
+}
+
+void READQUERY(DBTABLE& table, int row, bool fillAll) {
+    const SqlResult found = table.QUERYDB(table.linkedRow(row));
+    if (found.failed) return;
+    if (!fillAll) {
+        if (!found.records.empty()) SETRECORDINTOFIELDS(table, row, *found.records.front());
+        return;
+    }
+    table.lastRead = found.records;
+    if (!found.records.empty()) SETRECORDSINTOFIELDS(table, found.records);
+}
+
+/// Shows the records from `first` on in the runs. The plain fields are the same for all of them.
+void scrollTo(DBTABLE& table, int first) {
+    storeShownRows(table);
+    table.currentRecord = first;
+    const Filling filling(table);
+    const Scoped noUndo(_DISABLEUNDOP, true);
+    const int rows = NUMBERRECORDSLINKED(table);
+    for (int column = 0; column < std::ssize(table.attributes); ++column) {
+        const DBATTRIBUTE& attribute = *table.attributes[column];
+        for (int row = 0; row < rows && spansCellsP(attribute); ++row) {
+            const bool exists = first + row < std::ssize(table.records);
+            SETVALUEINTOFIELD(attribute, row, exists ? table.records[first + row]->getValue(column) : nullptr);
+        }
+        // An undo step would now change another record.
+        const FORMFIELD* field = GETFIELDAT(attribute, 0);
+        if (Form* form = field ? field->GETFORM() : nullptr) form->CLEARUNDO();
+    }
+}
+
+}  // namespace
+
+void MAYBEQUERY(DBTABLE& table, int row, bool fillAll) {
+    if (table.databaseType == DatabaseType::dde) return ERRORMESSAGE(Msg::programmingError);
+    if (!table.queryMode || !ALLKEYSFILLEDP(table, row)) return;
+    const WaitCursor wait(LOADRCSTRING(Msg::queryingDatabase));
+    READQUERY(table, row, fillAll);
+}
+
+void keysChanged(DBTABLE& table) {
+    forgetRecords(table);
+    MAYBEQUERY(table, 0, true);
+}
+
+void SETRECORDINTOFIELDS(DBTABLE& table, int row, const DBRECORD& record) {
+    const Filling filling(table);
+    for (size_t column = 0; column < std::min(table.attributes.size(), record.count()); ++column) {
+        const DBATTRIBUTE& attribute = *table.attributes[column];
+        SETVALUEINTOFIELD(attribute, row, record.getValue(static_cast<int>(column)));
+        if (attribute.key && column < record.cells.size() && !record.cells[column].exact) {
+            table.inexactKeys.push_back(GETFIELDLINKVALUEPROC(attribute, row));
+        }
+    }
+}
+
+void SETRECORDSINTOFIELDS(DBTABLE& table, Records records) {
+    CLEARFIELDS(table);
+    table.currentRecord = 0;
+    table.records = records;
+    records.resize(std::min<size_t>(records.size(), NUMBERRECORDSLINKED(table)));
+    for (int row = 0; row < std::ssize(records); ++row) SETRECORDINTOFIELDS(table, row, *records[row]);
+}
+
+void storeShownRows(DBTABLE& table) {
+    const int rows = NUMBERRECORDSLINKED(table);
+    for (int column = 0; column < std::ssize(table.attributes); ++column) {
+        const DBATTRIBUTE& attribute = *table.attributes[column];
+        for (int row = 0; row < rows && spansCellsP(attribute); ++row) {
+            SETVALUEINTORECORD(table, table.currentRecord + row, column, GETFIELDLINKVALUEPROC(attribute, row));
+        }
+    }
+}
+
+void setAttributeValue(Object& link, FORMFIELD& field, Value* value) {
+    auto& attribute = static_cast<DBATTRIBUTE&>(link);
+    DBTABLE& table = *attribute.table;
+    if (Filling::includes(table)) return;
+    if (table.databaseType == DatabaseType::odbc) {
+        SETVALUEINTORECORD(table, GETRECORDNUMBER(attribute, field), table.GETLISTBOXITEMINDEX(&attribute), value);
+        if (!attribute.key) return;
+    }
+
+    const int row = GETTABLERECORDNUMBER(attribute, field);
+    const bool fillAll = NUMBERRECORDSLINKED(table) > 1 && !spansCellsP(attribute);
+    if (fillAll) forgetRecords(table);
+    // Undo brings back by itself what the key had replaced, edits included.
+    if (row >= 0 && !_DOINGUNDOP) MAYBEQUERY(table, row, fillAll);
+}
+
+int recordCount(const Object& table) {
+    return static_cast<int>(static_cast<const DBTABLE&>(table).records.size());
+}
+
+int currentRecord(const Object& table) {
+    return static_cast<const DBTABLE&>(table).currentRecord;
+}
+
+void SETRECORDSINTOFIELDS(Object& table, int first) {
+    scrollTo(static_cast<DBTABLE&>(table), first);
+}
+
+/// A scroll bar without links has no records to move through, which needs no preparation.
+void TABLE::CHECKNONLINKEDSCROLLTABLE(Form&) {}
+
+}  // namespace vireo

@@ -1,0 +1,68 @@
+#include <gmock/gmock.h>
+
+#include "filler/connect/database/sample_database.h"
+#include "platform/system/code_page.h"
+#include "platform/system/files.h"
+#include "platform/system/folders.h"
+#include "tests/support/database.h"
+#include "tests/support/filler.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+
+class PurchaseOrder : public FillerTest {
+protected:
+    void placeOrder() {
+        app.newSampleForm("Purchase Order");
+        app.enter("OrderNumber", "1042");
+        app.enter("Buyer", "Ann");
+        app.onDialog("Pick List", [&](platform::Dialog& dialog) {
+            app.choose(dialog[100], "CAFE                Caf\xE9 Lumi\xE8re Catering", true);
+        });
+        app.clickField("SupplierCode");
+        EXPECT_EQ(app.value("Telephone"), "555-0177");
+        app.enter("Items_A2", "C010");
+        app.enter("Items_C2", "3");
+        EXPECT_EQ(app.value("Items_E2"), "$56.70");
+        app.enter("Items_A3", "P014");
+        app.enter("Items_C3", "2");
+        app.enter("Items_D3", "9");
+        app.saveAs("Order.VFM");
+    }
+
+    void expectOrderIn(DatabaseClient& database) {
+        EXPECT_THAT(database.rows("SELECT order_number, buyer, supplier, terms FROM orders"),
+                    ElementsAre("1042|Ann|Café Lumière Catering|On delivery"));
+        EXPECT_THAT(database.rows("SELECT item, quantity FROM order_lines ORDER BY item"),
+                    ElementsAre("C010|3", "P014|2"));
+
+        app.newSampleForm("Purchase Order");
+        app.enter("OrderNumber", "1042");
+        EXPECT_EQ(app.value("Address"), "21 Market Square, Port Ellery");
+        EXPECT_EQ(app.value("Items_B3"), "Laboratory notebook");
+        EXPECT_EQ(app.value("Items_D3"), "$9.00") << "the order's price, not the catalog's";
+        EXPECT_EQ(app.value("Items_E14"), "$74.70");
+    }
+};
+
+TEST_F(PurchaseOrder, WorksOnTheSampleDatabaseWithoutAnySetUp) {
+    setenv("XDG_DATA_HOME", app.folder.path("odd; 100% #1?").c_str(), true);
+    SampleDatabase database;
+    placeOrder();
+    expectOrderIn(database);
+    EXPECT_GT(platform::readFile(platform::dataFolder() / vireo::sampleDatabaseFile).value_or("").size(), 0u);
+}
+
+TEST_F(PurchaseOrder, FollowsADataSourceOfTheSameNameToPostgreSQL) {
+    TestDatabase database(Engine::postgres);
+    database.addAlias(vireo::sampleDataSource);
+    const platform::Path script = platform::programDirectory() / vireo::sampleDatabaseScript;
+    database.run(platform::fromUtf8(platform::readFile(script).value()));
+    placeOrder();
+    expectOrderIn(database);
+}
+
+}  // namespace
+}  // namespace test

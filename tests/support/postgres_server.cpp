@@ -1,0 +1,95 @@
+#include "tests/support/postgres_server.h"
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <thread>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include "platform/system/process.h"
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Debian keeps the server's programs off the PATH, in a folder for each version.
+fs::path programFolder() {
+    fs::path newest;
+    for (const fs::directory_entry& version : fs::directory_iterator("/usr/lib/postgresql")) {
+        if (fs::exists(version.path() / "bin/postgres")) newest = std::max(newest, version.path());
+    }
+    return newest / "bin";
+}
+
+/// Null when the tests run as a user whom the server accepts.
+const passwd* standIn() {
+    return geteuid() == 0 ? getpwnam("nobody") : nullptr;
+}
+
+void require(bool done, const char* what) {
+    if (!done) throw std::runtime_error(std::string("PostgreSQL: cannot ") + what);
+}
+
+}  // namespace
+
+PostgresServer::PostgresServer(std::string_view user, std::string_view password) : folder("/tmp/vireo-pg-XXXXXX") {
+    // The test's own temporary folder is closed to the stand-in, and too long a path for a socket.
+    require(mkdtemp(folder.data()), "make a folder");
+    if (const passwd* owner = standIn()) require(chown(folder.c_str(), owner->pw_uid, owner->pw_gid) == 0, "hand over");
+    require(succeeds("initdb", {"-D", folder + "/data", "-U", trustedUser, "-E", "UTF8", "--no-locale", "--no-sync",
+                                "--wal-segsize=1", "-A", "trust"}),
+            "make a cluster");
+    std::ofstream(folder + "/data/pg_hba.conf")
+        << "local all " << trustedUser << " trust\nlocal all all scram-sha-256\n";
+    start();
+    const std::string role = "CREATE USER " + std::string(user) + " SUPERUSER PASSWORD '" + std::string(password) + "'";
+    require(succeeds("psql", {"-X", "-h", folder, "-U", trustedUser, "-d", "postgres", "-c", role}), "add a user");
+}
+
+PostgresServer::~PostgresServer() {
+    stop();
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
+
+void PostgresServer::start() {
+    server = std::make_unique<platform::Process>(
+        commandFor("postgres", {"-D", folder + "/data", "-k", folder, "-h", "", "-F", "-B", "4MB"}),
+        platform::Path(folder));
+    while (!succeeds("pg_isready", {"-h", folder, "-U", trustedUser, "-d", "postgres"})) {
+        require(server->started() && !server->poll(), "start the server");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+void PostgresServer::stop() {
+    if (server && server->started() && !server->poll()) {
+        kill(server->id(), SIGQUIT);
+        server->wait();
+    }
+    server.reset();
+}
+
+std::vector<std::string> PostgresServer::commandFor(std::string_view program,
+                                                    const std::vector<std::string>& arguments) const {
+    std::vector<std::string> command = {"setpriv", "--pdeathsig=QUIT"};
+    if (const passwd* owner = standIn()) {
+        command.insert(command.end(), {"--reuid=" + std::to_string(owner->pw_uid),
+                                       "--regid=" + std::to_string(owner->pw_gid), "--clear-groups"});
+    }
+    command.insert(command.end(), {"sh", "-c", R"(exec "$@" >>log 2>&1)", "sh", programFolder() / program});
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return command;
+}
+
+bool PostgresServer::succeeds(std::string_view program, const std::vector<std::string>& arguments) const {
+    platform::Process process(commandFor(program, arguments), platform::Path(folder));
+    return process.started() && process.wait() == 0;
+}
+
+}  // namespace test
