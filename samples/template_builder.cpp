@@ -112,6 +112,10 @@ Template& Template::menuItem(std::string popup, std::string itemName, std::strin
     return then([=](Workbench& bench) { bench.addMenuItem(popup, itemName, caption, body); });
 }
 
+Template& Template::menuCommand(std::string popup, std::string caption, int command) {
+    return then([=](Workbench& bench) { bench.addMenuCommand(popup, caption, command); });
+}
+
 Template& Template::link(const Link& design) {
     return with([design](Form& form) { design.addTo(form); });
 }

@@ -66,6 +66,8 @@ public:
     /// Gives the form a menu bar of its own, the standard one, and puts an item that runs `body` at the end of the
     /// pop-up with that title. A pop-up that the bar lacks goes before "Window".
     Template& menuItem(std::string popup, std::string itemName, std::string caption, std::string body);
+    /// The same for one of the filler's own commands.
+    Template& menuCommand(std::string popup, std::string caption, int command);
 
     /// Links fields, which may come later in the template, to a database table; see link_design.h.
     Template& link(const Link& design);

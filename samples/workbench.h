@@ -12,6 +12,7 @@
 #include "samples/template_builder.h"
 
 namespace vireo {
+class MENUITEM;
 class TEXT;
 enum class FIELDTYPE : uint8_t;
 }  // namespace vireo
@@ -58,8 +59,10 @@ public:
     void addTable(const std::string& name, const Table& design);
     void addMenuItem(const std::string& popup, const std::string& name, const std::string& caption,
                      std::string_view body);
+    void addMenuCommand(const std::string& popup, const std::string& caption, int command);
 
 private:
+    MENUITEM& appendToMenu(const std::string& popup, const std::string& caption);
     /// Marks the unnamed fields that the scripts mention, so that the form's module declares them.
     void markReferencedFields();
     void shapeField(FORMFIELD& field, const Field& design, Coord top);

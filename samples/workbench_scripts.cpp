@@ -77,11 +77,19 @@ void Workbench::addFieldScripts(FORMFIELD& field, const Field& design) {
     add(FieldScript::formula, design.formulaScript);
 }
 
-void Workbench::addMenuItem(const std::string& popup, const std::string& name, const std::string& caption,
-                            std::string_view body) {
+MENUITEM& Workbench::appendToMenu(const std::string& popup, const std::string& caption) {
     if (built->menuItems.empty()) built->menuItems = itemsOf(*makeExecutionMenu());
     MenuItems& items = popupTitled(built->menuItems, popup).subItems;
-    MENUITEM& item = *items.emplace_back(makeItem(MENUITEM::Kind::command, caption));
+    return *items.emplace_back(makeItem(MENUITEM::Kind::command, caption));
+}
+
+void Workbench::addMenuCommand(const std::string& popup, const std::string& caption, int command) {
+    appendToMenu(popup, caption).commandId = command;
+}
+
+void Workbench::addMenuItem(const std::string& popup, const std::string& name, const std::string& caption,
+                            std::string_view body) {
+    MENUITEM& item = appendToMenu(popup, caption);
     item.menuName = name;
     item.fixedCommand = false;
     addScript(item, 0, "", body);

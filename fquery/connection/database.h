@@ -109,7 +109,7 @@ public:
     /// Sorted.
     std::vector<DBOBJECTNAME> FINDTABLENAMESFORSOURCE();
     std::vector<std::string> GETDBTABLEATTRIBUTENAMES(const DBOBJECTNAME& table);
-    /// Nothing when there is no such column.
+    /// Nothing when there is no such column, in this or any other case.
     std::optional<SqlType> GETCOLUMNATTRIBUTES(const DBOBJECTNAME& table, std::string_view column);
     /// The driver is asked once for each type. Null when it refuses.
     const TypeInformation* GETDATATYPEINFORMATION(SqlType sqlType);
@@ -127,6 +127,7 @@ private:
     std::unique_ptr<odbc::Connection> logIn();
     bool BROWSECONNECT(odbc::Connection& attempt);
     void readDriverLimits();
+    std::vector<ResultColumn> columnsOf(const DBOBJECTNAME& table);
     bool requireConnection() const;
     void forgetLostConnection();
 

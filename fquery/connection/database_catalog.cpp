@@ -38,6 +38,20 @@ TypeInformation readType(odbc::Statement& statement) {
     return found;
 }
 
+std::vector<ResultColumn> listColumns(odbc::Connection& connection, const DBOBJECTNAME& table) {
+    std::vector<ResultColumn> columns;
+    odbc::Statement statement(connection);
+    statement.listColumns(table);
+    while (statement.fetch()) {
+        // The driver takes the table's name for a pattern, in which '_' is any character.
+        if (!platform::equalsIgnoringCase(textAt(statement, tableColumn).value_or(""), table.name.value_or(""))) continue;
+        std::string name = textAt(statement, columnNameColumn).value_or("");
+        const std::optional<int32_t> code = numberAt(statement, dataTypeColumn);
+        if (!name.empty() && code) columns.push_back({std::move(name), odbc::sqlTypeOf(*code)});
+    }
+    return columns;
+}
+
 }  // namespace
 
 std::vector<DBOBJECTNAME> DATABASE::FINDTABLENAMESFORSOURCE() {
@@ -56,24 +70,29 @@ std::vector<DBOBJECTNAME> DATABASE::FINDTABLENAMESFORSOURCE() {
     return names;
 }
 
+std::vector<ResultColumn> DATABASE::columnsOf(const DBOBJECTNAME& table) {
+    if (!requireConnection()) return {};
+    std::vector<ResultColumn> columns = listColumns(*connection, table);
+    if (!columns.empty()) return columns;
+    // A server may have changed the case of a name that was given to it bare.
+    const std::vector<DBOBJECTNAME> tables = FINDTABLENAMESFORSOURCE();
+    const DBOBJECTNAME* listed = FINDDATABASENAME(table, tables);
+    return listed ? listColumns(*connection, *listed) : columns;
+}
+
 std::vector<std::string> DATABASE::GETDBTABLEATTRIBUTENAMES(const DBOBJECTNAME& table) {
     std::vector<std::string> names;
-    if (!requireConnection()) return names;
-    odbc::Statement statement(*connection);
-    statement.listColumns(table, std::nullopt);
-    while (statement.fetch()) {
-        std::string name = textAt(statement, columnNameColumn).value_or("");
-        if (!name.empty()) names.push_back(std::move(name));
-    }
+    for (const ResultColumn& column : columnsOf(table)) names.push_back(column.name);
     return names;
 }
 
 std::optional<SqlType> DATABASE::GETCOLUMNATTRIBUTES(const DBOBJECTNAME& table, std::string_view column) {
-    if (!requireConnection()) return std::nullopt;
-    odbc::Statement statement(*connection);
-    statement.listColumns(table, std::string(column));
-    const std::optional<int32_t> code = statement.fetch() ? numberAt(statement, dataTypeColumn) : std::nullopt;
-    return code ? std::optional(static_cast<SqlType>(*code)) : std::nullopt;
+    std::optional<SqlType> inAnotherCase;
+    for (const ResultColumn& listed : columnsOf(table)) {
+        if (listed.name == column) return listed.sqlType;
+        if (platform::equalsIgnoringCase(listed.name, column)) inAnotherCase = listed.sqlType;
+    }
+    return inAnotherCase;
 }
 
 const TypeInformation* DATABASE::GETDATATYPEINFORMATION(SqlType sqlType) {

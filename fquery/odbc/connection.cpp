@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "fquery/library/messages.h"
 #include "fquery/odbc/calls.h"
 #include "platform/system/code_page.h"
 
@@ -26,7 +25,7 @@ SQLULEN isolationBit(Isolation isolation) {
 Diagnostics Diagnostics::take(void* connection, void* statement) {
     constexpr size_t mostRecords = 20;
     Diagnostics found;
-    while (found.states.size() < mostRecords) {
+    while (found.records.size() < mostRecords) {
         TextBuffer<SQL_SQLSTATE_SIZE> state;
         TextBuffer<256> message;
         SQLINTEGER nativeCode = 0;
@@ -34,14 +33,13 @@ Diagnostics Diagnostics::take(void* connection, void* statement) {
                                     message.size, &message.length))) {
             break;
         }
-        found.messages += (found.states.empty() ? "" : "\n") + platform::fromUtf8(message.text());
-        found.states.push_back(state.text());
+        found.records.push_back({state.text(), platform::fromUtf8(message.text())});
     }
     return found;
 }
 
 bool Diagnostics::hasState(std::string_view prefix) const {
-    return std::any_of(states.begin(), states.end(), [=](std::string_view state) { return state.starts_with(prefix); });
+    return std::any_of(records.begin(), records.end(), [=](const Record& record) { return record.state.starts_with(prefix); });
 }
 
 void Diagnostics::REPORTODBCDBERROR(std::string_view sql, std::string_view caption) const {
@@ -49,13 +47,30 @@ void Diagnostics::REPORTODBCDBERROR(std::string_view sql, std::string_view capti
     constexpr std::string_view ellipsis = "...";
     const std::string_view general = LOADDRCSTRING(DatabaseText::databaseError);
 
-    std::string text(messages.empty() ? general : messages);
+    std::string text(records.empty() ? general : "");
+    for (const Record& record : records) text += (text.empty() ? "" : "\n") + record.message;
     if (sql.size() > longestStatement) {
         text.append("\n").append(sql.substr(0, longestStatement - ellipsis.size())).append(ellipsis);
     } else if (!sql.empty()) {
         text.append("\n").append(sql);
     }
     DBERRORMESSAGESTRING(text, caption.empty() ? general : caption);
+}
+
+bool Diagnostics::EXTREPORTODBCDBERROR(std::string_view sql, std::string_view state, DatabaseText plainer,
+                                       std::string_view stopState) const {
+    const auto firstOf = [this](std::string_view wanted) {
+        return std::find_if(records.begin(), records.end(),
+                            [=](const Record& record) { return platform::equalsIgnoringCase(record.state, wanted); });
+    };
+    const auto stop = firstOf(stopState);
+    if (stop == records.begin()) return false;
+    if (firstOf(state) < stop) {
+        DBDLLERRORMESSAGE(plainer);
+    } else {
+        Diagnostics{{records.begin(), stop}}.REPORTODBCDBERROR(sql);
+    }
+    return true;
 }
 
 Connection::Connection(const ConnectionSettings& settings) {

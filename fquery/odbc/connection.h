@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fquery/connection/database.h"
+#include "fquery/library/messages.h"
 
 namespace vireo::odbc {
 
@@ -21,10 +22,17 @@ struct Diagnostics {
     bool hasState(std::string_view prefix) const;
     /// Shows the messages, followed by the statement, in the error box.
     void REPORTODBCDBERROR(std::string_view sql = {}, std::string_view caption = {}) const;
+    /// The same for the records before the first of `stopState`. One of `state` has the `plainer` text shown in place
+    /// of all that. False, with nothing shown, when there are no such records.
+    bool EXTREPORTODBCDBERROR(std::string_view sql, std::string_view state, DatabaseText plainer,
+                              std::string_view stopState) const;
 
-    std::vector<std::string> states;
-    /// In the code page, one a line.
-    std::string messages;
+    struct Record {
+        std::string state;
+        /// In the code page.
+        std::string message;
+    };
+    std::vector<Record> records;
 };
 
 /// What can be asked of a driver.

@@ -6,7 +6,6 @@
 #include "fcore/object/core/scoped.h"
 #include "fquery/library/library.h"
 #include "fquery/odbc/calls.h"
-#include "fquery/odbc/connection.h"
 #include "platform/system/code_page.h"
 
 namespace vireo::odbc {
@@ -22,17 +21,16 @@ SQLSMALLINT parameterType(const SqlStatement::Parameter& parameter) {
     return parameter.bytes.size() > longestVarChar ? SQL_LONGVARCHAR : SQL_VARCHAR;
 }
 
-/// Drivers of ODBC 3 do not always translate their codes for dates and times.
-SqlType sqlTypeOf(SQLSMALLINT code) {
+}  // namespace
+
+SqlType sqlTypeOf(int code) {
     switch (code) {
     case SQL_TYPE_DATE: return SqlType::date;
     case SQL_TYPE_TIME: return SqlType::time;
     case SQL_TYPE_TIMESTAMP: return SqlType::timestamp;
-    default: return SqlType{code};
+    default: return static_cast<SqlType>(code);
     }
 }
-
-}  // namespace
 
 Statement::Statement(Connection& owner) : connection(owner) {
     check(SQLAllocStmt(connection.handle(), &statement));
@@ -41,14 +39,13 @@ Statement::Statement(Connection& owner) : connection(owner) {
 Statement::~Statement() {
     // No lock is held while the user reads the message.
     if (statement) SQLFreeStmt(statement, SQL_DROP);
-    if (failure) Diagnostics{.messages = messages}.REPORTODBCDBERROR(shownText);
+    if (failure) diagnostics.REPORTODBCDBERROR(shownText);
 }
 
 bool Statement::check(int result) {
     if (SQL_SUCCEEDED(result) || result == SQL_NO_DATA) return true;
-    const Diagnostics diagnostics = Diagnostics::take(connection.handle(), statement);
+    diagnostics = Diagnostics::take(connection.handle(), statement);
     connection.notice(diagnostics);
-    messages = diagnostics.messages;
     failure = true;
     return false;
 }
@@ -79,10 +76,10 @@ bool Statement::listTables() {
     return !failure && check(SQLTables(statement, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0));
 }
 
-bool Statement::listColumns(const DBOBJECTNAME& table, const std::optional<std::string>& column) {
-    std::optional<std::string> owner = inUtf8(table.owner), name = inUtf8(table.name), pattern = inUtf8(column);
+bool Statement::listColumns(const DBOBJECTNAME& table) {
+    std::optional<std::string> owner = inUtf8(table.owner), name = inUtf8(table.name);
     return !failure && check(SQLColumns(statement, nullptr, 0, charsOf(owner), lengthOf(owner), charsOf(name),
-                                        lengthOf(name), charsOf(pattern), lengthOf(pattern)));
+                                        lengthOf(name), nullptr, 0));
 }
 
 bool Statement::listTypes(SqlType type) {

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "fquery/connection/database.h"
+#include "fquery/odbc/connection.h"
 
 namespace vireo::odbc {
 
-class Connection;
+/// Drivers of ODBC 3 do not always translate their codes for dates and times.
+SqlType sqlTypeOf(int code);
 
 /// A statement handle, for one statement or catalog call. The user is told of a failure when it goes.
 class Statement {
@@ -23,8 +24,7 @@ public:
     /// `text` is UTF-8.
     bool execute(std::string text);
     bool listTables();
-    /// Of one table; without a name, all of them.
-    bool listColumns(const DBOBJECTNAME& table, const std::optional<std::string>& column);
+    bool listColumns(const DBOBJECTNAME& table);
     bool listTypes(SqlType type);
 
     int64_t rowCount();
@@ -43,7 +43,7 @@ private:
     Connection& connection;
     void* statement = nullptr;
     bool failure = false;
-    std::string messages;
+    Diagnostics diagnostics;
     std::string shownText;
 };
 

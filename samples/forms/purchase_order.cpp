@@ -1,4 +1,5 @@
 #include "filler/connect/database/sample_database.h"
+#include "filler/document/host/commands.h"
 #include "samples/forms/sample_forms.h"
 #include "samples/forms/stationery.h"
 #include "samples/link_design.h"
@@ -108,7 +109,10 @@ Template purchaseOrder() {
     addHeading(form, "NOTES FOR THE SUPPLIER", 7470);
     form.field("Notes", text().title("").multiLine().at(columns(0, 12, 7470 + headingHeight, 1000)));
     form.button("ToDelivery", "On to delivery", "NeededBy.Edit", columns(9, 3, 8800, 320));
-    form.menuItem("F&orm", "Discount", "Take Off a &Discount...", takeOffDiscount);
+    form.menuItem("F&orm", "Discount", "Take Off a &Discount...", takeOffDiscount)
+        .menuCommand("F&orm", "&Query...", command::query)
+        .menuCommand("F&orm", "Ne&xt Record", command::nextRecord)
+        .menuCommand("F&orm", "Pre&vious Record", command::previousRecord);
     addFooter(form, "Form PUR-03", "* Required.  Delivery and conditions are on page 2.");
 
     form.page();

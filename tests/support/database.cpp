@@ -67,6 +67,12 @@ void TestDatabase::addAlias(std::string_view alias) {
     addSource(alias, true);
 }
 
+void TestDatabase::restartServer() {
+    disconnect();
+    postgres->stop();
+    postgres->start();
+}
+
 void TestDatabase::addSource(std::string_view source, bool withLogin) {
     settings += "[" + std::string(source) + "]\n";
     if (postgres) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "fquery/connection/database.h"
 #include "tests/support/scratch_folder.h"
 
@@ -43,6 +45,9 @@ enum class Engine { sqlite, postgres };
 
 /// Names the instances of a test that runs on each engine.
 void PrintTo(Engine engine, std::ostream* out);
+inline auto everyEngine() {
+    return testing::Values(Engine::sqlite, Engine::postgres);
+}
 
 /// An empty database behind the data source `name`, with ODBC settings that last as long as it does.
 class TestDatabase : public DatabaseClient {
@@ -59,7 +64,8 @@ public:
     /// Defines one more data source that leads here.
     void addAlias(std::string_view alias);
 
-    PostgresServer& server() { return *postgres; }
+    /// Only for PostgreSQL. The server may have stopped already.
+    void restartServer();
 
 private:
     void addSource(std::string_view source, bool withLogin);

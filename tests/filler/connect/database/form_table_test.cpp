@@ -1,0 +1,109 @@
+#include "tests/filler/connect/database/linked_form.h"
+
+namespace test {
+namespace {
+
+using namespace vireo;
+using namespace vireo::samples;
+
+/// Three rows show the five lines of an order. The form does not know their last column.
+class FormTable : public LinkedFormTest {
+protected:
+    FormTable() {
+        office.run("CREATE TABLE lines (ord INTEGER, item VARCHAR(8), qty INTEGER CHECK (qty < 100), remark TEXT)");
+        office.run("INSERT INTO lines VALUES (1, 'a', 1, 'ra'), (1, 'b', 2, 'rb'), (1, 'c', 3, 'rc'), (1, 'd', 4, 'rd'), "
+                   "(1, 'e', 5, 're'), (2, 'z', 9, 'rz')");
+        before = lines();
+        app.newForm(Template("Order")
+                        .field("Order", integer())
+                        .table("T", {.columns = {{"Item", text()}, {"Qty", integer()}}, .rows = 3, .scrollBar = true})
+                        .link(Link(TestDatabase::name, "lines").key("ord", "Order").column("item", "T_A2").column("qty", "T_B2").rows(3)));
+        app.enter("Order", "1");
+    }
+
+    std::vector<std::string> lines() { return office.rows("SELECT * FROM lines ORDER BY ord, item"); }
+    std::string shownItems() { return app.value("T_A2") + app.value("T_A3") + app.value("T_A4"); }
+    void scroll(platform::ScrollCode code) {
+        app.scroll(*app.controls(app.display(), platform::ControlKind::scrollBar).at(0), platform::Orientation::vertical, code);
+    }
+
+    std::vector<std::string> before;
+};
+
+INSTANTIATE_TEST_SUITE_P(On, FormTable, everyEngine());
+
+TEST_P(FormTable, SavingKeepsTheRecordsAndColumnsThatItDoesNotShow) {
+    EXPECT_EQ(shownItems(), "abc");
+    app.enter("T_B2", "11");
+    app.enter("T_A3", "");
+    app.enter("T_B3", "");
+    office.run("INSERT INTO lines VALUES (1, 'f', 6, 'theirs')");
+    for (int times = 0; times < 2; ++times) {
+        save();
+        EXPECT_THAT(lines(), ElementsAre("1|a|11|ra", "1|c|3|rc", "1|d|4|rd", "1|e|5|re", "1|f|6|theirs", "2|z|9|rz"));
+    }
+}
+
+TEST_P(FormTable, EditsSurviveScrollingAndReopening) {
+    app.enter("T_B2", "11");
+    scroll(platform::ScrollCode::lineDown);
+    EXPECT_EQ(shownItems(), "bcd");
+    app.enter("T_B4", "44");
+    app.saveAndReopen();
+    app.enter("T_B2", "22");
+    save();
+    EXPECT_THAT(lines(), ElementsAre("1|a|11|ra", "1|b|22|rb", "1|c|3|rc", "1|d|44|rd", "1|e|5|re", "2|z|9|rz"));
+}
+
+TEST_P(FormTable, AnotherKeyBringsItsOwnRecordsAndAnEmptyOneWritesNothing) {
+    app.enter("Order", "2");
+    EXPECT_EQ(shownItems(), "z");
+    save();
+    app.enter("Order", "");
+    save();
+    EXPECT_EQ(lines(), before);
+
+    app.enter("Order", "3");
+    save();
+    before.push_back("3|z|9|NULL");
+    EXPECT_EQ(lines(), before);
+}
+
+TEST_P(FormTable, ARefusedLineLeavesAllTheOldOnes) {
+    app.enter("T_B2", "11");
+    app.enter("T_B4", "100");
+    save();
+    EXPECT_THAT(app.takeMessages(), ElementsAre(HasSubstr("INSERT INTO lines")));
+    EXPECT_EQ(lines(), before);
+    EXPECT_TRUE(app.form().modified);
+
+    app.enter("T_B4", "99");
+    save();
+    EXPECT_THAT(lines(), ElementsAre("1|a|11|ra", "1|b|2|rb", "1|c|99|rc", "1|d|4|rd", "1|e|5|re", "2|z|9|rz"));
+}
+
+using LostServer = FormTable;
+INSTANTIATE_TEST_SUITE_P(On, LostServer, testing::Values(Engine::postgres));
+
+TEST_P(LostServer, InTheMiddleOfAWriteBackLeavesTheOldRowsAndTheFormModified) {
+    // The second line that is inserted pulls the plug.
+    office.run("CREATE FUNCTION crash() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+               "COPY (SELECT 1) TO PROGRAM 'kill -QUIT `head -1 postmaster.pid`'; PERFORM pg_sleep(200); END $$");
+    office.run("CREATE TRIGGER crash AFTER INSERT ON lines FOR EACH ROW WHEN (NEW.qty = 66) EXECUTE FUNCTION crash()");
+    app.enter("T_B3", "66");
+    save();
+    EXPECT_THAT(app.takeMessages(), ElementsAre(HasSubstr("INSERT INTO lines")));
+    EXPECT_TRUE(app.form().modified);
+
+    office.restartServer();
+    EXPECT_EQ(lines(), before);
+
+    office.run("DROP TRIGGER crash ON lines");
+    save();
+    EXPECT_FALSE(app.form().modified);
+    before[1] = "1|b|66|rb";
+    EXPECT_EQ(lines(), before);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,160 @@
+#include "fquery/connection/connections.h"
+#include "platform/system/files.h"
+#include "tests/filler/connect/database/linked_form.h"
+
+namespace test {
+namespace {
+
+using namespace vireo;
+using namespace vireo::samples;
+
+using SingleRecord = LinkedFormTest;
+INSTANTIATE_TEST_SUITE_P(On, SingleRecord, everyEngine());
+
+TEST_P(SingleRecord, IsInsertedThenUpdatedAndComesBackIntact) {
+    app.newForm(person());
+    app.enter("Id", "7");
+    app.enter("Name", "O'Hara");
+    app.enter("Pay", "1234567.89");
+    app.enter("Hired", "3/14/2027");
+    const std::string pay = app.value("Pay"), hired = app.value("Hired");
+    save();
+    EXPECT_THAT(office.rows("SELECT name, notes, hired FROM people WHERE pay = 1234567.89"),
+                ElementsAre("O'Hara|NULL|2027-03-14"));
+
+    app.enter("Notes", "caf\xE9\nau lait");
+    save();
+    EXPECT_FALSE(app.form().modified);
+    EXPECT_THAT(office.rows("SELECT notes FROM people WHERE id > 3"), ElementsAre("café\nau lait"));
+
+    app.newForm(person());
+    app.enter("Id", "7");
+    EXPECT_EQ(app.value("Name"), "O'Hara");
+    EXPECT_EQ(app.value("Notes"), "caf\xE9\nau lait");
+    EXPECT_EQ(app.value("Pay"), pay);
+    EXPECT_EQ(app.value("Hired"), hired);
+
+    app.enter("Id", "1");
+    EXPECT_EQ(app.value("Notes"), "");
+    app.command(command::undo);
+    EXPECT_EQ(app.value("Id") + app.value("Name"), "7O'Hara");
+}
+
+TEST_P(SingleRecord, WhatReadingCutOrRoundedIsNotWrittenBack) {
+    const std::string foreign = "Łódź";
+    const std::string notes(5000, 'n');
+    GETDATABASECONNECTION(TestDatabase::name)->CONNECT();
+    GETDATABASECONNECTION(TestDatabase::name)->EXECUTESQL(SqlStatement("UPDATE people SET pay = 1.2345, name = ").stored({foreign}).write(", notes = ").text(notes), false);
+    app.newForm(person());
+    app.enter("Id", "1");
+    app.saveAndReopen();
+    app.enter("Hired", "1/2/2027");
+    save();
+    EXPECT_THAT(office.rows("SELECT * FROM people WHERE id = 1"), ElementsAre("1|" + foreign + "|" + notes + "|1.2345|2027-01-02"));
+}
+
+TEST_P(SingleRecord, IsReadOnceAllKeysAreFilled) {
+    app.newForm(person(Link(TestDatabase::name, "people").key("id", "Id").key("name", "Name").column("notes").column("pay", "Pay")));
+    app.enter("Id", "2");
+    EXPECT_EQ(app.value("Pay"), "");
+    save();
+    app.enter("Name", "Bob Lee");
+    EXPECT_EQ(app.value("Pay"), "20.00");
+    EXPECT_EQ(names().size(), 3u);
+}
+
+TEST_P(SingleRecord, TheLinkDecidesWhetherItIsReadOrWritten) {
+    const auto renameAnn = [&](void (*setting)(DBTABLE&)) {
+        app.newForm(person(peopleLink().with(setting)));
+        app.enter("Id", "1");
+        const std::string read = app.value("Name");
+        app.enter("Name", "Amy");
+        save();
+        app.command(command::closeForm);
+        platform::removeFile(app.path("Saved.VFM"));
+        return read + "/" + names().front();
+    };
+    EXPECT_EQ(renameAnn([](DBTABLE& table) { table.updateMode = false; }), "Ann Lee/Ann Lee");
+    EXPECT_EQ(renameAnn([](DBTABLE& table) { table.connection.readOnly = true; }), "Ann Lee/Ann Lee");
+    EXPECT_EQ(renameAnn([](DBTABLE& table) { table.queryMode = false; }), "/Amy");
+}
+
+TEST_P(SingleRecord, AHostileTableNameIsAnErrorAndTheEntriesStayInTheFile) {
+    app.newForm(person(peopleLink("people; delete from people")));
+    const auto dismiss = [&](platform::Dialog& box) { app.clickButton(box, "OK"); };
+    app.onDialog("Database Error", dismiss);
+    app.enter("Id", "1");
+    app.onDialog("Database Error", dismiss);
+    app.takeMessages();
+    app.form().fileName = app.path("Saved.VFM");
+    save();
+    EXPECT_TRUE(app.form().modified);
+    EXPECT_EQ(names().size(), 3u);
+
+    app.restart();
+    app.openForm("Saved.VFM");
+    EXPECT_EQ(app.value("Id"), "1");
+}
+
+TEST_P(SingleRecord, AFormStaysOpenWhenTheSaveBeforeClosingIsRefused) {
+    office.run("CREATE UNIQUE INDEX one_name ON people (name)");
+    app.newForm(person());
+    app.enter("Id", "1");
+    save();
+    app.enter("Name", "Bob Lee");
+    app.answer("Yes");
+    app.command(command::closeForm);
+    EXPECT_THAT(app.takeMessages(), ElementsAre(HasSubstr("before closing?"), HasSubstr("UPDATE people SET")));
+    ASSERT_TRUE(app.hasForm());
+
+    app.enter("Name", "Amy");
+    save();
+    EXPECT_FALSE(app.form().modified);
+    EXPECT_THAT(names(), ElementsAre("Amy", "Bob Lee", "Cy Dorn"));
+}
+
+TEST_P(SingleRecord, APickListSetsTheKeyAndAListHoldsTheColumn) {
+    app.newForm(Template("Pick")
+                    .field("Boss", pickedFrom(comboBox({}), TestDatabase::name, "people", "name", {"name"}))
+                    .field("Id", pickedFrom(integer(), TestDatabase::name, "people", "id", {"name"}))
+                    .field("Name")
+                    .link(Link(TestDatabase::name, "people").key("id", "Id").column("name", "Name")));
+    EXPECT_EQ(app.listOf("Boss").itemText(2), "Cy Dorn");
+    app.onDialog("Pick List", [&](platform::Dialog& dialog) { app.choose(dialog[100], "Bob Lee             2", true); });
+    app.clickField("Id");
+    EXPECT_EQ(app.value("Id"), "2");
+    EXPECT_EQ(app.value("Name"), "Bob Lee");
+}
+
+TEST_P(SingleRecord, ScriptsRunStatementsOfTheirOwn) {
+    app.newForm(Template("Script").button("Go", "Go", R"vss(
+        Dim Office As DB, Found As DBRecords
+        Set Office = New DB("Office")
+        Set Found = Office.executesql("UPDATE people SET name = 'Amy' WHERE id = 1")
+        Office.Commit
+        Print Found Is Nothing
+        Set Found = Office.executesql("select id, name, notes from people order by id")
+        Print Found.Count & Found.GetRecord(0).GetAttribute(1) & Found.GetRecord(2).GetAttribute(0) * 2
+        Print IsNull(Found.GetRecord(0).GetAttribute(2)) & IsNull(Found.GetRecord(0).GetAttribute(9))
+        Print Found.GetRecord(3) Is Nothing)vss"));
+    app.clickButton(app.display(), "Go");
+    EXPECT_THAT(app.takeMessages(), ElementsAre("-1", "3Amy6", "-1-1", "-1"));
+    EXPECT_EQ(names().front(), "Amy");
+}
+
+TEST_P(SingleRecord, WithoutAutocommitAScriptDecides) {
+    app.newForm(person(peopleLink().with([](DBTABLE& table) { table.connection.autocommit = false; }))
+                    .button("Drop", "Drop", "Dim Office As New DB(\"Office\")\nOffice.Rollback")
+                    .button("Keep", "Keep", "Dim Office As New DB(\"Office\")\nOffice.Commit"));
+    app.enter("Id", "1");
+    for (const char* button : {"Drop", "Keep"}) {
+        EXPECT_EQ(names().front(), "Ann Lee");
+        app.enter("Name", button);
+        save();
+        app.clickButton(app.display(), button);
+    }
+    EXPECT_EQ(names().front(), "Keep");
+}
+
+}  // namespace
+}  // namespace test
