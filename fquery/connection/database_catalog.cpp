@@ -44,7 +44,8 @@ std::vector<ResultColumn> listColumns(odbc::Connection& connection, const DBOBJE
     statement.listColumns(table);
     while (statement.fetch()) {
         // The driver takes the table's name for a pattern, in which '_' is any character.
-        if (!platform::equalsIgnoringCase(textAt(statement, tableColumn).value_or(""), table.name.value_or(""))) continue;
+        if (!platform::equalsIgnoringCase(textAt(statement, tableColumn).value_or(""), table.name.value_or("")))
+            continue;
         std::string name = textAt(statement, columnNameColumn).value_or("");
         const std::optional<int32_t> code = numberAt(statement, dataTypeColumn);
         if (!name.empty() && code) columns.push_back({std::move(name), odbc::sqlTypeOf(*code)});

@@ -39,7 +39,8 @@ Diagnostics Diagnostics::take(void* connection, void* statement) {
 }
 
 bool Diagnostics::hasState(std::string_view prefix) const {
-    return std::any_of(records.begin(), records.end(), [=](const Record& record) { return record.state.starts_with(prefix); });
+    return std::any_of(records.begin(), records.end(),
+                       [=](const Record& record) { return record.state.starts_with(prefix); });
 }
 
 void Diagnostics::REPORTODBCDBERROR(std::string_view sql, std::string_view caption) const {

@@ -1,4 +1,4 @@
--- The tables of the sample forms. The filler runs this when it makes the sample SQLite database; it suits
+-- The tables of the sample forms. The filler runs this when it makes the sample SQLite database. It suits
 -- PostgreSQL as well. Forms match columns by their position, so new ones belong at the end.
 
 CREATE TABLE suppliers (

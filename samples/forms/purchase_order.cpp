@@ -48,7 +48,9 @@ void addSupplier(Template& form, Coord headingTop) {
     const Coord top = headingTop + headingHeight;
     const Coord second = top + fieldHeight;
     addHeading(form, "SUPPLIER", headingTop);
-    form.field("SupplierCode", pickedFrom(text(8), database, "suppliers", "code", {"code", "company"}).title("Code").at(columns(0, 2, top)))
+    form.field("SupplierCode", pickedFrom(text(8), database, "suppliers", "code", {"code", "company"})
+                                   .title("Code")
+                                   .at(columns(0, 2, top)))
         .field("Supplier", text(50).title("Company *").required().at(columns(2, 7, top)))
         .field("Telephone", text(20).at(columns(9, 3, top)))
         .field("Address", text(80).at(columns(0, 9, second)))
@@ -91,10 +93,36 @@ void addDelivery(Template& form) {
 
 /// In the order's own tables a code comes before what it looks up, so that the stored name or price has the last word.
 void addLinks(Template& form) {
-    form.link(Link(database, "suppliers").key("code", "SupplierCode").column("company", "Supplier").column("telephone", "Telephone").column("address", "Address").column("terms", "Terms").lookUpOnly());
-    form.link(Link(database, "items").key("code", "Items_A2").column("description", "Items_B2").column("price", "Items_D2").rows(itemRows).lookUpOnly());
-    form.link(Link(database, "order_lines").key("order_number", "OrderNumber").column("item", "Items_A2").column("description", "Items_B2").column("quantity", "Items_C2").column("unit_price", "Items_D2").rows(itemRows));
-    form.link(Link(database, "orders").key("order_number", "OrderNumber").column("order_date", "OrderDate").column("buyer", "Buyer").column("department", "Department").column("supplier_code", "SupplierCode").column("supplier", "Supplier").column("terms", "Terms").column("needed_by", "NeededBy").column("notes", "Notes"));
+    form.link(Link(database, "suppliers")
+                  .key("code", "SupplierCode")
+                  .column("company", "Supplier")
+                  .column("telephone", "Telephone")
+                  .column("address", "Address")
+                  .column("terms", "Terms")
+                  .lookUpOnly());
+    form.link(Link(database, "items")
+                  .key("code", "Items_A2")
+                  .column("description", "Items_B2")
+                  .column("price", "Items_D2")
+                  .rows(itemRows)
+                  .lookUpOnly());
+    form.link(Link(database, "order_lines")
+                  .key("order_number", "OrderNumber")
+                  .column("item", "Items_A2")
+                  .column("description", "Items_B2")
+                  .column("quantity", "Items_C2")
+                  .column("unit_price", "Items_D2")
+                  .rows(itemRows));
+    form.link(Link(database, "orders")
+                  .key("order_number", "OrderNumber")
+                  .column("order_date", "OrderDate")
+                  .column("buyer", "Buyer")
+                  .column("department", "Department")
+                  .column("supplier_code", "SupplierCode")
+                  .column("supplier", "Supplier")
+                  .column("terms", "Terms")
+                  .column("needed_by", "NeededBy")
+                  .column("notes", "Notes"));
 }
 
 }  // namespace

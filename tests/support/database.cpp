@@ -4,6 +4,8 @@
 #include <ostream>
 #include <stdexcept>
 
+#include <odbcinst.h>
+
 #include "filler/connect/database/sample_database.h"
 #include "fquery/connection/connections.h"
 #include "platform/system/files.h"
@@ -14,22 +16,31 @@ namespace test {
 
 using namespace vireo;
 
+namespace {
+
+/// In the home folder of the test run.
+const char* settingsFile() {
+    return std::getenv("ODBCINI");
+}
+
+}  // namespace
+
 DatabaseClient::DatabaseClient(std::string_view dataSource)
     : database(makeRef<DATABASE>(dataSource, DatabaseType::odbc, ConnectionProperties())) {}
 
-SqlResult DatabaseClient::execute(std::string_view sql, bool isQuery) {
-    SqlResult result = database->CONNECT() ? database->EXECUTESQL(SqlStatement(sql), isQuery) : SqlResult();
-    if (result.failed) throw std::runtime_error("The database refused: " + std::string(sql));
+SqlResult DatabaseClient::execute(const SqlStatement& sql, bool isQuery) {
+    SqlResult result = database->CONNECT() ? database->EXECUTESQL(sql, isQuery) : SqlResult();
+    if (result.failed) throw std::runtime_error("The database refused: " + sql.literalText());
     return result;
 }
 
-void DatabaseClient::run(std::string_view sql) {
+void DatabaseClient::run(const SqlStatement& sql) {
     execute(sql, false);
 }
 
 std::vector<std::string> DatabaseClient::rows(std::string_view select) {
     std::vector<std::string> lines;
-    for (const Ref<DBRECORD>& record : execute(select, true).records) {
+    for (const Ref<DBRECORD>& record : execute(SqlStatement(select), true).records) {
         std::string line;
         for (const StoredCell& cell : record->cells) line += "|" + cell.bytes.value_or("NULL");
         lines.push_back(line.substr(1));
@@ -49,18 +60,18 @@ void PrintTo(Engine engine, std::ostream* out) {
     *out << (engine == Engine::sqlite ? "SQLite" : "PostgreSQL");
 }
 
-TestDatabase::TestDatabase(Engine engine) : DatabaseClient(name) {
+TestDatabase::TestDatabase(Engine engine)
+    : DatabaseClient(testing::PrintToString(engine)), name(testing::PrintToString(engine)) {
     if (engine == Engine::postgres) postgres = std::make_unique<PostgresServer>(user, password);
     addSource(name, true);
-    addSource(nameWithoutLogin, false);
-    setenv("ODBCINI", folder.path("odbc.ini").c_str(), true);
+    if (postgres) addSource(nameWithoutLogin, false);
 }
 
 TestDatabase::~TestDatabase() {
     disconnect();
     CLOSEDATABASES();
     DEALLOCATEODBC();
-    unsetenv("ODBCINI");
+    platform::removeFile(platform::Path(std::string(settingsFile())));
 }
 
 void TestDatabase::addAlias(std::string_view alias) {
@@ -74,15 +85,16 @@ void TestDatabase::restartServer() {
 }
 
 void TestDatabase::addSource(std::string_view source, bool withLogin) {
-    settings += "[" + std::string(source) + "]\n";
-    if (postgres) {
-        settings += "Driver = PostgreSQL Unicode\nDatabase = postgres\nCommLog = 0\n";
-        settings += "Servername = " + postgres->socketFolder() + "\n";
-        if (withLogin) settings += "Username = " + std::string(PostgresServer::trustedUser) + "\n";
-    } else {
-        settings += "Driver = SQLite3\nDatabase = " + folder.path("office.db") + "\n";
-    }
-    folder.write("odbc.ini", settings);
+    // Writing through the library empties its cache, which would otherwise hold the settings of the test before.
+    const auto set = [&](const char* key, const std::string& value) {
+        SQLWritePrivateProfileString(std::string(source).c_str(), key, value.c_str(), settingsFile());
+    };
+    set("Driver", postgres ? "PostgreSQL Unicode" : "SQLite3");
+    set("Database", postgres ? "postgres" : folder.path("office.db"));
+    if (!postgres) return;
+    set("Servername", postgres->socketFolder());
+    set("CommLog", "0");
+    if (withLogin) set("Username", PostgresServer::trustedUser);
 }
 
 }  // namespace test

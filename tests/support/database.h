@@ -21,7 +21,8 @@ public:
     explicit DatabaseClient(std::string_view dataSource);
 
     /// Throws when the statement fails.
-    void run(std::string_view sql);
+    void run(const vireo::SqlStatement& sql);
+    void run(std::string_view sql) { run(vireo::SqlStatement(sql)); }
     /// Each row as the database holds it, in UTF-8: "7|O'Hara|NULL".
     std::vector<std::string> rows(std::string_view select);
 
@@ -29,7 +30,7 @@ protected:
     void disconnect() { database->disconnect(); }
 
 private:
-    vireo::SqlResult execute(std::string_view sql, bool isQuery);
+    vireo::SqlResult execute(const vireo::SqlStatement& sql, bool isQuery);
 
     vireo::Ref<vireo::DATABASE> database;
 };
@@ -52,7 +53,6 @@ inline auto everyEngine() {
 /// An empty database behind the data source `name`, with ODBC settings that last as long as it does.
 class TestDatabase : public DatabaseClient {
 public:
-    static constexpr const char* name = "Office";
     /// Leads to the same PostgreSQL database, but has no login in its settings.
     static constexpr const char* nameWithoutLogin = "Guarded";
     static constexpr const char* user = "clerk";
@@ -67,12 +67,14 @@ public:
     /// Only for PostgreSQL. The server may have stopped already.
     void restartServer();
 
+    /// Differs by engine, because the driver manager remembers a name's driver for some time.
+    const std::string name;
+
 private:
     void addSource(std::string_view source, bool withLogin);
 
     const ScratchFolder folder;
     std::unique_ptr<PostgresServer> postgres;
-    std::string settings;
 };
 
 }  // namespace test

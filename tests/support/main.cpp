@@ -21,6 +21,8 @@ void moveInto(const test::ScratchFolder& home) {
         std::filesystem::permissions(path, std::filesystem::perms::owner_all);
         setenv(variable, path.c_str(), true);
     }
+    // The ODBC libraries take no notice of HOME.
+    setenv("ODBCINI", home.path("home/.odbc.ini").c_str(), true);
     // No test may reach a real printer.
     setenv("CUPS_SERVER", home.path("run/cups").c_str(), true);
     unsetenv("PRINTER");

@@ -41,8 +41,8 @@ void getRecord(ScriptCall& call) {
     const Values& records = call.self<ListValue>().values;
     const int index = call.integer(0);
     if (index >= 0 && index < std::ssize(records)) {
- call.answerNewObject(makeOwned<DBRECORD>(static_cast<const DBRECORD&>(*records[index])));
-}
+        call.answerNewObject(makeOwned<DBRECORD>(static_cast<const DBRECORD&>(*records[index])));
+    }
 }
 
 void getAttribute(ScriptCall& call) {

@@ -57,7 +57,9 @@ public:
     }
 
 private:
-    QUERYPAIR* chosenPair() const { return list.selection() == Control::noSelection ? nullptr : &pairs[list.selection()]; }
+    QUERYPAIR* chosenPair() const {
+        return list.selection() == Control::noSelection ? nullptr : &pairs[list.selection()];
+    }
 
     DBOPERATORTYPE chosenOperator() const {
         const int index = operators.selection();

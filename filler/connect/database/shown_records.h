@@ -10,7 +10,8 @@ namespace vireo {
 /// is none the fields stay as they are.
 void MAYBEQUERY(DBTABLE& table, int row, bool fillAll);
 
-/// For a table whose rows share their keys, when those have been set from a record: reads the records that go with them.
+/// For a table whose rows share their keys, when those have been set from a record: reads the records that go with
+/// them.
 void keysChanged(DBTABLE& table);
 
 /// Puts the record's values into a row, one for each attribute.

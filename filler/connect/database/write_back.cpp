@@ -98,7 +98,8 @@ int likeness(const DBTABLE& table, const Records& stored, size_t first, size_t r
         for (int column = 0; column < std::ssize(table.attributes); ++column) {
             const DBATTRIBUTE& attribute = *table.attributes[column];
             const Value* held = spansCellsP(attribute) ? table.records[row]->getValue(column) : nullptr;
-            matches += held && showsFetchedValue(*GETFIELDAT(attribute, 0), held, stored[first + row]->getValue(column));
+            matches +=
+                held && showsFetchedValue(*GETFIELDAT(attribute, 0), held, stored[first + row]->getValue(column));
         }
     }
     return matches;

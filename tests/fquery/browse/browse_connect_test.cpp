@@ -30,7 +30,8 @@ TEST(BrowseRequests, GiveOneItemForEachAttribute) {
 class Browsing : public testing::Test {
 protected:
     /// Against a driver that makes these requests, and then connects. Gives the saved properties.
-    std::optional<std::string> browse(const std::vector<std::string>& requests, const ConnectionProperties& known = {}) {
+    std::optional<std::string> browse(const std::vector<std::string>& requests,
+                                      const ConnectionProperties& known = {}) {
         const auto saved = browseConnect("Office", known, [&](const ConnectionProperties& attributes) -> BrowseReply {
             sent.push_back(CREATEBROWSESTRING(attributes));
             if (sent.size() > requests.size()) return {.connected = true};

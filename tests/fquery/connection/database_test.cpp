@@ -33,7 +33,7 @@ protected:
 
     MessageLog messages;
     TestDatabase office{GetParam()};
-    const Ref<DATABASE> database = GETDATABASECONNECTION(TestDatabase::name);
+    const Ref<DATABASE> database = GETDATABASECONNECTION(office.name);
 };
 
 INSTANTIATE_TEST_SUITE_P(On, Statements, everyEngine());
@@ -108,7 +108,7 @@ TEST_P(Statements, TheCatalogFindsNamesAsAStatementWould) {
     EXPECT_FALSE(database->GETCOLUMNATTRIBUTES(*table, "%"));
 
     EXPECT_THAT(database->GETDATATYPEINFORMATION(SqlType::varChar)->name, HasSubstr("Varchar"));
-    EXPECT_THAT(GETDATASOURCES(), Contains(TestDatabase::name));
+    EXPECT_THAT(GETDATASOURCES(), Contains(office.name));
 }
 
 TEST(Diagnostics, CanEndAtOneStateAndBePutPlainlyForAnother) {

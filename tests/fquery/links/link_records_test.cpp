@@ -105,7 +105,8 @@ TEST_F(LinkRecords, DamageIsNoticed) {
         File cut(record.substr(0, at));
         readRecord<DBQUERY>(cut);
         EXPECT_TRUE(cut.failed()) << at;
-        for (const char wrong : {'\0', char{type::dbTable}, '\xFF'}) readBack<DBQUERY>(std::string(record).replace(at, 1, 1, wrong));
+        for (const char wrong : {'\0', char{type::dbTable}, '\xFF'})
+            readBack<DBQUERY>(std::string(record).replace(at, 1, 1, wrong));
     }
 
     std::string tableForColumn = record;
@@ -118,13 +119,15 @@ TEST_F(LinkRecords, DamageIsNoticed) {
 TEST_F(LinkRecords, AnOldQueryIsReadPastExactly) {
     const std::string place = " 01 00 02 00 03 00 ", link = " 09 00 00 00 01 02 00" + place;
     const std::string record = fromHex(
-        "49  01 01 00 51  00 "                                                             // two strings
-        "02 00  47 01 00 02 00 03 00 01" + place + "48 01 00 02 00 01" + place +           // expressions
-        "01 00 02 00 03 00 00 00 04 00 "                                                   // four numbers
-        "01 00  01 01 00 74  01 00  01 00 63 01 00 02 00 00 01 03 00 01 00 05 00 07" + place + place +  // a table
-        "00 00  01 00  01 00 02 00 01" + place +                                           // a connector
-        "01 00  01 00 00 01 01 00 6B 01" + link +                                          // a constant
-        "01 00  00 01 00 02 00 01" + link);                                                // a selected column
+        "49  01 01 00 51  00 "  // two strings
+        "02 00  47 01 00 02 00 03 00 01" +
+        place + "48 01 00 02 00 01" + place +  // expressions
+        "01 00 02 00 03 00 00 00 04 00 "       // four numbers
+        "01 00  01 01 00 74  01 00  01 00 63 01 00 02 00 00 01 03 00 01 00 05 00 07" +
+        place + place +                            // a table
+        "00 00  01 00  01 00 02 00 01" + place +   // a connector
+        "01 00  01 00 00 01 01 00 6B 01" + link +  // a constant
+        "01 00  00 01 00 02 00 01" + link);        // a selected column
     setMemoryDLLSavedVersion(0, 9);
     File file(record + "!");
     EXPECT_TRUE(readObject(file));

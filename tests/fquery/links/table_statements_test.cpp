@@ -31,7 +31,7 @@ protected:
 
     MessageLog messages;
     TestDatabase office{GetParam()};
-    DBTABLE table{DBOBJECTNAME("", "", "k"), nullptr, TestDatabase::name};
+    DBTABLE table{DBOBJECTNAME("", "", "k"), nullptr, office.name};
 };
 
 INSTANTIATE_TEST_SUITE_P(On, TableStatements, everyEngine());
@@ -69,7 +69,7 @@ TEST_P(TableStatements, NothingIsSentWithoutAConditionOrToAReadOnlyTable) {
 
 TEST_P(TableStatements, NamesAndValuesCannotChangeWhatIsDone) {
     for (const char* name : {"k; delete from k", "k\"; delete from k; --", "k where 1 = 1 or code = ? --"}) {
-        DBTABLE hostile(DBOBJECTNAME("", "", name), nullptr, TestDatabase::name);
+        DBTABLE hostile(DBOBJECTNAME("", "", name), nullptr, office.name);
         EXPECT_TRUE(hostile.QUERYDB(row("A", nullptr)).failed) << name;
         EXPECT_FALSE(hostile.DELETEDB(row("A", nullptr))) << name;
         EXPECT_EQ(messages.take().size(), 2u);
@@ -78,7 +78,7 @@ TEST_P(TableStatements, NamesAndValuesCannotChangeWhatIsDone) {
     expectNoChange();
 
     office.run(R"(CREATE TABLE "odd ""one"" out?" (code TEXT, name TEXT))");
-    DBTABLE odd(DBOBJECTNAME("", "", "odd \"one\" out?"), nullptr, TestDatabase::name);
+    DBTABLE odd(DBOBJECTNAME("", "", "odd \"one\" out?"), nullptr, office.name);
     EXPECT_TRUE(odd.WRITEDB(row("A", "Ann")));
     EXPECT_EQ(odd.QUERYDB(row("A", nullptr)).records.size(), 1u);
 }

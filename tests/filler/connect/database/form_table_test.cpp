@@ -11,20 +11,26 @@ class FormTable : public LinkedFormTest {
 protected:
     FormTable() {
         office.run("CREATE TABLE lines (ord INTEGER, item VARCHAR(8), qty INTEGER CHECK (qty < 100), remark TEXT)");
-        office.run("INSERT INTO lines VALUES (1, 'a', 1, 'ra'), (1, 'b', 2, 'rb'), (1, 'c', 3, 'rc'), (1, 'd', 4, 'rd'), "
-                   "(1, 'e', 5, 're'), (2, 'z', 9, 'rz')");
+        office.run(
+            "INSERT INTO lines VALUES (1, 'a', 1, 'ra'), (1, 'b', 2, 'rb'), (1, 'c', 3, 'rc'), (1, 'd', 4, 'rd'), "
+            "(1, 'e', 5, 're'), (2, 'z', 9, 'rz')");
         before = lines();
         app.newForm(Template("Order")
                         .field("Order", integer())
                         .table("T", {.columns = {{"Item", text()}, {"Qty", integer()}}, .rows = 3, .scrollBar = true})
-                        .link(Link(TestDatabase::name, "lines").key("ord", "Order").column("item", "T_A2").column("qty", "T_B2").rows(3)));
+                        .link(Link(office.name, "lines")
+                                  .key("ord", "Order")
+                                  .column("item", "T_A2")
+                                  .column("qty", "T_B2")
+                                  .rows(3)));
         app.enter("Order", "1");
     }
 
     std::vector<std::string> lines() { return office.rows("SELECT * FROM lines ORDER BY ord, item"); }
     std::string shownItems() { return app.value("T_A2") + app.value("T_A3") + app.value("T_A4"); }
     void scroll(platform::ScrollCode code) {
-        app.scroll(*app.controls(app.display(), platform::ControlKind::scrollBar).at(0), platform::Orientation::vertical, code);
+        app.scroll(*app.controls(app.display(), platform::ControlKind::verticalScrollBar).at(0),
+                   platform::Orientation::vertical, code);
     }
 
     std::vector<std::string> before;
@@ -70,6 +76,7 @@ TEST_P(FormTable, AnotherKeyBringsItsOwnRecordsAndAnEmptyOneWritesNothing) {
 }
 
 TEST_P(FormTable, ARefusedLineLeavesAllTheOldOnes) {
+    save();
     app.enter("T_B2", "11");
     app.enter("T_B4", "100");
     save();
@@ -87,9 +94,11 @@ INSTANTIATE_TEST_SUITE_P(On, LostServer, testing::Values(Engine::postgres));
 
 TEST_P(LostServer, InTheMiddleOfAWriteBackLeavesTheOldRowsAndTheFormModified) {
     // The second line that is inserted pulls the plug.
-    office.run("CREATE FUNCTION crash() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-               "COPY (SELECT 1) TO PROGRAM 'kill -QUIT `head -1 postmaster.pid`'; PERFORM pg_sleep(200); END $$");
+    office.run(
+        "CREATE FUNCTION crash() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+        "COPY (SELECT 1) TO PROGRAM 'kill -QUIT `head -1 postmaster.pid`'; PERFORM pg_sleep(200); END $$");
     office.run("CREATE TRIGGER crash AFTER INSERT ON lines FOR EACH ROW WHEN (NEW.qty = 66) EXECUTE FUNCTION crash()");
+    save();
     app.enter("T_B3", "66");
     save();
     EXPECT_THAT(app.takeMessages(), ElementsAre(HasSubstr("INSERT INTO lines")));

@@ -21,17 +21,32 @@ using testing::IsEmpty;
 class LinkedFormTest : public testing::TestWithParam<Engine> {
 protected:
     LinkedFormTest() {
-        office.run("CREATE TABLE people (id INTEGER PRIMARY KEY, name VARCHAR(40), notes TEXT, pay NUMERIC(14, 4), hired DATE)");
-        office.run("INSERT INTO people (id, name, pay) VALUES (1, 'Ann Lee', 10), (2, 'Bob Lee', 20), (3, 'Cy Dorn', 30)");
+        office.run(
+            "CREATE TABLE people (id INTEGER PRIMARY KEY, name VARCHAR(40), notes TEXT, pay NUMERIC(14, 4), hired "
+            "DATE)");
+        office.run(
+            "INSERT INTO people (id, name, pay) VALUES (1, 'Ann Lee', 10), (2, 'Bob Lee', 20), (3, 'Cy Dorn', 30)");
     }
 
-    static vireo::samples::Link peopleLink(std::string table = "people", std::string source = TestDatabase::name) {
-        return vireo::samples::Link(source, table).key("id", "Id").column("name", "Name").column("notes", "Notes").column("pay", "Pay").column("hired", "Hired");
+    vireo::samples::Link peopleLink(std::string table = "people", const char* source = nullptr) const {
+        return vireo::samples::Link(source ? source : office.name, table)
+            .key("id", "Id")
+            .column("name", "Name")
+            .column("notes", "Notes")
+            .column("pay", "Pay")
+            .column("hired", "Hired");
     }
 
-    static vireo::samples::Template person(const vireo::samples::Link& link = peopleLink()) {
+    vireo::samples::Template person() const { return person(peopleLink()); }
+    static vireo::samples::Template person(const vireo::samples::Link& link) {
         using namespace vireo::samples;
-        return Template("Person").field("Id", integer()).field("Name", text(40)).field("Notes", text().multiLine()).field("Pay", decimal(2)).field("Hired", date()).link(link);
+        return Template("Person")
+            .field("Id", integer())
+            .field("Name", text(40))
+            .field("Notes", text().multiLine())
+            .field("Pay", decimal(2))
+            .field("Hired", date())
+            .link(link);
     }
 
     void save() { app.form().fileName.empty() ? app.saveAs("Saved.VFM") : app.command(vireo::command::save); }

@@ -12,7 +12,7 @@ using namespace vireo::samples;
 
 class Login : public LinkedFormTest {
 protected:
-    static Link guardedLink() { return peopleLink("people", TestDatabase::nameWithoutLogin); }
+    Link guardedLink() const { return peopleLink("people", TestDatabase::nameWithoutLogin); }
 
     void logInWith(const char* password) {
         app.onDialog("DBBROWSE", [=, this](platform::Dialog& dialog) {

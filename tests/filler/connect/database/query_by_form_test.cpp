@@ -86,14 +86,16 @@ TEST_P(QueryByForm, TheDialogChangesTheConditions) {
 }
 
 TEST_P(QueryByForm, WarnsBeforeItListsMoreThanFiftyRecords) {
-    for (int id = 4; id <= 51; ++id) office.run("INSERT INTO people (id, name) VALUES (" + std::to_string(id) + ", 'Temp')");
+    for (int id = 4; id <= 51; ++id)
+        office.run("INSERT INTO people (id, name) VALUES (" + std::to_string(id) + ", 'Temp')");
     app.newForm(person());
     app.enter("Name", "x");
     for (const bool many : {true, false}) {
         onQuery([&](platform::Dialog& dialog) { app.clickButton(dialog, "Clear All"); });
         app.answer("Yes");
         if (many) app.answer("Yes");
-        app.onDialog("Choose Record From Query", [&](platform::Dialog& dialog) { app.choose(dialog[100], dialog[100].itemText(1), true); });
+        app.onDialog("Choose Record From Query",
+                     [&](platform::Dialog& dialog) { app.choose(dialog[100], dialog[100].itemText(1), true); });
         EXPECT_EQ(nameAfter(command::query), "Bob Lee");
         EXPECT_EQ(app.takeMessages().size(), many ? 2u : 1u);
         EXPECT_EQ(nameAfter(command::nextRecord), "Cy Dorn");
@@ -104,7 +106,7 @@ TEST_P(QueryByForm, WarnsBeforeItListsMoreThanFiftyRecords) {
 TEST_P(QueryByForm, FillsATableWhoseRowsAreWrittenByTheirOwnKeys) {
     app.newForm(Template("Staff")
                     .table("T", {.columns = {{"Id", integer()}, {"Name", text()}}, .rows = 3})
-                    .link(Link(TestDatabase::name, "people").key("id", "T_A2").column("name", "T_B2").rows(3)));
+                    .link(Link(office.name, "people").key("id", "T_A2").column("name", "T_B2").rows(3)));
     app.enter("T_B2", "Lee");
     onQuery();
     app.answer("No");

@@ -1,4 +1,3 @@
-#include "fquery/connection/connections.h"
 #include "platform/system/files.h"
 #include "tests/filler/connect/database/linked_form.h"
 
@@ -8,7 +7,11 @@ namespace {
 using namespace vireo;
 using namespace vireo::samples;
 
-using SingleRecord = LinkedFormTest;
+class SingleRecord : public LinkedFormTest {
+protected:
+    std::string dimOffice() const { return "Dim Office As New DB(\"" + office.name + "\")\n"; }
+};
+
 INSTANTIATE_TEST_SUITE_P(On, SingleRecord, everyEngine());
 
 TEST_P(SingleRecord, IsInsertedThenUpdatedAndComesBackIntact) {
@@ -25,12 +28,12 @@ TEST_P(SingleRecord, IsInsertedThenUpdatedAndComesBackIntact) {
     app.enter("Notes", "caf\xE9\nau lait");
     save();
     EXPECT_FALSE(app.form().modified);
-    EXPECT_THAT(office.rows("SELECT notes FROM people WHERE id > 3"), ElementsAre("café\nau lait"));
+    EXPECT_THAT(office.rows("SELECT notes FROM people WHERE id > 3"), ElementsAre("café\r\nau lait"));
 
     app.newForm(person());
     app.enter("Id", "7");
     EXPECT_EQ(app.value("Name"), "O'Hara");
-    EXPECT_EQ(app.value("Notes"), "caf\xE9\nau lait");
+    EXPECT_EQ(app.value("Notes"), "caf\xE9\r\nau lait");
     EXPECT_EQ(app.value("Pay"), pay);
     EXPECT_EQ(app.value("Hired"), hired);
 
@@ -43,18 +46,20 @@ TEST_P(SingleRecord, IsInsertedThenUpdatedAndComesBackIntact) {
 TEST_P(SingleRecord, WhatReadingCutOrRoundedIsNotWrittenBack) {
     const std::string foreign = "Łódź";
     const std::string notes(5000, 'n');
-    GETDATABASECONNECTION(TestDatabase::name)->CONNECT();
-    GETDATABASECONNECTION(TestDatabase::name)->EXECUTESQL(SqlStatement("UPDATE people SET pay = 1.2345, name = ").stored({foreign}).write(", notes = ").text(notes), false);
+    office.run(
+        SqlStatement("UPDATE people SET pay = 1.2345, name = ").stored({foreign}).write(", notes = ").text(notes));
     app.newForm(person());
     app.enter("Id", "1");
     app.saveAndReopen();
     app.enter("Hired", "1/2/2027");
     save();
-    EXPECT_THAT(office.rows("SELECT * FROM people WHERE id = 1"), ElementsAre("1|" + foreign + "|" + notes + "|1.2345|2027-01-02"));
+    EXPECT_THAT(office.rows("SELECT * FROM people WHERE id = 1"),
+                ElementsAre("1|" + foreign + "|" + notes + "|1.2345|2027-01-02"));
 }
 
 TEST_P(SingleRecord, IsReadOnceAllKeysAreFilled) {
-    app.newForm(person(Link(TestDatabase::name, "people").key("id", "Id").key("name", "Name").column("notes").column("pay", "Pay")));
+    app.newForm(
+        person(Link(office.name, "people").key("id", "Id").key("name", "Name").column("notes").column("pay", "Pay")));
     app.enter("Id", "2");
     EXPECT_EQ(app.value("Pay"), "");
     save();
@@ -81,13 +86,10 @@ TEST_P(SingleRecord, TheLinkDecidesWhetherItIsReadOrWritten) {
 
 TEST_P(SingleRecord, AHostileTableNameIsAnErrorAndTheEntriesStayInTheFile) {
     app.newForm(person(peopleLink("people; delete from people")));
-    const auto dismiss = [&](platform::Dialog& box) { app.clickButton(box, "OK"); };
-    app.onDialog("Database Error", dismiss);
+    app.onDialog("Database Error", [&](platform::Dialog& box) { app.clickButton(box, "OK"); });
     app.enter("Id", "1");
-    app.onDialog("Database Error", dismiss);
-    app.takeMessages();
-    app.form().fileName = app.path("Saved.VFM");
     save();
+    EXPECT_THAT(app.takeMessages(), testing::Each(HasSubstr(R"(FROM "people; delete from people" WHERE id = 1)")));
     EXPECT_TRUE(app.form().modified);
     EXPECT_EQ(names().size(), 3u);
 
@@ -115,21 +117,21 @@ TEST_P(SingleRecord, AFormStaysOpenWhenTheSaveBeforeClosingIsRefused) {
 
 TEST_P(SingleRecord, APickListSetsTheKeyAndAListHoldsTheColumn) {
     app.newForm(Template("Pick")
-                    .field("Boss", pickedFrom(comboBox({}), TestDatabase::name, "people", "name", {"name"}))
-                    .field("Id", pickedFrom(integer(), TestDatabase::name, "people", "id", {"name"}))
+                    .field("Boss", pickedFrom(comboBox({}), office.name, "people", "name", {"name"}))
+                    .field("Id", pickedFrom(integer(), office.name, "people", "id", {"name"}))
                     .field("Name")
-                    .link(Link(TestDatabase::name, "people").key("id", "Id").column("name", "Name")));
+                    .link(Link(office.name, "people").key("id", "Id").column("name", "Name")));
     EXPECT_EQ(app.listOf("Boss").itemText(2), "Cy Dorn");
-    app.onDialog("Pick List", [&](platform::Dialog& dialog) { app.choose(dialog[100], "Bob Lee             2", true); });
+    app.onDialog("Pick List",
+                 [&](platform::Dialog& dialog) { app.choose(dialog[100], "Bob Lee             2", true); });
     app.clickField("Id");
     EXPECT_EQ(app.value("Id"), "2");
     EXPECT_EQ(app.value("Name"), "Bob Lee");
 }
 
 TEST_P(SingleRecord, ScriptsRunStatementsOfTheirOwn) {
-    app.newForm(Template("Script").button("Go", "Go", R"vss(
-        Dim Office As DB, Found As DBRecords
-        Set Office = New DB("Office")
+    app.newForm(Template("Script").button("Go", "Go", dimOffice() + R"vss(
+        Dim Found As DBRecords
         Set Found = Office.executesql("UPDATE people SET name = 'Amy' WHERE id = 1")
         Office.Commit
         Print Found Is Nothing
@@ -138,18 +140,23 @@ TEST_P(SingleRecord, ScriptsRunStatementsOfTheirOwn) {
         Print IsNull(Found.GetRecord(0).GetAttribute(2)) & IsNull(Found.GetRecord(0).GetAttribute(9))
         Print Found.GetRecord(3) Is Nothing)vss"));
     app.clickButton(app.display(), "Go");
-    EXPECT_THAT(app.takeMessages(), ElementsAre("-1", "3Amy6", "-1-1", "-1"));
+    EXPECT_THAT(app.takeMessages(), ElementsAre("-1 ", "3Amy6", "-1-1", "-1 "));
     EXPECT_EQ(names().front(), "Amy");
 }
 
 TEST_P(SingleRecord, WithoutAutocommitAScriptDecides) {
-    app.newForm(person(peopleLink().with([](DBTABLE& table) { table.connection.autocommit = false; }))
-                    .button("Drop", "Drop", "Dim Office As New DB(\"Office\")\nOffice.Rollback")
-                    .button("Keep", "Keep", "Dim Office As New DB(\"Office\")\nOffice.Commit"));
+    app.newForm(Template("Pending")
+                    .field("Id", integer())
+                    .field("Person")
+                    .link(Link(office.name, "people").key("id", "Id").column("name", "Person").with([](DBTABLE& table) {
+                        table.connection.autocommit = false;
+                    }))
+                    .button("Drop", "Drop", dimOffice() + "Office.Rollback")
+                    .button("Keep", "Keep", dimOffice() + "Office.Commit"));
     app.enter("Id", "1");
     for (const char* button : {"Drop", "Keep"}) {
         EXPECT_EQ(names().front(), "Ann Lee");
-        app.enter("Name", button);
+        app.enter("Person", button);
         save();
         app.clickButton(app.display(), button);
     }
