@@ -120,7 +120,7 @@ const FormModule::Section* FormModule::sectionAt(int line) const {
 }
 
 void FormModule::RECORDDEPENDENCYINFO(std::string_view procedure, std::string_view variable, bool assigned) {
-    if (FORMFIELD* field = form.GETFIELD(variable)) {
+    if (FORMFIELD* field = fieldOfVariable(form, variable)) {
         field->scriptReferenced = true;
         const Section* reader = assigned ? nullptr : GETSCRIPTBYNAME(procedure);
         if (reader && reader->formulaOf) field->ADDINPUTFORMULA(*reader->formulaOf.get());
@@ -170,7 +170,8 @@ void Form::REGISTERSCRIPTLIBRARIES(bool load) {
     FormModule* module = FormModule::of(*this);
     if (!module) return;
     std::vector<std::shared_ptr<SCRIPTLIBRARY>> wanted;
-    for (size_t i = 0; load && i < scriptLibraries.size(); ++i) wanted.push_back(REGISTERSCRIPTLIBRARY(scriptLibraries[i]));
+    for (size_t i = 0; load && i < scriptLibraries.size(); ++i)
+        wanted.push_back(REGISTERSCRIPTLIBRARY(scriptLibraries[i]));
     module->libraries = std::move(wanted);
 }
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "fcore/text/rich/multi_paragraph.h"
+#include "filler/connect/routing/route.h"
 #include "filler/connect/routing/route_scripts.h"
 #include "filler/document/fields/form_field.h"
 #include "filler/document/form/form.h"
 #include "filler/document/tables/table.h"
 #include "filler/document/tables/table_field.h"
-#include "filler/connect/routing/route.h"
 
 namespace vireo {
 
@@ -26,12 +26,22 @@ GRAPHIC* findScriptableGraphic(const Form& form, const std::function<bool(GRAPHI
 }
 
 bool inAddedRowP(const GRAPHIC& graphic) {
-    if (graphic.typeId() != type::tableField) return false;
-    const auto& cell = static_cast<const TABLEFIELD&>(graphic);
-    const TABLE* table = cell.GETTABLE();
-    if (!table || !cell.row) return false;
-    const auto added = table->addedRows();
-    return !added.empty() && cell.row->index >= added.front()->index && cell.row->index <= added.back()->index;
+    const auto* cell = as<TABLEFIELD>(&graphic);
+    return cell && cell->modelCell();
+}
+
+std::string variableOf(const FORMFIELD& field) {
+    const auto* cell = field.name ? nullptr : as<TABLEFIELD>(&field);
+    const TABLE* table = cell ? cell->GETTABLE() : nullptr;
+    if (!table || !table->columnTotals || table->addedRows().empty() || cell->row != table->rows.back().get()) {
+        return *field.getScriptName();
+    }
+    return *table->addedRows().front()->cell(cell->column->index)->getScriptName();
+}
+
+FORMFIELD* fieldOfVariable(const Form& form, std::string_view variable) {
+    FORMFIELD* field = form.GETFIELD(variable);
+    return field && inAddedRowP(*field) ? static_cast<TABLEFIELD*>(field)->column->fields.back() : field;
 }
 
 std::vector<std::string> sourceLines(const Script& script) {

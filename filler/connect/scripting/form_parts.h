@@ -9,6 +9,7 @@
 namespace vireo {
 
 class Form;
+class FORMFIELD;
 class GRAPHIC;
 class MENUITEM;
 class Script;
@@ -19,6 +20,11 @@ GRAPHIC* findScriptableGraphic(const Form& form, const std::function<bool(GRAPHI
 /// Whether a graphic lies in a row that filling in has added to a table. Such a row shares the scripts of the row that
 /// it was modelled on, so the form's module has neither procedures nor event lines for it.
 bool inAddedRowP(const GRAPHIC& graphic);
+
+/// The variable that stands for a field of the template in the form's module, and the other way round. Scripts were
+/// written for the template, so a total keeps the name that it had before added rows moved it down.
+std::string variableOf(const FORMFIELD& field);
+FORMFIELD* fieldOfVariable(const Form& form, std::string_view variable);
 
 /// The lines of a script's source.
 std::vector<std::string> sourceLines(const Script& script);

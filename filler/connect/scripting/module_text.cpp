@@ -69,16 +69,19 @@ private:
         const VariableKind& kind;
         std::string name;
         const Scripts& scripts;
+        /// The name by which the form knows the object now.
+        std::string boundTo = name;
     };
 
     void noteVariable(const GRAPHIC& graphic) {
+        if (inAddedRowP(graphic)) return;
         const Scripts& scripts = scriptsInModule(graphic);
         if (FIELDP(&graphic)) {
             const auto& field = static_cast<const FORMFIELD&>(graphic);
             anyField = true;
             const bool named = field.name && !field.name->empty();
             if (named || declareAll || field.scriptReferenced || !scripts.empty()) {
-                variables.push_back({fieldKind, *field.getScriptName(), scripts});
+                variables.push_back({fieldKind, variableOf(field), scripts, *field.getScriptName()});
             }
         } else if (const auto* table = as<TABLE>(&graphic)) {
             if (identifierP(table->tableName)) variables.push_back({tableKind, *table->tableName, scripts});
@@ -151,7 +154,7 @@ private:
     void writeInitialization() {
         writeLine("SUB initialize ()");
         for (const Variable& variable : variables) {
-            writeLine("SET ", variable.name, variable.kind.binding, "\"", variable.name, "\")");
+            writeLine("SET ", variable.name, variable.kind.binding, "\"", variable.boundTo, "\")");
             for (const EventLine& event : variable.kind.events) {
                 if (const Script* script = getScriptOfType(variable.scripts, event.scriptKind)) {
                     writeLine(event.start, variable.name, " CALL ", script->name);

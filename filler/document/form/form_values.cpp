@@ -73,6 +73,7 @@ private:
     void readExecutionSections() {
         std::vector<Owned<SECTION>> sections = readListWithNulls<SECTION>(file);
         for (size_t i = 0; i < std::min(sections.size(), form.pages.size()); ++i) {
+            if (sections[i] && anyFieldsP(sections[i]->graphics)) return file.fail();
             PAGE& page = *form.pages[i];
             page.executionSection = std::move(sections[i]);
             if (page.executionSection) page.executionSection->superior = &page;

@@ -96,6 +96,16 @@ Region PAGE::GETFORMCOORDINATES() const {
     return Region{0, 0, printableWidth(), printableHeight()}.moved(origin.x, origin.y);
 }
 
+Coord PAGE::bottomOfTables() const {
+    Coord bottom = 0;
+    forEachSectionAt(0, [&](const SECTION& section, Coord top) {
+        for (const Owned<GRAPHIC>& graphic : section.graphics) {
+            if (graphic->typeId() == type::table) bottom = std::max(bottom, top + graphic->getRegion(true).bottom);
+        }
+    });
+    return bottom;
+}
+
 SECTION* PAGE::GETEXECUTIONSECTION(bool make) {
     if (!executionSection && make) executionSection = makeOwned<SECTION>("Execution", *this, SECTIONTYPE::execution);
     return executionSection.get();

@@ -66,6 +66,8 @@ public:
     Point GETFORMOFFSET() const;
     /// What the page covers of the window or the paper.
     Region GETFORMCOORDINATES() const;
+    /// Where the lowest table ends, which for one that has grown may be beyond the page; 0 without tables.
+    Coord bottomOfTables() const;
 
     // Sections.
 

@@ -88,7 +88,9 @@ void PAGE::read(File& file) {
 }
 
 void PAGE::READEXECUTIONGRAPHICS(File& file) {
-    if (file.read<uint8_t>()) GETEXECUTIONSECTION(true)->read(file);
+    if (!file.read<uint8_t>()) return;
+    GETEXECUTIONSECTION(true)->read(file);
+    if (anyFieldsP(executionSection->graphics)) file.fail();
 }
 
 void PAGE::newwriteValues(File& file) const {

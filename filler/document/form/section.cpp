@@ -204,4 +204,16 @@ void SECTION::newwriteValues(File& file) const {
     for (const Owned<GRAPHIC>& graphic : graphics) graphic->newwriteValues(file);
 }
 
+bool anyFieldsP(const std::vector<Owned<GRAPHIC>>& graphics) {
+    return std::any_of(graphics.begin(), graphics.end(), [](const Owned<GRAPHIC>& graphic) {
+        const TypeId id = graphic->typeId();
+        return FIELDP(graphic.get()) || id == type::table || id == type::tableRow || id == type::tableColumn;
+    });
+}
+
+bool CHECKOBJECTSFORFILLERPASTE(const std::vector<Owned<GRAPHIC>>& graphics) {
+    const auto buttonP = [](const Owned<GRAPHIC>& graphic) { return graphic->typeId() == type::actionButton; };
+    return !anyFieldsP(graphics) && std::none_of(graphics.begin(), graphics.end(), buttonP);
+}
+
 }  // namespace vireo

@@ -86,4 +86,9 @@ private:
     void adoptGraphics(File& file, std::vector<Owned<GRAPHIC>> list);
 };
 
+/// Whether there is a field or a table among the graphics. Only a template brings those into a form.
+bool anyFieldsP(const std::vector<Owned<GRAPHIC>>& graphics);
+/// Whether the graphics may be pasted into a filled form, which takes no fields, tables or buttons.
+bool CHECKOBJECTSFORFILLERPASTE(const std::vector<Owned<GRAPHIC>>& graphics);
+
 }  // namespace vireo

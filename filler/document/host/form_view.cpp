@@ -58,8 +58,12 @@ void FormView::addUndoVirtual(Owned<UNDOITEM> item) {
     ENABLEMENU(command::undo);
 }
 
-Region FormView::getRegion(bool) {
-    return form.getRegion();
+Region FormView::getRegion(bool forScrolling) {
+    Region region = form.getRegion();
+    if (forScrolling && currentPage) {
+        region.bottom = std::max(region.bottom, GETFORMOFFSET().y + currentPage->bottomOfTables());
+    }
+    return region;
 }
 
 void FormView::forget(const GRAPHIC& graphic) {

@@ -36,6 +36,8 @@ public:
     void INVALIDATE(const Region& region);
     /// Follows a change of the number or the order of the pages.
     virtual void HANDLEUPDATEGOTOPAGEMENU() {}
+    /// Follows a change of what there is to scroll through.
+    virtual void refit() {}
     /// Scrolls as a scroll bar of the window does.
     virtual void HANDLESCROLL(const platform::ScrollEvent& /*event*/) {}
 
@@ -63,7 +65,7 @@ public:
     void addUndoVirtual(Owned<UNDOITEM> item) override;
     void clearSelectedObjects() override {}
     void resetSelectedObjects(const std::vector<SelectableObject*>& /*objects*/) override {}
-    /// The form's region.
+    /// The form's region; for scrolling, also what the current page's tables have grown beyond it.
     Region getRegion(bool forScrolling) override;
     void selectObject(bool /*add*/, SelectableObject& /*object*/) override {}
     void deselectObject(SelectableObject& /*object*/) override {}

@@ -23,7 +23,7 @@ const SIGNATURERESTRICT* FIELDSIGNATURE::terms(const Form& form) const {
 
 FORMFIELD* FIELDSIGNATURE::SIGNATUREPROTECTEDFIELDP(const Form& form, uint16_t coveredId) const {
     const SIGNATURERESTRICT* restriction = terms(form);
-    return restriction && restriction->covers(coveredId) ? form.GETFIELD(fieldId) : nullptr;
+    return restriction && coveredId != fieldId && restriction->covers(coveredId) ? form.GETFIELD(fieldId) : nullptr;
 }
 
 std::vector<FORMFIELD*> FIELDSIGNATURE::coveredFields(const Form& form) const {

@@ -25,7 +25,7 @@ public:
     /// The restriction of the signature field that made it; null when the form has no such signature field.
     const SIGNATURERESTRICT* terms(const Form& form) const;
     std::vector<FORMFIELD*> coveredFields(const Form& form) const;
-    /// The signature field that made it, if it covers the field with that id; else null.
+    /// The signature field that made it, if it covers the field with that id; else null. It never covers itself.
     FORMFIELD* SIGNATUREPROTECTEDFIELDP(const Form& form, uint16_t coveredId) const;
     /// Has the controls of the covered fields follow whether they are locked now.
     void INFORMFIELDSOFSIGNATURE(const Form& form) const;

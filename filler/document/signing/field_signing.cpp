@@ -11,6 +11,8 @@
 #include "filler/document/signing/field_signature.h"
 #include "filler/document/signing/signature_dialogs.h"
 #include "filler/document/signing/signature_restrict.h"
+#include "filler/document/tables/table_field.h"
+#include "filler/document/tables/table_parts.h"
 
 namespace vireo {
 namespace {
@@ -21,6 +23,26 @@ void keepValueBytes(FORMFIELD& field) {
     File record;
     Restriction::newwriteValues(field.restriction.get(), field.value.get(), record);
     field.keptValueBytes = record.contents();
+}
+
+const TABLEFIELD* modelCellOf(const FORMFIELD& field) {
+    const auto* cell = as<TABLEFIELD>(&field);
+    return cell ? cell->modelCell() : nullptr;
+}
+
+/// The id under which a template lists the field among the covered ones. An added cell is covered like its model.
+uint16_t listedId(const FORMFIELD& field) {
+    const TABLEFIELD* model = modelCellOf(field);
+    return model ? model->fieldId : field.fieldId;
+}
+
+/// An added cell's id does not fix its place, so the place is signed too. Empty ones count for nothing, because a
+/// table may gain rows after it was signed.
+void writeAddedCell(File& data, const TABLEFIELD& cell) {
+    if (!cell.VALUEP()) return;
+    data.write<uint16_t>(listedId(cell));
+    data.write<uint16_t>(cell.row->index - cell.modelCell()->row->index);
+    cell.newwriteValues(data);
 }
 
 }  // namespace
@@ -34,10 +56,10 @@ std::optional<SIGNATUREACTION> FORMFIELD::SIGNATUREPROTECTEDFIELDP() const {
     if (!form) return std::nullopt;
     std::optional<SIGNATUREACTION> strictest;
     for (const Owned<FIELDSIGNATURE>& signature : form->signatures) {
-        const SIGNATURERESTRICT* terms = signature->terms(*form);
-        if (!terms || !terms->covers(fieldId)) continue;
-        if (terms->action() == SIGNATUREACTION::lock) return SIGNATUREACTION::lock;
-        if (terms->action() == SIGNATUREACTION::invalidate) strictest = SIGNATUREACTION::invalidate;
+        if (!signature->SIGNATUREPROTECTEDFIELDP(*form, listedId(*this))) continue;
+        const SIGNATUREACTION action = signature->terms(*form)->action();
+        if (action == SIGNATUREACTION::lock) return action;
+        if (action == SIGNATUREACTION::invalidate) strictest = action;
     }
     return strictest;
 }
@@ -56,7 +78,7 @@ void FORMFIELD::INVALIDATESIGNATURES() {
         const Form* form = GETFORM();
         if (!form) return;
         const auto found = std::find_if(form->signatures.begin(), form->signatures.end(), [&](auto& signature) {
-            return signature->fieldId == fieldId || signature->SIGNATUREPROTECTEDFIELDP(*form, fieldId);
+            return signature->fieldId == fieldId || signature->SIGNATUREPROTECTEDFIELDP(*form, listedId(*this));
         });
         if (found == form->signatures.end()) return;
         FORMFIELD* signatureField = form->GETFIELD((*found)->fieldId);
@@ -111,7 +133,13 @@ std::string FORMFIELD::CREATEDATAFILEFORSIGNATURE() const {
     data.writeBytes("VireoFormsSignature");
     if (const auto* terms = as<SIGNATURERESTRICT>(restriction.get())) {
         for (const FORMFIELD* covered : terms->coveredFields(*GETFORM())) {
-            covered->VALUEP() ? covered->newwriteValues(data) : data.writeBytes("Null");
+            if (modelCellOf(*covered)) {
+                writeAddedCell(data, static_cast<const TABLEFIELD&>(*covered));
+            } else if (covered->VALUEP() && covered != this) {
+                covered->newwriteValues(data);
+            } else {
+                data.writeBytes("Null");
+            }
         }
     }
     return data.contents();

@@ -5,6 +5,7 @@
 #include "fcore/object/file/file.h"
 #include "fcore/text/rich/multi_paragraph.h"
 #include "filler/document/form/form.h"
+#include "filler/document/tables/table_field.h"
 
 namespace vireo {
 namespace {
@@ -20,7 +21,12 @@ bool SIGNATURERESTRICT::covers(uint16_t fieldId) const {
 std::vector<FORMFIELD*> SIGNATURERESTRICT::coveredFields(const Form& form) const {
     std::vector<FORMFIELD*> fields;
     for (const uint16_t id : coveredFieldIds) {
-        if (FORMFIELD* field = form.GETFIELD(id)) fields.push_back(field);
+        FORMFIELD* field = form.GETFIELD(id);
+        if (field) fields.push_back(field);
+        if (const auto* cell = as<TABLEFIELD>(field)) {
+            const auto added = cell->addedCells();
+            fields.insert(fields.end(), added.begin(), added.end());
+        }
     }
     return fields;
 }

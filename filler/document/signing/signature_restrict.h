@@ -21,7 +21,7 @@ public:
 
     SIGNATUREACTION action() const { return static_cast<SIGNATUREACTION>(setting); }
     bool covers(uint16_t fieldId) const;
-    /// Those of the covered fields that the form has.
+    /// Those of the listed fields that the form has. A table cell brings the cells that were added below it.
     std::vector<FORMFIELD*> coveredFields(const Form& form) const;
 
     Verdict parse(MultiParagraph& text, TextSource source) const override;

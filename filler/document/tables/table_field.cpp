@@ -74,11 +74,26 @@ void TABLEFIELD::DISPLAYVALUESONLY(SimpleWindow& window, Coord dx, Coord dy) {
     FORMFIELD::DISPLAYVALUESONLY(window, dx + (column ? column->x : 0), dy);
 }
 
+const TABLEFIELD* TABLEFIELD::modelCell() const {
+    if (!table()) return nullptr;
+    const auto added = table()->addedRows();
+    if (added.empty() || row->index < added.front()->index || row->index > added.back()->index) return nullptr;
+    return column->cell(added.front()->index - 1);
+}
+
+std::span<TABLEFIELD* const> TABLEFIELD::addedCells() const {
+    if (!table()) return {};
+    const auto added = table()->addedRows();
+    if (added.empty() || added.front()->index != row->index + 1) return {};
+    return std::span(column->fields).subspan(row->index + 1, added.size());
+}
+
 void TABLEFIELD::CHECKNEWROW() {
     TABLE* grid = table();
     if (!grid || !grid->autoAddRows || row != grid->lastDataRow()) return;
     grid->ADDNEWROW();
     grid->REPAINT();
+    if (FormView* view = GETFORMSTATE()) view->refit();
 }
 
 void TABLEFIELD::valueReplaced() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "filler/document/fields/form_field.h"
@@ -35,6 +36,11 @@ public:
     /// `dx` and `dy` are the corner of the cell's row.
     void DISPLAY(SimpleWindow& window, Coord dx, Coord dy) override;
     void DISPLAYVALUESONLY(SimpleWindow& window, Coord dx, Coord dy) override;
+
+    /// For a cell of a row that filling in has added, the template's cell of which it is a copy; else null.
+    const TABLEFIELD* modelCell() const;
+    /// For a cell of the template's last data row, the cells that filling in has added below it; else none.
+    std::span<TABLEFIELD* const> addedCells() const;
 
     /// Adds a row to a growing table if this cell lies in its last data row.
     void CHECKNEWROW();

@@ -185,7 +185,7 @@ void DELETECOPYOBJECTS() {
 }
 
 bool objectsToPasteP() {
-    return !_COPYOBJECTS.empty();
+    return !_COPYOBJECTS.empty() && CHECKOBJECTSFORFILLERPASTE(_COPYOBJECTS);
 }
 
 void HANDLEPASTE() {

@@ -45,7 +45,7 @@ public:
     void createAdditionalWindows() override;
     void sizeWindows(int width, int height) override;
     /// Lays the window out again for the size that it has.
-    void refit();
+    void refit() override;
     void display() override;
     void setActive() override;
     void setInActive(bool sameForm) override;

@@ -74,7 +74,7 @@ void FormState::HANDLESCROLLPAGETURN(ScrollCode code) {
 
 bool FormState::SHOWSCROLLBARSP(int width, int height) {
     if (surface.origin != Point{}) return true;
-    const Region document = form.getRegion();
+    const Region document = getRegion(true);
     const DevicePoint corner = surface.toDevice(document.right, document.bottom);
     return corner.x > width || corner.y > height;
 }

@@ -58,6 +58,16 @@ TEST_F(Viewing, WheelAndBarScrollAlikeAndMoveTheControlsWithoutRemakingThem) {
     EXPECT_EQ(app.display().scrollPosition(Orientation::vertical), 1000);
 }
 
+TEST_F(Viewing, ScrollsToTheEndOfATableThatHasOutgrownItsPage) {
+    app.newForm(Template("Long").table("List", {.columns = {{"", text()}}, .grows = true, .place = Box{0, 9500}}));
+    for (int row = 0; row < 12; ++row) app.type("x\t");
+    app.saveAndReopen();
+    app.scroll(app.display(), Orientation::vertical, ScrollCode::thumbPosition, 1000);
+    const Coord end = app.field("List_A13").getRegion(true).bottom;
+    ASSERT_GT(end, app.form().GETHEIGHT());
+    EXPECT_GE(origin().y + app.state().visibleSize(1).y, end);
+}
+
 TEST_F(Viewing, PageKeysGoOnToTheNeighbouringPageAtTheEnds) {
     newBook(2);
     app.press("PgDown");

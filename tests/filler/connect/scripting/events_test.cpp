@@ -56,7 +56,8 @@ TEST_F(Events, FormulasRunDepthFirstAndNotForTheFieldsThatTheyOnlySet) {
 TEST_F(Events, AChainOfTwoHundredFormulasRunsToItsEnd) {
     Template chain = Template("Chain").field("N0");
     for (int i = 1; i <= 200; ++i) {
-        chain.field("N" + std::to_string(i), anyValue().formula("Source.Value = N" + std::to_string(i - 1) + ".Value + 1"));
+        chain.field("N" + std::to_string(i),
+                    anyValue().formula("Source.Value = N" + std::to_string(i - 1) + ".Value + 1"));
     }
     app.newForm(chain);
     app.type("1\t");
@@ -105,6 +106,17 @@ TEST_F(Events, RowsThatATableGainsShareTheScriptsOfTheirModel) {
     app.saveAndReopen();
     app.enter("Codes_A3", "ef");
     EXPECT_EQ(app.value("Codes_A1") + app.value("Codes_A2") + app.value("Codes_A3"), "ABCDEF");
+}
+
+TEST_F(Events, FormulaFollowsATotalThatAddedRowsHaveMovedDown) {
+    app.newForm(Template("Sums")
+                    .field("Twice", integer().disabled().formula("Source.Value = 2 * Costs_A2.Value"))
+                    .table("Costs", {.columns = {{"", integer()}}, .grows = true, .columnTotals = true}));
+    app.type("2\t3\t");
+    EXPECT_EQ(app.value("Twice"), "10");
+    app.saveAndReopen();
+    app.enter("Costs_A3", "4");
+    EXPECT_EQ(app.value("Twice"), "18");
 }
 
 TEST_F(Events, ARunTimeErrorIsShownAndTheEntryStays) {

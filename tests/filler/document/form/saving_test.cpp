@@ -4,6 +4,7 @@
 #include "fcore/object/values/date_time_value.h"
 #include "filler/document/form/comment_page.h"
 #include "filler/document/form/page.h"
+#include "filler/document/form/section.h"
 #include "filler/document/host/status_line.h"
 #include "platform/system/files.h"
 #include "platform/system/safe_save.h"
@@ -57,6 +58,14 @@ TEST_F(Saving, FilledFormKeepsItsOwnHeader) {
     EXPECT_EQ(reopened->fileName, path("filled.VFM"));
     EXPECT_FALSE(reopened->passwordKey);
     EXPECT_EQ(READHEADERFORDESCRIPTION(path("filled.VFM")), "of the form");
+}
+
+TEST_F(Saving, FilledFormCannotBringFieldsOfItsOwn) {
+    const Owned<Form> form = newForm(Template("Order").field("Qty"));
+    form->GETPAGE(1)->GETSECTIONFORNEWGRAPHIC().ADDGRAPHIC(Object::copy(&field(*form, "Qty")));
+    ASSERT_TRUE(form->NEWSAVEEXECUTIONFORMNF());
+    EXPECT_FALSE(readFilledForm(path("filled.VFM")));
+    EXPECT_THAT(messages.take(), ElementsAre("Incorrect Form Format"));
 }
 
 TEST_F(Saving, TemplateCannotChooseTheFileThatSaveWrites) {

@@ -100,6 +100,34 @@ TEST_F(Signing, ChangeTakesOffEverySignatureThatAllowsIt) {
     EXPECT_EQ(shown(*saveAndReopen(*form), "Amount"), "2.00");
 }
 
+TEST_F(Signing, CoversTheRowsThatACoveredTableHasGained) {
+    const Owned<Form> form = newForm(Template("Trip")
+                                         .table("Costs", {.columns = {{"", text()}, {"", text()}}, .grows = true})
+                                         .field("Approval", signature({"Costs_A1"})));
+    enter(*form, "Costs_A1", "Taxi");
+    enter(*form, "Costs_A2", "Hotel");
+    sign(*form, "Approval");
+    enter(*form, "Costs_A2", "Yacht");
+    enter(*form, "Costs_B3", "Not covered, and adds a row");
+    EXPECT_FALSE(field(*form, "Costs_A4").EDITABLEFIELDP());
+    EXPECT_EQ(shown(*saveAndReopen(*form), "Costs_A2"), "Hotel");
+    EXPECT_THAT(messages.take(), ElementsAre(verified));
+
+    std::string bytes = folder.read("filled.VFM");
+    write("filled.VFM", bytes.replace(bytes.find("Hotel"), 5, "Yacht"));
+    openFilled();
+    EXPECT_THAT(messages.take(), ElementsAre("Failed to Verify\n'The signed values have changed'"));
+}
+
+TEST_F(Signing, FieldThatListsItselfStaysSigned) {
+    for (const SIGNATUREACTION action : {SIGNATUREACTION::lock, SIGNATUREACTION::invalidate}) {
+        const Owned<Form> form = newForm(Template("All").field("Approval", signature({"Approval"}, action)));
+        sign(*form, "Approval");
+        EXPECT_TRUE(field(*saveAndReopen(*form), "Approval").VALUEP());
+        EXPECT_THAT(messages.take(), ElementsAre(verified));
+    }
+}
+
 TEST_F(Signing, SignedDataHoldEveryCoveredFieldInOrder) {
     const Owned<Form> form = signedClaim();
     const std::string data = field(*form, "Approval").CREATEDATAFILEFORSIGNATURE();
