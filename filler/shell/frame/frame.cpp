@@ -6,6 +6,7 @@
 #include "fcore/object/settings/private_ini.h"
 #include "fcore/text/window/window_utilities.h"
 #include "filler/connect/mail/mail.h"
+#include "filler/document/form/form.h"
 #include "filler/document/host/application.h"
 #include "filler/document/host/commands.h"
 #include "filler/document/host/tool.h"
@@ -122,7 +123,8 @@ void Frame::onMessage(int message, int64_t argument) {
     case WM_OPENFROMINSTANCE: openRequestedFiles(); break;
     case WM_DELAYEDEDIT: editWhenQuiet(static_cast<uint16_t>(argument)); break;
     case WM_EDITFIRSTFIELD:
-        if (FormState* state = activeFormState()) state->EDITFIRSTFIELD();
+        // In a signed form that edit would take a signature off, or offer to, before the user has done anything.
+        if (FormState* state = activeFormState(); state && state->form.signatures.empty()) state->EDITFIRSTFIELD();
         break;
     case WM_INFOBOXSELECTION:
         removePosted(WM_INFOBOXSELECTION);

@@ -3,6 +3,7 @@
 #include "filler/document/fields/form_field.h"
 #include "filler/document/form/form.h"
 #include "filler/document/form/section.h"
+#include "filler/document/signing/field_signature.h"
 #include "tests/support/filler.h"
 
 namespace vireo {
@@ -20,6 +21,15 @@ protected:
     /// Right of all fields.
     static constexpr platform::Point emptySpot{7300, 5000};
 };
+
+TEST_F(Filling, OpeningASignedFormLeavesItsSignatureOn) {
+    app.newForm(
+        Template("Claim").field("Amount").field("Approval", signature({"Amount"}, SIGNATUREACTION::invalidate)));
+    app.form().ADDSIGNATURE(makeOwned<FIELDSIGNATURE>(app.field("Approval").fieldId, "not a real block"));
+    app.saveAndReopen();
+    EXPECT_THAT(app.takeMessages(), testing::ElementsAre(HasSubstr("Failed to Verify")));
+    EXPECT_EQ(app.form().signatures.size(), 1U);
+}
 
 TEST_F(Filling, ValuesAreThereAgainAfterSavingAndReopening) {
     app.newForm(order());
