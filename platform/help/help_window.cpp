@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTreeWidget>
 
@@ -15,7 +16,7 @@ namespace platform {
 namespace {
 
 constexpr QSize fullSize(920, 620);
-constexpr QSize compactSize(520, 600);
+constexpr QSize compactSize(440, 560);
 constexpr int contentsWidth = 270;
 constexpr int pageRole = Qt::UserRole;
 /// Of the links that the viewer adds to a chapter's page; the index of a page follows.
@@ -30,6 +31,16 @@ QPushButton* makeButton(const QString& text) {
     auto* button = new QPushButton(text);
     button->setAutoDefault(false);
     return button;
+}
+
+/// Moves a window to that side of a dialog which has more room, so that both can be read.
+void placeBeside(QWidget& window, const QWidget& dialog) {
+    const QRect screen = dialog.screen()->availableGeometry();
+    const QRect taken = dialog.frameGeometry();
+    const bool toTheRight = screen.right() - taken.right() >= taken.left() - screen.left();
+    const int left = toTheRight ? taken.right() + 1 : taken.left() - window.width();
+    window.move(std::max(screen.left(), std::min(left, screen.right() - window.width())),
+                std::max(screen.top(), screen.center().y() - window.height() / 2));
 }
 
 }  // namespace
@@ -177,6 +188,7 @@ private:
         for (QTreeWidgetItemIterator item(list); *item; ++item) {
             if ((*item)->data(0, pageRole).toULongLong() != index) continue;
             list->setCurrentItem(*item);
+            list->expandItem(*item);
             list->scrollToItem(*item);
         }
     }
@@ -201,6 +213,7 @@ HelpWindow::HelpWindow(std::string_view name, std::string_view title, HelpBook b
     Window* running = windowOf(QApplication::activeModalWidget());
     setOwner(running ? running : owner);
     browser->showSide(kind == Kind::full);
+    if (running) placeBeside(*native().outer, *running->native().outer);
 }
 
 HelpWindow::~HelpWindow() = default;

@@ -49,7 +49,14 @@ std::optional<std::string> INIENTRIES::GETFLT(const Path& file) const {
 
 std::string INIENTRIES::GETDISPLAYLIST() const {
     std::string list;
-    for (const Entry& entry : entries) list += entry.displayName + "|*." + entry.extension + "|";
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0 && entries[i].displayName == entries[i - 1].displayName) {
+            list.back() = ';';
+        } else {
+            list += entries[i].displayName + "|";
+        }
+        list += "*." + entries[i].extension + "|";
+    }
     return list;
 }
 

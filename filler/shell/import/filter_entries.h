@@ -25,7 +25,7 @@ public:
     const Entry& ENTRY(size_t index) const { return entries.at(index); }
     /// The filter that takes files with this one's extension.
     std::optional<std::string> GETFLT(const platform::Path& file) const;
-    /// The entries as file types for the file dialog.
+    /// The entries as file types for the file dialog. Neighbours of one name are one type.
     std::string GETDISPLAYLIST() const;
 
 private:

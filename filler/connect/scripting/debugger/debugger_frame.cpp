@@ -17,6 +17,7 @@ constexpr int stackTab = 51;
 constexpr int resume = 831;
 constexpr int stepOver = 835;
 constexpr int stepInto = 838;
+constexpr int repeat = 839;
 }  // namespace id
 
 constexpr Rect firstBounds = Rect::at({100, 100}, {400, 400});
@@ -29,7 +30,7 @@ constexpr int controlHeight = 26;
 
 }  // namespace
 
-DebuggerFrame::DebuggerFrame(Window& owner, std::function<void(int)> goOn, std::function<void()> close)
+DebuggerFrame::DebuggerFrame(Window& owner, GoOn goOn, std::function<void()> close)
     : FrameWindow("Debugger", &owner),
       owner(owner),
       goOn(std::move(goOn)),
@@ -73,7 +74,8 @@ void DebuggerFrame::onSize(Size inside) {
     const auto spread = [&](std::initializer_list<Window*> row, int top, int height) {
         const int step = (inside.width - gap) / static_cast<int>(row.size());
         int left = gap;
-        for (Window* each : row) each->setBounds(Rect::at({std::exchange(left, left + step), top}, {step - gap, height}));
+        for (Window* each : row)
+            each->setBounds(Rect::at({std::exchange(left, left + step), top}, {step - gap, height}));
     };
     constexpr int viewTop = labelTop + labelHeight + controlHeight + gap;
     const int buttonTop = inside.height - gap - controlHeight;
@@ -89,6 +91,7 @@ void DebuggerFrame::onCommand(const CommandEvent& event) {
     case id::resume: return goOn(VSS_DEBUG_RUN);
     case id::stepInto: return goOn(VSS_DEBUG_STEP_INTO);
     case id::stepOver: return goOn(VSS_DEBUG_STEP_OVER);
+    case id::repeat: return goOn(std::nullopt);
     case id::codeTab:
     case id::stackTab: return showTab(event.id);
     default:

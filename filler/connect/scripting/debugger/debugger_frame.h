@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,10 @@ public:
         std::vector<std::string> procedures;
     };
 
-    /// `goOn` gets the VSS_DEBUG_ mode that the user chooses.
-    DebuggerFrame(platform::Window& owner, std::function<void(int mode)> goOn, std::function<void()> close);
+    /// Gets the VSS_DEBUG_ mode that the user chooses, or nothing for the same again.
+    using GoOn = std::function<void(std::optional<int> mode)>;
+
+    DebuggerFrame(platform::Window& owner, GoOn goOn, std::function<void()> close);
 
     void showBreak(Break stop);
     /// The last script stays to be seen, without a mark.
@@ -40,7 +43,7 @@ private:
     void showTab(int id);
 
     platform::Window& owner;
-    std::function<void(int)> goOn;
+    GoOn goOn;
     std::function<void()> close;
 
     platform::Window tabStrip;

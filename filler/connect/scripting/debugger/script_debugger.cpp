@@ -61,7 +61,7 @@ private:
 
 SCRIPTDEBUGGER::SCRIPTDEBUGGER()
     : window(std::make_unique<DebuggerFrame>(
-          *theFrame(), [this](int mode) { goOn(mode); }, [this] { close(); })) {}
+          *theFrame(), [this](auto mode) { goOn(mode); }, [this] { close(); })) {}
 
 SCRIPTDEBUGGER::~SCRIPTDEBUGGER() {
     close();
@@ -110,8 +110,8 @@ void SCRIPTDEBUGGER::show(const std::vector<SCRIPTFRAMEINFO>& frames) {
     window->showBreak(std::move(stop));
 }
 
-void SCRIPTDEBUGGER::goOn(int mode) {
-    VSIDEBUGMODESET(_SCRIPTINSTANCE, mode);
+void SCRIPTDEBUGGER::goOn(std::optional<int> mode) {
+    if (mode) VSIDEBUGMODESET(_SCRIPTINSTANCE, *mode);
     waiting = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ private:
     void waitAtBreak();
     /// Outermost first.
     void show(const std::vector<SCRIPTFRAMEINFO>& frames);
-    void goOn(int mode);
+    void goOn(std::optional<int> mode);
     void close();
 
     std::unique_ptr<DebuggerFrame> window;

@@ -87,11 +87,35 @@ TEST_F(Debugger, ShowsTheCallsAndClosingItLetsTheScriptGoOn) {
     EXPECT_FALSE(ISDEBUGGERVISIBLE());
 }
 
+TEST_F(Debugger, StepsThroughKeysThatAreWaitedForAndTheEventsThatTheyRaise) {
+    app.command(command::scriptDebugger);
+    app.newForm(Template("Keys")
+                    .field("A", anyValue().afterEdit("B.Value = A.Value"))
+                    .field("B")
+                    .button("Go", "Go", "A.Edit\nSendKeys \"ab{TAB}\", TRUE\nBeep"));
+    EXPECT_THAT(step({"Step Into", "Step Into", "Step Into", "Step Into"}),
+                ElementsAre("A.Edit", HasSubstr("SendKeys"), "B.Value = A.Value", "END SUB", "Beep"));
+    EXPECT_EQ(app.value("B"), "ab");
+}
+
+TEST_F(Debugger, WhatCannotBeSuspendedRunsThroughWhileTheUserSteps) {
+    const std::string procedures =
+        "Class C\nSub Delete\nPrint \"deleted\"\nEnd Sub\nEnd Class\n"
+        "Sub Terminate\nStop\nPrint \"ended\"\nEnd Sub";
+    app.newForm(Template("Ends").procedures(procedures).button("Go", "Go", "Dim Made As New C\nBeep"));
+    app.command(command::scriptDebugger);
+    const AtBreaks user(app, [&] { app.clickButton(window(), "Step Into"); });
+    clickButton();
+    app.pick(command::closeForm);
+    EXPECT_THAT(app.takeMessages(), ElementsAre("deleted", "ended"));
+}
+
 TEST_F(Debugger, ShowsAVariablesValueOrClass) {
     clickButton();
     const auto shown = [&](const char* name) {
         VSSVARINFO variable{};
-        EXPECT_EQ(VSIDEBUGVARINFO(_SCRIPTINSTANCE, moduleOf(app.form()), name, VSS_MODULE_VARIABLES, 0, &variable), VSI_OK);
+        EXPECT_EQ(VSIDEBUGVARINFO(_SCRIPTINSTANCE, moduleOf(app.form()), name, VSS_MODULE_VARIABLES, 0, &variable),
+                  VSI_OK);
         return WRITEDEBUGVALUE(variable);
     };
     EXPECT_THAT(shown("Passes"), HasSubstr("2"));

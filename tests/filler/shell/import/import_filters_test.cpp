@@ -54,6 +54,8 @@ TEST_F(PictureImport, PictureHasItsStatedSizeAndIsWhiteWhereItWasTransparent) {
 }
 
 TEST_F(PictureImport, ListOfTheFilterFolderReplacesTheUsualOneButNeverBmp) {
+    EXPECT_EQ(IMFILTERS(bmp).GETLIST(), "PNG Files|*.png|JPEG Files|*.jpg;*.jpeg|GIF Files|*.gif|" + std::string(bmp));
+
     const platform::Settings folder("Vireo.Ini", "Graphics File Filters");
     folder.set("Filter Path", app.path("gphflt.ini").folder().stored());
     EXPECT_EQ(IMFILTERS(bmp).GETLIST(), bmp);
