@@ -29,16 +29,15 @@ Layout valueControl(const BROWSEINFO& item, int id) {
 }
 
 Layout dialogLayout(const BrowseItems& items) {
-    std::vector<std::pair<std::string, Layout>> rows = {{"Data Source:", label(idDataSource)}};
+    std::vector<Layout> cells = {label("Data Source:"), label(idDataSource), label("")};
     int id = idFirstValue;
     for (const BROWSEINFO& item : items) {
         if (!hasRow(item)) continue;
-        rows.emplace_back(item.prompt,
-                          row({valueControl(item, id).width(28).stretch(),
-                               checkBox(id + saveOffset, std::string(LOADDRCSTRING(DatabaseText::save)))}));
+        cells.insert(cells.end(), {label(item.prompt), valueControl(item, id).width(28).stretch(),
+                                   checkBox(id + saveOffset, std::string(LOADDRCSTRING(DatabaseText::save)))});
         ++id;
     }
-    return column({fields(std::move(rows)), buttons({okButton(), cancelButton(), button(idHelp, "&Help")})});
+    return column({grid(3, std::move(cells)), buttons({okButton(), cancelButton(), button(idHelp, "&Help")})});
 }
 
 void SETUPDIALOGBOX(const BROWSEINFO& item, Control& control) {

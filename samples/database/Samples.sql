@@ -39,6 +39,8 @@ CREATE TABLE orders (
     department    VARCHAR(40),
     supplier_code VARCHAR(8),
     supplier      VARCHAR(50),
+    telephone     VARCHAR(20),
+    address       VARCHAR(80),
     terms         VARCHAR(40),
     needed_by     DATE,
     notes         TEXT

@@ -120,6 +120,8 @@ void addLinks(Template& form) {
                   .column("department", "Department")
                   .column("supplier_code", "SupplierCode")
                   .column("supplier", "Supplier")
+                  .column("telephone", "Telephone")
+                  .column("address", "Address")
                   .column("terms", "Terms")
                   .column("needed_by", "NeededBy")
                   .column("notes", "Notes"));

@@ -1,5 +1,6 @@
 #include "fcore/text/window/choose_from_list.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "fcore/object/settings/help.h"
 #include "fcore/text/window/window_utilities.h"
 #include "platform/gui/dialog.h"
+#include "platform/gui/font.h"
 
 namespace vireo {
 namespace {
@@ -19,6 +21,18 @@ constexpr int idNew = 636;
 
 std::vector<std::string> stringsToChoose;
 
+/// Columns that are made with blanks line up only in a font of fixed pitch.
+bool hasColumns(const std::string& line) {
+    return line.find("  ") != std::string::npos;
+}
+
+int listWidth() {
+    constexpr size_t narrowest = 40, widest = 90, margin = 4;
+    size_t longest = 0;
+    for (const std::string& line : stringsToChoose) longest = std::max(longest, line.size());
+    return static_cast<int>(std::clamp(longest + margin, narrowest, widest));
+}
+
 }  // namespace
 
 void initializeChooseFromList() {
@@ -29,10 +43,12 @@ void addChooseFromList(std::string_view text) {
 }
 
 int chooseFromList(bool newButton, uint32_t helpNumber, std::string_view title, Window* owner, const Path& helpFile) {
+    const bool tabular = std::any_of(stringsToChoose.begin(), stringsToChoose.end(), hasColumns);
     Dialog dialog("CHOOSEFROMLIST", title.empty() ? "Choose" : title,
-                  column({label("&Select a value:"), listBox(idList).width(40).lines(10),
+                  column({label("&Select a value:"), listBox(idList).width(listWidth()).lines(10).stretch(),
                           buttons({button(idNew, "&New").hidden(!newButton), space(), okButton(), cancelButton()})}));
     Control& list = dialog[idList];
+    if (tabular) list.setFont({.face = "Courier New"});
     list.setItems(std::exchange(stringsToChoose, {}));
     list.select(0);
 

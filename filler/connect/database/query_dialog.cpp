@@ -32,7 +32,7 @@ Layout queryLayout() {
     return column({
         fields({{"Table:", edit(idTable).readOnly()}}),
         label("&Fields:"),
-        listBox(idConditions).width(52).lines(8),
+        listBox(idConditions).width(52).lines(12).stretch(),
         row({column({label("&Operators:"), dropDownList(idOperators).width(14)}),
              column({label(idValueLabel, "Value:"), edit(idValue).limit(longestValue)}).stretch()}),
         row({button(idChange, "&Change"), button(idClear, "C&lear"), button(idClearAll, "Clear &All"), space()}),
@@ -47,6 +47,7 @@ public:
         (*this)[idTable].setText(tableName);
         for (const QUERYPAIR& pair : pairs) list.addItem(pair.description());
         showChosenPair();
+        setTheFocus(&list);
 
         on(idConditions, Notification::selectionChanged, [this] { showChosenPair(); });
         on(idOperators, Notification::selectionChanged, [this] { enableValue(); });

@@ -78,7 +78,8 @@ void READQUERY(DBTABLE& table, int row, bool fillAll) {
         return;
     }
     table.lastRead = found.records;
-    if (!found.records.empty()) SETRECORDSINTOFIELDS(table, found.records);
+    // Rows may be filled in before their key is typed, but a key that came with a record has only the stored ones.
+    if (!found.records.empty() || _DBTABLEBEINGSET) SETRECORDSINTOFIELDS(table, found.records);
 }
 
 /// Shows the records from `first` on in the runs. The plain fields are the same for all of them.
@@ -110,6 +111,7 @@ void MAYBEQUERY(DBTABLE& table, int row, bool fillAll) {
 }
 
 void keysChanged(DBTABLE& table) {
+    const Filling filling(table);
     forgetRecords(table);
     MAYBEQUERY(table, 0, true);
 }

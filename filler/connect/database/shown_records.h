@@ -7,7 +7,7 @@
 namespace vireo {
 
 /// Reads the record for a row once all its keys are filled in, or with `fillAll` the records for all rows. When there
-/// is none the fields stay as they are.
+/// is none for keys that were typed, the fields stay as they are.
 void MAYBEQUERY(DBTABLE& table, int row, bool fillAll);
 
 /// For a table whose rows share their keys, when those have been set from a record: reads the records that go with

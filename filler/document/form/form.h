@@ -314,6 +314,9 @@ private:
     Closing askAboutChanges();
     bool readyToSave();
     /// False when the form did not survive it.
+    /// `fileOnly`: a linked database has refused the values.
+    enum class Saved { nothing, fileOnly, all };
+    Saved saveEverywhere();
     bool runSaveScript();
     bool writeToOwnFile();
 

@@ -94,19 +94,23 @@ bool Form::NEWSAVEEXECUTIONFORMNF() {
 }
 
 bool Form::INTERNALNEWSAVEEXECUTIONFORMNF() {
-    if (!readyToSave() || !runSaveScript()) return false;
+    return saveEverywhere() == Saved::all;
+}
+
+Form::Saved Form::saveEverywhere() {
+    if (!readyToSave() || !runSaveScript()) return Saved::nothing;
     ADDTRACKINGEVENT(TRACKINGACTION::saved);
 
     // The file is written even when a database refused, so that the entries are kept somewhere.
     const bool queriesWritten = !options.writeQueriesOnSave || WRITEDBQUERIES();
-    if (options.saveToFile && !writeToOwnFile()) return false;
+    if (options.saveToFile && !writeToOwnFile()) return Saved::nothing;
     if (!queriesWritten) {
         MODIFY();
-        return false;
+        return options.saveToFile ? Saved::fileOnly : Saved::nothing;
     }
     UNMODIFY();
     if (options.saveToFile && !embeddedP()) SETSTATUSSTRING(LOADRCSTRING(Msg::savedForm));
-    return true;
+    return Saved::all;
 }
 
 bool Form::saveBeforeMailing() {
@@ -173,8 +177,8 @@ bool Form::NEWSAVEEXECUTIONFORMASNF() {
     const uint16_t previousRevision = std::exchange(revision, 1);
     Path previousName = std::exchange(fileName, *chosen);
     const FormWatch alive(*this);
-    const bool saved = INTERNALNEWSAVEEXECUTIONFORMNF();
-    if (!alive || (saved && !embeddedP())) return saved;
+    const Saved saved = saveEverywhere();
+    if (!alive || (saved != Saved::nothing && !embeddedP())) return saved == Saved::all;
 
     // Nothing was saved, or only a copy of an embedded form: the form goes on as what it was.
     fileName = std::move(previousName);
@@ -182,7 +186,7 @@ bool Form::NEWSAVEEXECUTIONFORMASNF() {
     passwordKey = previousKey;
     includeTemplate = includedTemplate;
     if (wasModified) MODIFY();
-    return saved;
+    return saved == Saved::all;
 }
 
 bool Form::HANDLEAUTOSAVE() {

@@ -76,17 +76,35 @@ TEST_P(FormTable, AnotherKeyBringsItsOwnRecordsAndAnEmptyOneWritesNothing) {
 }
 
 TEST_P(FormTable, ARefusedLineLeavesAllTheOldOnes) {
-    save();
     app.enter("T_B2", "11");
     app.enter("T_B4", "100");
     save();
     EXPECT_THAT(app.takeMessages(), ElementsAre(HasSubstr("INSERT INTO lines")));
     EXPECT_EQ(lines(), before);
     EXPECT_TRUE(app.form().modified);
+    EXPECT_EQ(app.form().fileName, app.path("Saved.VFM")) << "the file was written all the same";
 
     app.enter("T_B4", "99");
     save();
     EXPECT_THAT(lines(), ElementsAre("1|a|11|ra", "1|b|2|rb", "1|c|99|rc", "1|d|4|rd", "1|e|5|re", "2|z|9|rz"));
+}
+
+TEST_P(FormTable, RecordsMayRunAlongARow) {
+    const Link across = Link(office.name, "lines")
+                            .key("ord", "Order")
+                            .column("item", "T_A1")
+                            .column("qty", "T_A2")
+                            .rows(2)
+                            .with([](DBTABLE& table) {
+                                for (const Owned<DBATTRIBUTE>& column : table.attributes) column->runsAcross = true;
+                            });
+    app.newForm(Template("Across").field("Order", integer()).table("T", {.columns = {{}, {}}, .rows = 2}).link(across));
+    app.enter("Order", "1");
+    EXPECT_EQ(app.value("T_A1") + app.value("T_B1"), "ab");
+    app.enter("T_B2", "22");
+    save();
+    before[1] = "1|b|22|rb";
+    EXPECT_EQ(lines(), before);
 }
 
 using LostServer = FormTable;

@@ -55,6 +55,32 @@ TEST_F(PurchaseOrder, WorksOnTheSampleDatabaseWithoutAnySetUp) {
     EXPECT_GT(platform::readFile(platform::dataFolder() / vireo::sampleDatabaseFile).value_or("").size(), 0u);
 }
 
+TEST_F(PurchaseOrder, ItsMenuFindsOrdersAndStepsThroughThem) {
+    SampleDatabase database;
+    database.run("INSERT INTO orders (order_number, buyer) VALUES (1001, 'Ann'), (1002, 'Anna'), (1003, 'Bob')");
+    database.run(
+        "INSERT INTO order_lines VALUES (1001, 'B100', 'Screws', 2, 14.5), (1001, 'B220', 'Hinge', 1, 3), "
+        "(1002, 'C010', 'Coffee', 1, 18.9)");
+    app.newSampleForm("Purchase Order");
+    app.enter("Buyer", "Ann");
+    app.onDialog("Query Database", [&](platform::Dialog& dialog) {
+        app.clickButton(dialog, "Clear All");
+        app.clickButton(dialog, "Query");
+    });
+    app.answer("No");
+    app.pick("Form|Query");
+    app.takeMessages();
+    EXPECT_EQ(app.value("Items_E14"), "$32.00");
+
+    app.pick("Form|Next Record");
+    EXPECT_EQ(app.value("Buyer"), "Anna");
+    EXPECT_EQ(app.value("Items_E14"), "$18.90");
+    app.pick("Form|Next Record");
+    EXPECT_EQ(app.value("Items_A2"), "") << "this order has no lines";
+    app.pick("Form|Previous Record");
+    EXPECT_EQ(app.value("Items_B2"), "Coffee");
+}
+
 TEST_F(PurchaseOrder, FollowsADataSourceOfTheSameNameToPostgreSQL) {
     TestDatabase database(Engine::postgres);
     database.addAlias(vireo::sampleDataSource);

@@ -57,6 +57,25 @@ TEST_P(SingleRecord, WhatReadingCutOrRoundedIsNotWrittenBack) {
                 ElementsAre("1|" + foreign + "|" + notes + "|1.2345|2027-01-02"));
 }
 
+TEST_P(SingleRecord, IsNotWrittenUnderAKeyThatOnlyResemblesItsOwn) {
+    office.run(SqlStatement("UPDATE people SET name = ").stored({"Łukasz"}).write(" WHERE id = 1"));
+    app.newForm(person(Link(office.name, "people").column("id", "Id").key("name", "Name")));
+    app.enter("Id", "1");
+    app.onDialog("Query Database", [&](platform::Dialog& dialog) { app.clickButton(dialog, "Query"); });
+    app.command(command::query);
+    save();
+    EXPECT_THAT(app.takeMessages(), ElementsAre(HasSubstr("cannot hold its key")));
+    EXPECT_THAT(names(), ElementsAre("Łukasz", "Bob Lee", "Cy Dorn"));
+}
+
+TEST_P(SingleRecord, AFieldKeepsOnlyTheLastOfItsColumnsInOneTable) {
+    app.newForm(person(Link(office.name, "people").key("id", "Id").column("name", "Name").column("notes", "Name")));
+    app.enter("Id", "1");
+    app.enter("Name", "Noted");
+    save();
+    EXPECT_THAT(office.rows("SELECT name, notes FROM people WHERE id = 1"), ElementsAre("Ann Lee|Noted"));
+}
+
 TEST_P(SingleRecord, IsReadOnceAllKeysAreFilled) {
     app.newForm(
         person(Link(office.name, "people").key("id", "Id").key("name", "Name").column("notes").column("pay", "Pay")));
