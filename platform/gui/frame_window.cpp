@@ -84,6 +84,8 @@ QWidget* insideOf(QWidget* centre) {
 NativeFrame::NativeFrame(QWidget* centre, Window* owner)
     : Native(new QMainWindow(owner ? owner->native().outer : nullptr), insideOf(centre)),
       mainWindow(static_cast<QMainWindow*>(outer)) {
+    // The desktop keeps only a dialog above its owner.
+    if (owner) mainWindow->setWindowFlag(Qt::Dialog);
     mainWindow->setCentralWidget(centre);
     mainWindow->setContextMenuPolicy(Qt::NoContextMenu);
     relayEvents(*this, true);

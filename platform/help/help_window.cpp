@@ -33,14 +33,19 @@ QPushButton* makeButton(const QString& text) {
     return button;
 }
 
+/// Moves a window as near to a place as its screen allows.
+void moveWithinScreen(QWidget& window, QPoint corner) {
+    const QRect screen = window.screen()->availableGeometry();
+    window.move(std::max(screen.left(), std::min(corner.x(), screen.right() - window.width())),
+                std::max(screen.top(), std::min(corner.y(), screen.bottom() - window.height())));
+}
+
 /// Moves a window to that side of a dialog which has more room, so that both can be read.
 void placeBeside(QWidget& window, const QWidget& dialog) {
-    const QRect screen = dialog.screen()->availableGeometry();
     const QRect taken = dialog.frameGeometry();
-    const bool toTheRight = screen.right() - taken.right() >= taken.left() - screen.left();
-    const int left = toTheRight ? taken.right() + 1 : taken.left() - window.width();
-    window.move(std::max(screen.left(), std::min(left, screen.right() - window.width())),
-                std::max(screen.top(), screen.center().y() - window.height() / 2));
+    const bool toTheRight = taken.center().x() <= dialog.screen()->availableGeometry().center().x();
+    moveWithinScreen(window, {toTheRight ? taken.right() + 1 : taken.left() - window.width(),
+                              taken.center().y() - window.height() / 2});
 }
 
 }  // namespace
@@ -66,6 +71,7 @@ public:
         side->setVisible(shown);
         contents->setVisible(!shown);
         window.resize(shown ? fullSize : compactSize);
+        if (window.isVisible()) moveWithinScreen(window, window.pos());
     }
 
     void open(size_t index) {
