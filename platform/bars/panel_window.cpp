@@ -51,7 +51,8 @@ NativePanel& panelOf(const PanelWindow& window) {
 
 PanelWindow::PanelWindow(std::string_view name, Window& owner) : Dialog(makePanel(), name, {}) {
     setOwner(&owner);
-    native().outer->setWindowFlags(Qt::Tool);
+    native().outer->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowCloseButtonHint);
 }
 
 void PanelWindow::setContents(const Layout& layout) {

@@ -52,6 +52,11 @@ public:
         pause.callOnTimeout([this] {
             if (ToolBar* bar = owner(); bar && isVisible()) bar->refresh();
         });
+        // A bar that was dragged away becomes the active window, but it has no use for the keyboard.
+        const auto returnFocus = [this](const QWindow* active) {
+            if (active && active == windowHandle()) this->frame.activateWindow();
+        };
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, returnFocus, Qt::QueuedConnection);
         frame.addToolBar(this);
         qApp->installEventFilter(this);
     }

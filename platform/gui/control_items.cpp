@@ -15,6 +15,19 @@
 namespace platform {
 namespace {
 
+/// The selection turns pale, since dark artwork would be lost on the usual one.
+void makeRoomForPictures(QListView& list, Size size) {
+    constexpr int tint = 56;
+    if (list.iconSize() == toQt(size)) return;
+    list.setIconSize(toQt(size));
+    QColor highlight = toQColor(color::accent);
+    highlight.setAlpha(tint);
+    QPalette colors = list.palette();
+    colors.setColor(QPalette::Highlight, highlight);
+    colors.setColor(QPalette::HighlightedText, colors.color(QPalette::Text));
+    list.setPalette(colors);
+}
+
 QStandardItemModel* modelOf(const Control& control) {
     if (const auto* list = widgetAs<QListView>(control)) return static_cast<QStandardItemModel*>(list->model());
     if (const auto* combo = widgetAs<QComboBox>(control)) return static_cast<QStandardItemModel*>(combo->model());
@@ -76,7 +89,7 @@ void Control::setItems(const std::vector<std::string>& texts) {
 
 void Control::setItemImage(int index, const Image& image) {
     if (QStandardItem* item = itemOf(*this, index)) item->setIcon(toPixmap(image));
-    if (auto* list = widgetAs<QListView>(*this)) list->setIconSize(toQt(image.size()));
+    if (auto* list = widgetAs<QListView>(*this)) makeRoomForPictures(*list, image.size());
     if (auto* combo = widgetAs<QComboBox>(*this)) combo->setIconSize(toQt(image.size()));
 }
 

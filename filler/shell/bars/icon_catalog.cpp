@@ -98,6 +98,8 @@ constexpr CommandIcon icons[] = {
     {command::strikeOut,
      "Strike Out",
      {.lines = "M2 10.5h16", .marks = "M14 5.5C13 2.5 6 2.5 6 6.5c0 4 8 3 8 7 0 4-7.5 4-8.5 1"}},
+    {command::reverse, "Reverse", {.tinted = "M2.5 2.5h15v15h-15z", .marks = "m6 14.5 4-9.5 4 9.5m-6.7-3h5.4"}},
+    {command::plain, "Plain", {.lines = "m4.5 16.5 5.5-13 5.5 13m-9.3-4h7.6"}},
     {command::chooseFont,
      "Font",
      {.lines = "m11.5 16.5 3.5-8 3.5 8m-6-2.2h5", .marks = "m1.5 16.5 5-13 5 13m-8.3-4h6.6"}},

@@ -35,9 +35,9 @@ platform::Layout editorLayout() {
              column({grid(2, {label("Actual size:"), label("Mouse buttons:"), drawnArea(id::actualSize, sampleBox),
                               drawnArea(id::buttonColors, sampleBox)}),
                      drawnArea(id::colorBar, barBox)})}),
-        fields({{"&Description:", edit(id::description).limit(longestDescription)},
-                {"&Macro:", row({edit(id::macroName).limit(longestMacroName).stretch(),
-                                 dropDownList(id::macroFiles).width(18)})}}),
+        fields(
+            {{"&Description:", edit(id::description).limit(longestDescription)},
+             {"&Macro:", row({edit(id::macroName).limit(longestMacroName), dropDownList(id::macroFiles).width(18)})}}),
         buttons({button(id::create, "&New Icon"), button(id::paste, "&Paste"), space(),
                  button(id::save, "&Save").asDefault(), cancelButton()}),
     });
@@ -149,15 +149,22 @@ private:
         case id::grid: return drawGrid(item.canvas);
         case id::actualSize: return drawActualSize(item.canvas, item.bounds);
         case id::buttonColors: return drawMouse(item.canvas, item.bounds);
-        default:
-            for (size_t i = 0; i < bar.size(); ++i) drawSwatch(item.canvas, grown(swatchOf(i), -1), bar[i]);
+        default: return drawColorBar(item.canvas);
+        }
+    }
+
+    void drawColorBar(platform::Canvas& canvas) const {
+        for (size_t i = 0; i < bar.size(); ++i) {
+            const Rect swatch = grown(swatchOf(i), -1);
+            drawSwatch(canvas, swatch, platform::color::border);
+            drawSwatch(canvas, bar[i] == platform::color::white ? grown(swatch, -1) : swatch, bar[i]);
         }
     }
 
     void drawGrid(platform::Canvas& canvas) const {
         const Size size = icon.bitmap.size();
         const IconGrid grid(gridBox, size);
-        drawSwatch(canvas, grown(grid.bounds, gridFrame), platform::color::black);
+        drawSwatch(canvas, grown(grid.bounds, gridFrame), platform::color::darkGray);
         drawSwatch(canvas, grid.bounds, platform::color::workspace);
         for (int y = 0; y < size.height; ++y) {
             for (int x = 0; x < size.width; ++x) {

@@ -10,9 +10,9 @@
 #include "filler/shell/bars/status_lists.h"
 #include "filler/shell/frame/frame.h"
 #include "filler/shell/info_box/info_box.h"
-#include "filler/shell/menus/standard_menus.h"
 #include "filler/shell/window/form_state.h"
 #include "filler/shell/window/pages.h"
+#include "platform/bars/popup_list.h"
 #include "platform/bars/status_bar.h"
 #include "platform/system/files.h"
 
@@ -39,13 +39,6 @@ std::string dateAndTimeText() {
     return GETPACKEDDATEVALUE(GETPACKEDDATE())
         ->print(DateTimeRestrictType::numericDateTime12, DateSeparator::slash)
         ->plainText();
-}
-
-/// A menu would take a single '&' as the mark of a shortcut letter.
-std::string asMenuText(std::string_view text) {
-    std::string doubled;
-    for (const char character : text) doubled.append(character == '&' ? 2 : 1, character);
-    return doubled;
 }
 
 class FrameStatusBar : public platform::StatusBar {
@@ -120,7 +113,7 @@ private:
     }
 
     std::string commentText() const {
-        switch (comment) {
+        switch (_CURCOMMENTSTATE) {
         case Comment::formName: return formNameText();
         case Comment::dateAndTime: return dateAndTimeText();
         default: return _STATUSSTRING;
@@ -128,28 +121,25 @@ private:
     }
 
     void showNextComment() {
-        comment = comment == Comment::formName      ? Comment::dateAndTime
-                  : comment == Comment::dateAndTime ? Comment::statusLine
-                                                    : Comment::formName;
-        comment == Comment::dateAndTime ? startTimer(clockTimer, clockMilliseconds) : stopTimer(clockTimer);
+        _CURCOMMENTSTATE = _CURCOMMENTSTATE == Comment::formName      ? Comment::dateAndTime
+                           : _CURCOMMENTSTATE == Comment::dateAndTime ? Comment::statusLine
+                                                                      : Comment::formName;
+        _CURCOMMENTSTATE == Comment::dateAndTime ? startTimer(clockTimer, clockMilliseconds) : stopTimer(clockTimer);
         redraw(statusCell::comment);
     }
 
     void openList(int cell) {
         const StatusList list = statusListOf(cell, font);
-        platform::Menu menu;
-        for (int index = 0; index < std::ssize(list.items); ++index) {
-            menu.items.push_back(commandItem(asMenuText(list.items[index]), index + 1));
-            menu.items.back().checked = index == list.current;
-        }
-        if (menu.items.empty()) return;
-        const std::optional<int> chosen = platform::trackPopupMenu(*this, menu, toScreen(cellBounds(cell).topLeft()));
-        if (!chosen) return;
-        chooseStatusItem(cell, *chosen - 1);
-        SETUPINFOBOX(false);
+        if (list.items.empty()) return;
+        const auto choose = [cell](int index) {
+            chooseStatusItem(cell, index);
+            SETUPINFOBOX(false);
+        };
+        popup = std::make_unique<platform::PopupList>(*this, cellBounds(cell), list.items, list.current, choose);
     }
 
-    Comment comment = Comment::formName;
+    Comment _CURCOMMENTSTATE = Comment::formName;
+    std::unique_ptr<platform::PopupList> popup;
 };
 
 std::unique_ptr<FrameStatusBar> _STATUSWND;

@@ -7,6 +7,7 @@
 #include "filler/shell/bars/status_lists.h"
 #include "filler/shell/bars/tool_bar.h"
 #include "filler/shell/window/form_state.h"
+#include "platform/bars/popup_list.h"
 #include "platform/bars/status_bar.h"
 #include "platform/system/files.h"
 #include "tests/support/filler.h"
@@ -24,8 +25,13 @@ protected:
     void click(int cell) { app.click(*theStatusBar(), middleOf(cell)); }
 
     void choose(int cell, std::string_view item) {
-        app.answerPopupMenu(item);
         click(cell);
+        auto* popup = dynamic_cast<platform::PopupList*>(app.findWindow("POPUPLIST"));
+        ASSERT_TRUE(popup);
+        const std::vector<std::string> items = statusListOf(cell, {}).items;
+        const auto found = std::find(items.begin(), items.end(), item);
+        ASSERT_NE(found, items.end()) << item;
+        app.click(*popup, popup->reveal(static_cast<int>(found - items.begin())).centre());
     }
 };
 
@@ -75,6 +81,10 @@ TEST_F(StatusCells, ZoomMarksOnlyAScaleThatItsListHas) {
     choose(statusCell::zoom, "125");
     EXPECT_EQ(textOf(statusCell::zoom), "125%");
     EXPECT_EQ(statusListOf(statusCell::zoom, {}).current, 4);
+    click(statusCell::zoom);
+    app.press("Down");
+    app.press("Enter");
+    EXPECT_EQ(textOf(statusCell::zoom), "150%");
     ZOOM(1.1F);
     EXPECT_EQ(textOf(statusCell::zoom), "110%");
     EXPECT_EQ(statusListOf(statusCell::zoom, {}).current, -1);

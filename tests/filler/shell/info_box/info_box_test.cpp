@@ -6,7 +6,9 @@
 #include "filler/document/form/form.h"
 #include "filler/document/properties/palette.h"
 #include "filler/document/properties/property_ids.h"
+#include "filler/shell/bars/icon_bitmap.h"
 #include "filler/shell/info_box/info_box_window.h"
+#include "filler/shell/info_box/panels.h"
 #include "filler/shell/info_box/shown_properties.h"
 #include "tests/support/filler.h"
 
@@ -26,7 +28,7 @@ protected:
     GRAPHIC& draw(int tool, Point corner = {1440, 1440}) {
         app.command(tool);
         app.dragOnPage(corner, {corner.x + 1440, corner.y + 720});
-        return *app.annotations().back();
+        return *app.annotations().at(app.annotations().size() - 1);
     }
 
     InfoBoxWindow* box() { return dynamic_cast<InfoBoxWindow*>(app.findWindow("INFOBOX")); }
@@ -48,6 +50,29 @@ protected:
         auto* picker = dynamic_cast<platform::ColorPicker*>(app.findWindow("COLORPICKER"));
         ASSERT_TRUE(picker);
         app.click(*picker, picker->swatchBounds(index).centre());
+    }
+
+    void use(platform::Control& control) {
+        switch (control.kind()) {
+        case platform::ControlKind::edit: return enter(control.id(), control.id() == property::rotation ? "90" : "2");
+        case platform::ControlKind::dropDownList: return app.choose(control, control.itemText(2));
+        case platform::ControlKind::checkBox: return app.click(control);
+        case platform::ControlKind::pushButton: return pickColor(control.id(), FINDINCOLORPALETTE(red));
+        default: return;
+        }
+    }
+
+    /// Gives the properties as they are afterwards. Each must be one that the object has.
+    std::vector<Property> useEveryControl() {
+        std::vector<Property> properties;
+        for (platform::Window* child : std::vector(box()->children())) {
+            const auto* each = dynamic_cast<platform::Control*>(child);
+            if (!each || each->id() <= infoBoxHelpButton) continue;
+            use(control(each->id()));
+            properties.push_back({static_cast<uint16_t>(each->id())});
+        }
+        for (Property& property : properties) property = IBGETPROPERTY(property.id);
+        return properties;
     }
 };
 
@@ -122,6 +147,47 @@ TEST_F(InfoBox, SidesAndCornersOfARectangle) {
     app.click(control(property::firstCorner));
     app.choose(control(property::cornerSize), "Large");
     EXPECT_EQ(rectangle.corners, makeCorners(0, 4, 4, 4));
+}
+
+TEST_F(InfoBox, PictureIsCroppedAndGrowsNoLargerThanWhatIsLeft) {
+    const std::vector pixels(size_t{96} * 96, red);
+    app.answerFileDialog(
+        app.folder.write("Red.bmp", IconBitmap(platform::Image::fromPixels({96, 96}, pixels)).toFile()));
+    app.command(command::pictureTool);
+    app.clickPage({1440, 1440});
+    const GRAPHIC& picture = *app.annotations().at(0);
+    const Coord whole = picture.GETWIDTH();
+    enter(property::cropLeft, "0.25");
+    EXPECT_EQ(picture.GETWIDTH(), whole - 250);
+    enter(property::width, "5");
+    EXPECT_EQ(picture.GETWIDTH(), whole - 250);
+    enter(property::cropTop, "5");
+    EXPECT_EQ(picture.GETHEIGHT(), 10);
+
+    app.saveAndReopen();
+    app.clickPage(emptySpot);
+    EXPECT_EQ(app.annotations().at(0)->GETWIDTH(), whole - 250);
+}
+
+TEST_F(InfoBox, WhatEachControlDoesToEachKindOfAnnotationSurvivesSaving) {
+    for (const int tool :
+         {command::rectangleTool, command::ellipseTool, command::lineTool, command::curveTool, command::textTool}) {
+        SCOPED_TRACE(tool);
+        GRAPHIC& graphic = draw(tool);
+        if (tool == command::textTool) app.type("Urgent");
+        app.clickPage(emptySpot);
+        SHOWOBJECTINFO(graphic);
+        const std::vector<Property> changed = useEveryControl();
+
+        app.saveAndReopen();
+        app.clickPage(emptySpot);
+        SHOWOBJECTINFO(*app.annotations().back());
+        for (const Property& before : changed) {
+            const Property after = IBGETPROPERTY(before.id);
+            EXPECT_EQ(std::tie(after.number, after.text), std::tie(before.number, before.text)) << before.id;
+        }
+        CLOSEINFOBOXES();
+    }
 }
 
 TEST_F(InfoBox, TextInEditTakesItsPropertiesAndKeepsThem) {
