@@ -105,7 +105,8 @@ void FORMFIELD::SETVALUE(Ref<Value> newValue, const MultiParagraph* typed, bool 
 
     recordForUndo();
     const bool changed = !Value::Eql(value.get(), newValue.get());
-    if (changed) keptValueBytes.clear();
+    // An equal entry may still differ in its fonts.
+    if (changed || typed) keptValueBytes.clear();
     value = std::move(newValue);
     valueReplaced();
     showValue(typed, withParagraphInfo);
@@ -155,7 +156,7 @@ void FORMFIELD::EVALUATEINPUTFORMULAS() {
 
 void FORMFIELD::ADDINPUTFORMULA(FORMFIELD& dependent) {
     const bool known = std::any_of(formulaDependents.begin(), formulaDependents.end(),
-        [&](const FieldWatch& other) { return other.get() == &dependent; });
+                                   [&](const FieldWatch& other) { return other.get() == &dependent; });
     if (&dependent != this && !known) formulaDependents.emplace(formulaDependents.begin(), dependent);
 }
 

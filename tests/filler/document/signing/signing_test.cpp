@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "fcore/object/settings/private_ini.h"
+#include "fcore/text/font/font.h"
 #include "filler/document/signing/field_signature.h"
 #include "filler/document/signing/signature_dialogs.h"
 #include "platform/system/files.h"
@@ -126,6 +127,20 @@ TEST_F(Signing, FieldThatListsItselfStaysSigned) {
         EXPECT_TRUE(field(*saveAndReopen(*form), "Approval").VALUEP());
         EXPECT_THAT(messages.take(), ElementsAre(verified));
     }
+}
+
+TEST_F(Signing, EntryThatChangesOnlyTheFontIsSavedAfterUnsigning) {
+    const Owned<Form> form = newForm(claim());
+    enter(*form, "Reason", "Rush");
+    sign(*form, "Approval");
+    field(*form, "Approval").INVALIDATESIGNATURES();
+    const std::string before = *form->fileImage();
+
+    auto font = makeOwned<Font>();
+    font->setName("Courier New");
+    const auto entry = makeRef<MultiParagraph>("Rush", std::move(font));
+    field(*form, "Reason").enterValue(entry, entry.get());
+    EXPECT_NE(*form->fileImage(), before);
 }
 
 TEST_F(Signing, SignedDataHoldEveryCoveredFieldInOrder) {
