@@ -9,6 +9,7 @@
 #include "filler/document/graphics/line.h"
 #include "platform/system/files.h"
 #include "samples/link_design.h"
+#include "samples/route_design.h"
 #include "samples/workbench.h"
 
 namespace vireo::samples {
@@ -118,6 +119,10 @@ Template& Template::menuCommand(std::string popup, std::string caption, int comm
 
 Template& Template::link(const Link& design) {
     return with([design](Form& form) { design.addTo(form); });
+}
+
+Template& Template::route(const Route& design) {
+    return with([=](Form& form) { form.route = design.build(form); });
 }
 
 Template& Template::with(std::function<void(Form&)> change) {

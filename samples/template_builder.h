@@ -23,6 +23,7 @@ class GRAPHIC;
 namespace vireo::samples {
 
 class Link;
+class Route;
 class Workbench;
 
 /// The text styles that every template has.
@@ -72,7 +73,10 @@ public:
     /// Links fields, which may come later in the template, to a database table; see link_design.h.
     Template& link(const Link& design);
 
-    /// Changes the finished form in any other way: options, menus, a query, a route.
+    /// See route_design.h.
+    Template& route(const Route& design);
+
+    /// Changes the finished form in any other way: options, menus.
     Template& with(std::function<void(Form&)> change);
 
     /// These throw std::runtime_error for a description that cannot be built or written.

@@ -119,6 +119,12 @@ void Control::selectText(int start, int length) {
     }
 }
 
+int Control::caretPosition() const {
+    if (const auto* edit = lineEditOf(*this)) return edit->cursorPosition();
+    const auto* edit = widgetAs<QPlainTextEdit>(*this);
+    return edit ? edit->textCursor().position() : 0;
+}
+
 void Control::setRange(int minimum, int maximum, int page) {
     if (auto* bar = widgetAs<QScrollBar>(*this)) setBarRange(*bar, minimum, maximum, page);
 }

@@ -67,6 +67,8 @@ public:
     void setReadOnly(bool readOnly);
     void selectAll();
     void selectText(int start, int length);
+    /// How many characters stand before the caret.
+    int caretPosition() const;
 
     /// Gives the item's index, which in a sorted list moves the later ones down. `data` stays with the item.
     int addItem(std::string_view text, int data = 0);
@@ -97,6 +99,8 @@ public:
 
     /// Sees each key before the control does, Tab included, and takes it by answering true.
     std::function<bool(const KeyEvent&)> keyFilter;
+    /// Told, through the queue, when the control has got the focus and still has it.
+    std::function<void()> focusHandler;
     /// Told of each press of a mouse button on an owner-drawn area, and of each move while one is down.
     std::function<void(const MouseEvent&)> mouseHandler;
 

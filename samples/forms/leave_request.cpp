@@ -1,5 +1,7 @@
+#include "filler/connect/database/sample_database.h"
 #include "samples/forms/sample_forms.h"
 #include "samples/forms/stationery.h"
+#include "samples/route_design.h"
 
 namespace vireo::samples {
 namespace {
@@ -14,6 +16,26 @@ For Serial = FirstDay.Value To LastDay.Value
     If Weekday(Serial) > 1 And Weekday(Serial) < 7 Then Days = Days + 1
 Next
 If Days > 0 Then Source.Value = Days Else Source.Value = NULL)";
+
+constexpr const char* findManager = R"(Dim Request As FORM
+Set Request = Bind FORM("")
+Select Case Department.Value & ""
+Case "Marketing", "Sales"
+    Request.RoleAddress = "dana@example.org"
+Case Else
+    Request.RoleAddress = "bob@example.org"
+End Select)";
+
+/// Employees and managers may put other addresses in, but cannot leave a stop out.
+Route approvalRoute() {
+    return Route("Leave")
+        .message("A leave request is attached. Please open it in Vireo Forms, do your part and send it on.")
+        .role("Manager", findManager)
+        .stop(Stop("Employee").permission(EditPermission::keepStops))
+        .stop(Stop("Manager", "*Manager").permission(EditPermission::keepStops))
+        .stop(Stop("Personnel", "carol@example.org"))
+        .trackedIn(std::string(sampleDataSource), "Tracking", {"Employee", "LeaveKind"});
+}
 
 void addRequest(Template& form) {
     constexpr Coord top = bodyTop + headingHeight;
@@ -75,7 +97,7 @@ Template leaveRequest() {
     addDecision(form, 4400);
     addRecord(form, 6230);
     addFooter(form, "Form PER-07", "* Required.  A signature locks the entries that it covers.");
-    return form;
+    return form.route(approvalRoute());
 }
 
 }  // namespace vireo::samples

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/mail/message.h"
 
@@ -21,6 +22,9 @@ void TERMINATEVIM();
 bool LOGINMAIL();
 /// The name of the last login. When there was none the user is asked to log in, and may refuse.
 std::optional<std::string> GETCURRENTUSERNAME();
+
+/// The entries between commas, without the blanks in front of them. Empty ones are left out.
+std::vector<std::string_view> PARSEMULTINAME(std::string_view text);
 
 /// What goes with a mailed form.
 struct CoverNote {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "fcore/object/core/object.h"
 #include "filler/document/form/type_ids.h"
+#include "fquery/connection/database.h"
 
 namespace vireo {
 
@@ -32,6 +32,11 @@ public:
 
     Owned<Object> copyObject() const override { return makeOwned<TRACKINGSCHEMA>(*this); }
 
+    /// The INSERT for the mail that the form's last event records.
+    SqlStatement GETSQLSTATEMENT(const Form& form) const;
+    /// Writes that row. The user is told of a failure.
+    void WRITETODB(const Form& form);
+
     void newwrite(File& file, uddword flags) const override;
     bool readAttrib(File& file, Tag tag) override;
 
@@ -39,6 +44,10 @@ public:
     /// Each of these fields fills the column of its script name.
     std::vector<uint16_t> fieldIds;
     std::optional<std::string> dataSource;
+    std::optional<DBOBJECTNAME> table;
+
+private:
+    Ref<DATABASE> connection;
 };
 
 }  // namespace vireo

@@ -81,6 +81,7 @@ public:
             // A copy, since the filter may destroy the control.
             if (const auto filter = control->keyFilter) return filter(fromQt(*static_cast<QKeyEvent*>(event)));
             return false;
+        case QEvent::FocusIn: reportFocus(*control); return false;
         case QEvent::FocusOut: reportFocusLost(*control, static_cast<QFocusEvent*>(event)->reason()); return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
@@ -100,6 +101,13 @@ public:
     }
 
 private:
+    static void reportFocus(Control& control) {
+        if (!control.focusHandler) return;
+        control.post([&control] {
+            if (control.hasFocus()) std::function(control.focusHandler)();
+        });
+    }
+
     static void reportFocusLost(const Control& control, Qt::FocusReason reason) {
         const ControlKind kind = control.kind();
         const bool takesText = kind == ControlKind::edit || kind == ControlKind::passwordEdit ||

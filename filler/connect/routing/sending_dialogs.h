@@ -1,0 +1,25 @@
+#pragma once
+
+// The small dialogs around a send. Those with an answer give nothing when the user cancels.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vireo {
+
+struct RouteOptions;
+
+struct AfterSending {
+    bool save = false;
+    bool close = false;
+};
+
+std::optional<AfterSending> GETAFTERROUTEOPTIONS();
+
+/// The index of one of the stops, which are listed by their senders.
+std::optional<int> choosePriorStop(const std::vector<std::string>& senders);
+
+void editRouteOptions(RouteOptions& options);
+
+}  // namespace vireo

@@ -1,0 +1,45 @@
+#include "platform/mail/mailbox.h"
+
+#include <algorithm>
+
+#include "platform/system/code_page.h"
+
+namespace platform::mail {
+namespace {
+
+constexpr std::string_view spelledAt = " at ";
+constexpr size_t maxAddressLength = 254;
+
+/// Whether a part of an address is made of ASCII letters, digits and the given marks.
+bool madeOf(std::string_view part, std::string_view marks) {
+    return !part.empty() && std::all_of(part.begin(), part.end(), [&](char c) {
+        return (static_cast<unsigned char>(c) < 0x80 && isLetterOrDigit(c)) || marks.find(c) != std::string_view::npos;
+    });
+}
+
+}  // namespace
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view space = " \t\r\n";
+    const size_t first = text.find_first_not_of(space);
+    return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
+bool VIMADDRESSP(std::string_view entry) {
+    return entry.find('@') != std::string_view::npos || toLower(entry).find(spelledAt) != std::string::npos;
+}
+
+std::optional<std::string> plainAddress(std::string_view entry) {
+    std::string address(trimmed(entry));
+    if (const size_t word = toLower(address).find(spelledAt); word != std::string::npos) {
+        address.replace(word, spelledAt.size(), "@");
+    }
+    const size_t at = address.find('@');
+    if (at == std::string::npos || address.size() > maxAddressLength) return std::nullopt;
+    if (!madeOf(address.substr(0, at), ".!#$%&'*+-/=?^_`{|}~") || !madeOf(address.substr(at + 1), ".-_")) {
+        return std::nullopt;
+    }
+    return address;
+}
+
+}  // namespace platform::mail
