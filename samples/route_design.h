@@ -2,7 +2,8 @@
 
 // Describes the route of a template:
 //
-//     Route("Order").role("Buyer", "CurrentForm.RoleAddress = ...").stop(Stop("Originator")).stop(Stop("Buy", "*Buyer"))
+//     Route("Order").role("Buyer", "CurrentForm.RoleAddress = ...").stop(Stop("Originator")).stop(Stop("Buy",
+//     "*Buyer"))
 
 #include <functional>
 #include <optional>
@@ -17,7 +18,8 @@ namespace vireo::samples {
 class Stop {
 public:
     /// `addresses` are written as in the Edit Route dialog: between commas, with '*' before the name of a role.
-    explicit Stop(std::string name, std::string addresses = {}) : name(std::move(name)), addresses(std::move(addresses)) {}
+    explicit Stop(std::string name, std::string addresses = {})
+        : name(std::move(name)), addresses(std::move(addresses)) {}
 
     // The statements that run when the form is opened at the stop, and before it is sent on.
     Stop& onArrival(std::string body);

@@ -51,6 +51,20 @@ void setTabOrder(const NativeDialog& dialog) {
     }
 }
 
+/// The controls that have been put on a drawn area come where the area does.
+void includeAreasInTabOrder(const NativeDialog& dialog) {
+    QWidget* previous = nullptr;
+    for (const auto& control : dialog.controls) {
+        QWidget* widget = control->native().outer;
+        if (widget->focusPolicy() != Qt::NoFocus) previous = widget;
+        if (control->kind() != ControlKind::ownerDrawnArea) continue;
+        for (QWidget* inner : widget->findChildren<QWidget*>()) {
+            if (!previous || !(inner->focusPolicy() & Qt::TabFocus) || inner->focusProxy()) continue;
+            QWidget::setTabOrder(std::exchange(previous, inner), inner);
+        }
+    }
+}
+
 Window* usualOwner(Window* named) {
     if (Window* running = windowOf(QApplication::activeModalWidget())) return running;
     Window* owner = named ? named : focusedWindow();
@@ -122,6 +136,7 @@ int Dialog::run(Window* owner) {
     Window* above = usualOwner(owner);
     const QPointer<QWidget> activeBefore = QApplication::activeWindow();
     setOwner(above == this ? nullptr : above, true);
+    includeAreasInTabOrder(dialog);
 
     const WindowWatch watch(*this);
     QEventLoop loop;

@@ -79,7 +79,8 @@ Status Directory::lookUp(std::string_view name, Mailbox& mailbox) {
         }
         found = &contact;
     }
-    if (!found) return Status::failure(quoted(name) + " is in none of the address books.", "Enter a mail address instead.");
+    if (!found)
+        return Status::failure(quoted(name) + " is in none of the address books.", "Enter a mail address instead.");
     mailbox.name = found->fullName();
     return takeAddress(found->address, mailbox);
 }

@@ -16,12 +16,12 @@ std::optional<Curl> load() {
         entry = library->function<Function>(name);
         return entry != nullptr;
     };
-    const bool complete =
-        bind(entries.globalInit, "curl_global_init") && bind(entries.globalCleanup, "curl_global_cleanup") &&
-        bind(entries.init, "curl_easy_init") && bind(entries.cleanup, "curl_easy_cleanup") &&
-        bind(entries.setOption, "curl_easy_setopt") && bind(entries.perform, "curl_easy_perform") &&
-        bind(entries.errorText, "curl_easy_strerror") && bind(entries.appendToList, "curl_slist_append") &&
-        bind(entries.freeList, "curl_slist_free_all");
+    const bool complete = bind(entries.globalInit, "curl_global_init") &&
+                          bind(entries.globalCleanup, "curl_global_cleanup") && bind(entries.init, "curl_easy_init") &&
+                          bind(entries.cleanup, "curl_easy_cleanup") && bind(entries.setOption, "curl_easy_setopt") &&
+                          bind(entries.perform, "curl_easy_perform") && bind(entries.errorText, "curl_easy_strerror") &&
+                          bind(entries.appendToList, "curl_slist_append") &&
+                          bind(entries.freeList, "curl_slist_free_all");
     return complete ? std::optional(entries) : std::nullopt;
 }
 

@@ -44,7 +44,8 @@ std::string encodedWords(std::string_view text) {
         pieces.back() += character;
     }
     std::string words;
-    for (const std::string& piece : pieces) words += (words.empty() ? "" : foldedLine) + "=?UTF-8?B?" + base64(piece) + "?=";
+    for (const std::string& piece : pieces)
+        words += (words.empty() ? "" : foldedLine) + "=?UTF-8?B?" + base64(piece) + "?=";
     return words;
 }
 
@@ -68,13 +69,15 @@ std::string fileNameParameter(const Path& name) {
 /// The names are spelled out here because strftime would translate them.
 std::string currentDate() {
     constexpr const char* days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    constexpr const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    constexpr const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char rest[sizeof "2000 00:00:00 +0000"] = "";
     std::strftime(rest, sizeof rest, "%Y %H:%M:%S %z", &local);
-    return std::string(days[local.tm_wday]) + ", " + std::to_string(local.tm_mday) + ' ' + months[local.tm_mon] + ' ' + rest;
+    return std::string(days[local.tm_wday]) + ", " + std::to_string(local.tm_mday) + ' ' + months[local.tm_mon] + ' ' +
+           rest;
 }
 
 std::string newMessageId(const Mailbox& sender) {
@@ -99,7 +102,8 @@ std::string header(std::string_view name, std::string_view value) {
 
 std::string bodyPart(const std::string& headers, std::string_view bytes) {
     constexpr size_t bytesPerLine = 57;
-    std::string part = lineEnd + "--" + boundary + lineEnd + headers + header("Content-Transfer-Encoding", "base64") + lineEnd;
+    std::string part =
+        lineEnd + "--" + boundary + lineEnd + headers + header("Content-Transfer-Encoding", "base64") + lineEnd;
     for (size_t at = 0; at < bytes.size(); at += bytesPerLine) part += base64(bytes.substr(at, bytesPerLine)) + lineEnd;
     return part;
 }
@@ -112,7 +116,8 @@ bool hasLineBreak(std::string_view text) {
 
 std::string composeMime(const Message& message, const Mailbox& sender) {
     std::string recipients;
-    for (const Mailbox& each : message.recipients) recipients += (recipients.empty() ? "" : ',' + foldedLine) + mailboxText(each);
+    for (const Mailbox& each : message.recipients)
+        recipients += (recipients.empty() ? "" : ',' + foldedLine) + mailboxText(each);
 
     std::string mime = header("Date", currentDate()) + header("From", mailboxText(sender)) + header("To", recipients);
     mime += header("Subject", printsAsItIs(message.subject, "") ? message.subject : encodedWords(message.subject));
@@ -125,9 +130,10 @@ std::string composeMime(const Message& message, const Mailbox& sender) {
     mime += header("MIME-Version", "1.0") + header("Content-Type", "multipart/mixed; boundary=\"" + boundary + '"');
 
     mime += bodyPart(header("Content-Type", "text/plain; charset=UTF-8"), toUtf8(withCanonicalLineEnds(message.text)));
-    mime += bodyPart(header("Content-Type", "application/octet-stream") +
-                         header("Content-Disposition", "attachment;" + foldedLine + fileNameParameter(message.attachmentName)),
-                     message.attachment);
+    mime += bodyPart(
+        header("Content-Type", "application/octet-stream") +
+            header("Content-Disposition", "attachment;" + foldedLine + fileNameParameter(message.attachmentName)),
+        message.attachment);
     return mime + lineEnd + "--" + boundary + "--" + lineEnd;
 }
 

@@ -13,14 +13,16 @@ bool onlyOf(std::string_view text, std::string_view characters) {
 }
 
 bool isHost(std::string_view host) {
-    if (host.starts_with('[') && host.ends_with(']')) return onlyOf(host.substr(1, host.size() - 2), "0123456789abcdef:.");
+    if (host.starts_with('[') && host.ends_with(']'))
+        return onlyOf(host.substr(1, host.size() - 2), "0123456789abcdef:.");
     return onlyOf(host, "0123456789abcdefghijklmnopqrstuvwxyz.-_");
 }
 
 /// Other names are not looked up: a name server could answer differently a moment later.
 bool isLoopbackHost(const std::string& host) {
     in_addr address{};
-    if (inet_pton(AF_INET, host.c_str(), &address) == 1) return ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
+    if (inet_pton(AF_INET, host.c_str(), &address) == 1)
+        return ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
     return host == "localhost" || host == "[::1]";
 }
 

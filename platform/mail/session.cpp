@@ -1,6 +1,5 @@
 #include "platform/mail/session.h"
 
-
 #include "platform/mail/curl.h"
 #include "platform/mail/post_office.h"
 #include "platform/system/code_page.h"

@@ -51,7 +51,8 @@ std::vector<ReceivedMail> SmtpServer::takeMail() {
         ++taken;
         ReceivedMail& message = mail.emplace_back();
         message.attachment = folder.read(number + ".attachment");
-        for (std::string key, value; std::getline(lines, key, '=') && std::getline(lines, value);) message.facts[key] = value;
+        for (std::string key, value; std::getline(lines, key, '=') && std::getline(lines, value);)
+            message.facts[key] = value;
     }
 }
 
@@ -61,7 +62,8 @@ bool SmtpServer::allConnectionsClosed() const {
 
 std::string vCard(std::string_view firstName, std::string_view lastName, std::string_view address) {
     std::ostringstream card;
-    card << "BEGIN:VCARD\r\nVERSION:3.0\r\nN:" << lastName << ';' << firstName << ";;;\r\nEMAIL:" << address << "\r\nEND:VCARD\r\n";
+    card << "BEGIN:VCARD\r\nVERSION:3.0\r\nN:" << lastName << ';' << firstName << ";;;\r\nEMAIL:" << address
+         << "\r\nEND:VCARD\r\n";
     return card.str();
 }
 

@@ -51,7 +51,8 @@ AddressPane::AddressPane(Dialog& dialog, int acceptButton, NameHandler accept)
     list.caretMoved = [this] { SETADDRESSCOMMENT(); };
     list.chosen = [this] { MAILEVACCEPTADDRESS(); };
     list.letterTyped = [this](char letter) {
-        if (const std::optional<int> index = book ? book->firstWith(letter) : std::nullopt) list.VIRTLB_SETTOPINDEX(*index);
+        if (const std::optional<int> index = book ? book->firstWith(letter) : std::nullopt)
+            list.VIRTLB_SETTOPINDEX(*index);
     };
     list.tabPressed = [&dialog](bool backwards) { dialog[backwards ? id::books : id::comment].setFocus(); };
     dialog[id::books].keyFilter = [this](const platform::KeyEvent& event) {
@@ -60,7 +61,8 @@ AddressPane::AddressPane(Dialog& dialog, int acceptButton, NameHandler accept)
         return toList;
     };
     dialog.drawItem = [](const platform::DrawItemEvent& item) {
-        if (item.id == id::listFrame) item.canvas.fillRectangle(item.bounds, platform::Brush::solid(platform::color::border));
+        if (item.id == id::listFrame)
+            item.canvas.fillRectangle(item.bounds, platform::Brush::solid(platform::color::border));
     };
     dialog.on(id::books, [this] { ADDRBKSSETCURRBOOK(this->dialog[id::books].selection()); });
     dialog.on(acceptButton, [this] { MAILEVACCEPTADDRESS(); });

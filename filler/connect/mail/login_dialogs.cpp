@@ -39,10 +39,10 @@ bool PROMPTLOGIN(platform::mail::Login& login) {
 
 bool PROMPTPASSWORD(platform::mail::Login& login) {
     constexpr int account = 100;
-    platform::Dialog dialog("VIMGetPasswordDlg", "Get Password",
-                            column({label(account, login.name + " on " + login.path),
-                                    fields({{"&Password:", password(id::password).width(24).limit(maxPasswordLength)}}),
-                                    okCancel()}));
+    platform::Dialog dialog(
+        "VIMGetPasswordDlg", "Get Password",
+        column({label(account, login.name + " on " + login.path),
+                fields({{"&Password:", password(id::password).width(24).limit(maxPasswordLength)}}), okCancel()}));
     if (!RUNDIALOGBOX(dialog, generalHelp)) return false;
     login.password = dialog[id::password].text();
     return true;

@@ -125,7 +125,8 @@ std::string storedLoginName() {
 
 bool CHECKVIMERROR(const Status& status, Msg caption) {
     if (status.ok()) return false;
-    ERRORMESSAGESTRING(status.detail.empty() ? status.text : status.text + '\n' + status.detail, true, LOADRCSTRING(caption));
+    ERRORMESSAGESTRING(status.detail.empty() ? status.text : status.text + '\n' + status.detail, true,
+                       LOADRCSTRING(caption));
     return true;
 }
 

@@ -94,7 +94,8 @@ private:
     void togglePane() {
         const bool shown = !dialog[id::pane].isShown();
         if (!pane) {
-            pane.emplace(dialog, id::acceptAddress, [this](const std::string& name) { stops.SMARTREPLACEEDITADDRESS(name); });
+            pane.emplace(dialog, id::acceptAddress,
+                         [this](const std::string& name) { stops.SMARTREPLACEEDITADDRESS(name); });
         }
         dialog[id::pane].show(shown);
         dialog[id::togglePane].setText(LOADRCSTRING(shown ? Msg::hideAddresses : Msg::showAddresses));
@@ -121,7 +122,8 @@ void sendToAllAtOnce(Form& form, const RouteEditor& editor) {
     StopAddresses recipients;
     if (const ROUTESTOP* next = route.GETCURRENTROUTESTOP(editor.passedStop() + 1)) {
         for (const StopAddress& entry : next->addresses) {
-            if (std::string address = GETADDRESS(entry, form); !address.empty()) recipients.push_back({std::move(address)});
+            if (std::string address = GETADDRESS(entry, form); !address.empty())
+                recipients.push_back({std::move(address)});
         }
     }
     const std::string text = CONVERTCOLLECTTOCOMMASTRING(recipients);

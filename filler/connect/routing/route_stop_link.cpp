@@ -25,7 +25,12 @@ std::vector<Point> pathBetween(const Region& from, const Region& to) {
     const Coord stump = pixels(stumpPixels);
     const Coord below = from.height() / 2 + pixels(belowRowPixels);
     const Coord drop = middleOf(to) - middleOf(from);
-    return {{0, 0}, {stump, 0}, {stump, below}, {gap - stump, below}, {gap - stump, drop}, {gap + pixels(overlapPixels), drop}};
+    return {{0, 0},
+            {stump, 0},
+            {stump, below},
+            {gap - stump, below},
+            {gap - stump, drop},
+            {gap + pixels(overlapPixels), drop}};
 }
 
 }  // namespace
@@ -45,7 +50,8 @@ void ROUTESTOPLINK::DISPLAY(SimpleWindow& window, Coord dx, Coord dy) {
 void ROUTESTOPLINK::RECALCLINKPOINTS(const ROUTESTOP& from, const ROUTESTOP* to, bool repaint) {
     const Region box = from.getRegion(true);
     const Point origin{box.right - pixels(1), middleOf(box)};
-    std::vector<Point> path = to ? pathBetween(box, to->getRegion(true)) : std::vector<Point>{{0, 0}, {pixels(stumpPixels), 0}};
+    std::vector<Point> path =
+        to ? pathBetween(box, to->getRegion(true)) : std::vector<Point>{{0, 0}, {pixels(stumpPixels), 0}};
     if (origin == Point{x, y} && path == points) return;
     if (repaint) REPAINT();
     x = origin.x;

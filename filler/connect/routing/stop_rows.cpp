@@ -32,7 +32,8 @@ int rowHeight() {
 }
 
 Rect rowBounds(int row) {
-    return {0, row * rowHeight(), StopRows::preferredSize().width - scrollBarThickness() - fieldMargin, (row + 1) * rowHeight()};
+    return {0, row * rowHeight(), StopRows::preferredSize().width - scrollBarThickness() - fieldMargin,
+            (row + 1) * rowHeight()};
 }
 
 Rect fieldBounds(int row) {
@@ -88,6 +89,7 @@ void StopRows::showCurrentStop() {
 }
 
 void StopRows::fillFields() {
+    textBeforeKey.reset();
     top = std::clamp(top, 1, highestTop());
     for (int row = 0; row < rowCount; ++row) {
         fields[row]->setText(editor.addressText(top + row));
@@ -120,6 +122,7 @@ void StopRows::moveOn(std::optional<int> next, bool insertStop) {
 }
 
 bool StopRows::handleKey(const KeyEvent& event) {
+    if (const Control* field = currentField()) textBeforeKey = field->text();
     switch (event.key) {
     case Key::enter: moveOn(std::nullopt, event.shift); return true;
     case Key::up: moveOn(editor.currentStop() - 1); return true;
@@ -137,12 +140,14 @@ void StopRows::onCommand(const CommandEvent& event) {
 /// A stop then has one address, unless the template gave it more.
 void StopRows::refuseNewCommas(Control& field) {
     const std::string stored = editor.addressText(editor.currentStop());
+    const std::optional<std::string> before = std::exchange(textBeforeKey, std::nullopt);
     std::string text = field.text();
     const int caret = field.caretPosition();
     if (caret == 0 || text[caret - 1] != ',') return;
     if (std::count(text.begin(), text.end(), ',') <= std::count(stored.begin(), stored.end(), ',')) return;
     systemBeep();
-    field.setText(text.erase(caret - 1, 1));
+    // The comma may have taken the place of selected text.
+    field.setText(before.value_or(text.erase(caret - 1, 1)));
     field.selectText(caret - 1, 0);
 }
 

@@ -59,6 +59,7 @@ private:
     platform::Control scrollBar;
     /// The stop in the first row; the originator's is never shown.
     int top;
+    std::optional<std::string> textBeforeKey;
 
     struct Drag {
         int target = 0;

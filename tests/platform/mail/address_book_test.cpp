@@ -10,12 +10,13 @@ namespace {
 using test::vCard;
 
 TEST(AddressBooks, ListTheCardsOfOtherProgramsByLastName) {
-    const AddressBook book(parseVCards(
-        "\xEF\xBB\xBF" "BEGIN:VCARD\nN;CHARSET=UTF-8:Müller;Zo\n ë\nitem1.EMAIL:home@x.org\n"
-        "email;TYPE=pref:zoe@x.org\nEMAIL:old@x.org\nNOTE:Sales\\, north\\nfloor 2\nEND:VCARD\n"
-        "BEGIN:VCARD\nFN:No Address\nEND:VCARD\nnonsense\n"
-        "BEGIN:VCARD\nN:;;;;\nFN:acme\\, Inc.\nEMAIL:info@acme.org\nEND:VCARD\n" +
-        vCard("Al", "Muller", "al@x.org") + "BEGIN:VCARD\nN:Cut;Off\nEMAIL:cut@x.org\\"));
+    const AddressBook book(
+        parseVCards("\xEF\xBB\xBF"
+                    "BEGIN:VCARD\nN;CHARSET=UTF-8:Müller;Zo\n ë\nitem1.EMAIL:home@x.org\n"
+                    "email;TYPE=pref:zoe@x.org\nEMAIL:old@x.org\nNOTE:Sales\\, north\\nfloor 2\nEND:VCARD\n"
+                    "BEGIN:VCARD\nFN:No Address\nEND:VCARD\nnonsense\n"
+                    "BEGIN:VCARD\nN:;;;;\nFN:acme\\, Inc.\nEMAIL:info@acme.org\nEND:VCARD\n" +
+                    vCard("Al", "Muller", "al@x.org") + "BEGIN:VCARD\nN:Cut;Off\nEMAIL:cut@x.org\\"));
     ASSERT_EQ(book.size(), 3);
     EXPECT_EQ(book[0].listedName(), "acme Inc.");
     EXPECT_EQ(book[1].listedName(), "Muller, Al");

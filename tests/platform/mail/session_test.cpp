@@ -19,7 +19,8 @@ class MailSession : public testing::Test {
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(start().value().ok()); }
 
-    Status logIn(const SmtpServer& server, std::optional<std::string> password = "pw-ann", std::string_view host = "localhost") {
+    Status logIn(const SmtpServer& server, std::optional<std::string> password = "pw-ann",
+                 std::string_view host = "localhost") {
         return session.open({server.url(host), "ann at example.org", password}, {Path(server.certificate()), timeout});
     }
 
@@ -39,7 +40,9 @@ TEST_F(MailSession, LogsInOnceOverTlsAndEverythingArrivesIntact) {
     Message message = messageTo("bob@example.org");
     message.recipients.push_back({"Zo\xEB \"Z\" M\xFCller", "zoe@example.org"});
     message.subject = "Cong\xE9 =?x?= " + std::string(200, '\x80');
-    message.text = "Gr\xFC\xDF" "e\n.\r\nend";
+    message.text =
+        "Gr\xFC\xDF"
+        "e\n.\r\nend";
     message.returnReceipt = true;
     message.priority = Priority::urgent;
     message.attachmentName = Path("Congé \"Ω\".vfm");
@@ -112,7 +115,8 @@ TEST(PostOfficePath, IsAMailServerAndNothingElse) {
     for (const char* path : {"smtp://localhost", " SMTP://127.8.0.1:25/", "smtps://[::1]:465"}) {
         EXPECT_TRUE(PostOffice::parse(path).value().isLoopback) << path;
     }
-    for (const char* path : {"smtps://mail.example.org", "smtp://127.0.0.1.example.org", "smtp://localhost.example.org:587"}) {
+    for (const char* path :
+         {"smtps://mail.example.org", "smtp://127.0.0.1.example.org", "smtp://localhost.example.org:587"}) {
         EXPECT_FALSE(PostOffice::parse(path).value().isLoopback) << path;
     }
     for (const char* path : {"", "localhost", "file:///etc/passwd", "smtp://", "smtp://ann:secret@host",

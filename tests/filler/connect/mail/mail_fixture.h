@@ -67,8 +67,12 @@ protected:
         app.openForm(name);
     }
 
-    static std::string submitted(const std::string& address) { return "Submitted Form for Mail Delivery to " + address; }
-    static std::string failed(const std::string& address) { return "FAILED: Submitting Form for Mail Delivery to " + address; }
+    static std::string submitted(const std::string& address) {
+        return "Submitted Form for Mail Delivery to " + address;
+    }
+    static std::string failed(const std::string& address) {
+        return "FAILED: Submitting Form for Mail Delivery to " + address;
+    }
 
     SmtpServer server;
 };

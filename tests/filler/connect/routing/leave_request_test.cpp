@@ -58,14 +58,16 @@ protected:
     void fillInAsAnn() {
         become("ann");
         app.newSampleForm("Leave Request");
-        app.enter("Employee", "Ann O'M\xE9" "ara");
+        app.enter("Employee",
+                  "Ann O'M\xE9"
+                  "ara");
         app.enter("FirstDay", "7/5/2027");
         app.enter("LastDay", "7/16/2027");
     }
 
     void walkTheRoute(test::DatabaseClient& database) {
-        const std::string annSigned = "Verified signature 'EmployeeSignature' by 'ann (not certified)'.";
-        const std::string bobSigned = "Verified signature 'ManagerSignature' by 'bob (not certified)'.";
+        const std::string annSigned = "Verified signature 'Employee's signature' by 'ann (not certified)'.";
+        const std::string bobSigned = "Verified signature 'Manager's signature' by 'bob (not certified)'.";
         fillInAsAnn();
         sign("EmployeeSignature");
         EXPECT_FALSE(app.enabled(command::returnToPriorStop));
@@ -82,16 +84,19 @@ protected:
         become("carol");
         openAttachment(toCarol, "ForCarol.vfm");
         EXPECT_THAT(app.takeMessages(), testing::UnorderedElementsAre(annSigned, bobSigned));
-        EXPECT_EQ(app.value("Employee"), "Ann O'M\xE9" "ara");
+        EXPECT_EQ(app.value("Employee"),
+                  "Ann O'M\xE9"
+                  "ara");
         EXPECT_EQ(app.value("WorkingDays"), "10.0");
         EXPECT_EQ(app.value("Decision"), "Approved");
         EXPECT_TRUE(app.menuItem(app.frame(), "Form|Finish Route"));
         returnToBob();
 
-        EXPECT_THAT(database.rows("SELECT Author, Template, RouteStop, FromName, ToName, Employee, LeaveKind "
-                                  "FROM Tracking ORDER BY ToName"),
-                    ElementsAre("ann@example.org|Leave|Employee|ann@example.org|bob@example.org|Ann O'Méara|Vacation",
-                                "ann@example.org|Leave|Manager|bob@example.org|carol@example.org|Ann O'Méara|Vacation"));
+        EXPECT_THAT(
+            database.rows("SELECT Author, Template, RouteStop, FromName, ToName, Employee, LeaveKind "
+                          "FROM Tracking ORDER BY ToName"),
+            ElementsAre("ann@example.org|Leave|Employee|ann@example.org|bob@example.org|Ann O'Méara|Vacation",
+                        "ann@example.org|Leave|Manager|bob@example.org|carol@example.org|Ann O'Méara|Vacation"));
         EXPECT_THAT(database.rows("SELECT DISTINCT FormID FROM Tracking"), SizeIs(1));
     }
 
@@ -139,8 +144,10 @@ TEST_F(Tracking, EachDeliveredAddressGetsARowWithTheChosenColumns) {
     database.run("CREATE TABLE Log (FormID TEXT, ToName TEXT, Amount INTEGER, Note TEXT)");
     Route route;
     route.stop(Stop("Start")).stop(Stop("Next", "o'hara@x.org, bob@x.org")).stop(Stop("End", "refused@x.org"));
-    app.newForm(Template("Claim").field("Amount", integer(1, 99)).field("Note").route(
-        route.trackedIn(test::TestDatabase::name, "Log", {"Amount", "Note"})));
+    app.newForm(Template("Claim")
+                    .field("Amount", integer(1, 99))
+                    .field("Note")
+                    .route(route.trackedIn(database.name, "Log", {"Amount", "Note"})));
     TRACKINGSCHEMA& schema = *templateRoute(app.form())->trackingSchema;
     schema.columns = trackingColumn::formId | trackingColumn::toName;
     schema.fieldIds.push_back(77);
@@ -150,13 +157,14 @@ TEST_F(Tracking, EachDeliveredAddressGetsARowWithTheChosenColumns) {
     sendToNextStop();
     sendToNextStop();
     EXPECT_EQ(app.takeMessages().back(), failed("refused@x.org"));
-    EXPECT_THAT(database.rows("SELECT ToName, Amount, Note FROM Log"), ElementsAre("o'hara@x.org|12|NULL", "bob@x.org|12|NULL"));
+    EXPECT_THAT(database.rows("SELECT ToName, Amount, Note FROM Log"),
+                ElementsAre("o'hara@x.org|12|NULL", "bob@x.org|12|NULL"));
 }
 
 TEST_F(Tracking, AMissingTableIsReportedButDoesNotStopTheForm) {
     const test::TestDatabase database(test::Engine::sqlite);
     app.newForm(Template("Claim").field("Note").route(
-        Route().stop(Stop("Start")).stop(Stop("Next", "bob@x.org")).trackedIn(test::TestDatabase::name, "Gone")));
+        Route().stop(Stop("Start")).stop(Stop("Next", "bob@x.org")).trackedIn(database.name, "Gone")));
     logInAsAnn();
     sendToNextStop();
     EXPECT_THAT(app.takeMessages(), ElementsAre(submitted("bob@x.org"), testing::HasSubstr("Gone")));

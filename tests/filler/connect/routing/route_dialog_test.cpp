@@ -47,7 +47,8 @@ protected:
     }
 
     /// Works the dialog and leaves it with that button. `then` announces what is to follow.
-    void edit(const test::Ui::Script& work, std::string_view button = "Cancel", const std::function<void()>& then = [] {}) {
+    void edit(
+        const test::Ui::Script& work, std::string_view button = "Cancel", const std::function<void()>& then = [] {}) {
         app.onDialog("Edit Route", [&](Dialog& dialog) {
             work(dialog);
             app.clickButton(dialog, button);
@@ -68,7 +69,8 @@ protected:
     /// The rows between bars; those that cannot be changed are in brackets.
     std::string shown(Dialog& dialog) {
         std::string rows;
-        for (const Control* field : stopFields(dialog)) rows += (field->isEnabled() ? field->text() : '(' + field->text() + ')') + '|';
+        for (const Control* field : stopFields(dialog))
+            rows += (field->isEnabled() ? field->text() : '(' + field->text() + ')') + '|';
         return rows;
     }
 
@@ -84,7 +86,6 @@ protected:
     static platform::Point numberOf(Dialog& dialog, int row) {
         return {10, dialog[id::stops].insideSize().height * (2 * row + 1) / 8};
     }
-
 };
 
 TEST_F(EditRoute, AFormWithoutARouteGoesToAllAddressesInOneMail) {
@@ -225,6 +226,8 @@ TEST_F(EditRoute, TheStopsPermissionLimitsWhatCanBeChanged) {
     editAndRoute([&](Dialog& dialog) {
         app.fill(*stopFields(dialog)[0], "");
         app.type("\n");
+        EXPECT_EQ(shown(dialog), "a@x.org|b@x.org|()|()|");
+        app.fill(*stopFields(dialog)[0], "");
         app.clickButton(dialog, "Send");
         EXPECT_EQ(app.takeBeeps(), 2);
         app.fill(*stopFields(dialog)[0], "c@x.org");
@@ -235,7 +238,9 @@ TEST_F(EditRoute, TheStopsPermissionLimitsWhatCanBeChanged) {
 }
 
 TEST_F(EditRoute, WithoutALoginARouteCanOnlyBeLookedAt) {
-    const auto refuseLogin = [&] { app.onDialog("Mail Login", [&](Dialog& login) { app.clickButton(login, "Cancel"); }); };
+    const auto refuseLogin = [&] {
+        app.onDialog("Mail Login", [&](Dialog& login) { app.clickButton(login, "Cancel"); });
+    };
     app.newForm(Template("Memo").field("Note"));
     refuseLogin();
     app.pick("Form|Send/Route");
@@ -247,7 +252,8 @@ TEST_F(EditRoute, WithoutALoginARouteCanOnlyBeLookedAt) {
 
 TEST_F(EditRoute, ANameFromABookReplacesTheEntryAtTheCaret) {
     test::writeAddressBook("Empty", "");
-    test::writeAddressBook("Office", test::vCard("Zo\xC3\xAB", "Young", "zoe@x.org") + test::vCard("Bob", "Baker", "bob@x.org"));
+    test::writeAddressBook("Office",
+                           test::vCard("Zo\xC3\xAB", "Young", "zoe@x.org") + test::vCard("Bob", "Baker", "bob@x.org"));
     start(routeThrough({"a@x.org,b@x.org,c@x.org"}));
     editAndRoute([&](Dialog& dialog) {
         stopFields(dialog)[0]->selectText(10, 0);

@@ -78,8 +78,8 @@ TEST_F(RouteRecords, ALinkGoesStraightOnOrRoundToALowerRow) {
     EXPECT_EQ((Point{link.x, link.y}), (Point{99, 20}));
     EXPECT_THAT(link.points, ElementsAre(Point{0, 0}, Point{52, 0}));
     link.RECALCLINKPOINTS(*stopAt(0, 0), stopAt(0, 100).get(), false);
-    EXPECT_THAT(link.points,
-                ElementsAre(Point{0, 0}, Point{12, 0}, Point{12, 40}, Point{-112, 40}, Point{-112, 100}, Point{-98, 100}));
+    EXPECT_THAT(link.points, ElementsAre(Point{0, 0}, Point{12, 0}, Point{12, 40}, Point{-112, 40}, Point{-112, 100},
+                                         Point{-98, 100}));
 }
 
 }  // namespace

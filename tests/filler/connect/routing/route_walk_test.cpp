@@ -67,7 +67,8 @@ TEST_F(RouteWalk, AStopMayAskForAReceiptACopyAndAReturnToAnEarlierSender) {
 
     sendToNextStop();
     std::vector<std::string> mails;
-    for (const auto& mail : server.takeMail()) mails.push_back(mail["recipients"] + '/' + mail["Disposition-Notification-To"]);
+    for (const auto& mail : server.takeMail())
+        mails.push_back(mail["recipients"] + '/' + mail["Disposition-Notification-To"]);
     EXPECT_THAT(mails, ElementsAre("carol@x.org/ann@x.org", "files@x.org/", "ann@x.org/"));
     EXPECT_THAT(app.takeMessages(), ElementsAre(submitted("bob@x.org"), submitted("carol@x.org")));
 }
