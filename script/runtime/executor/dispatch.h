@@ -37,7 +37,7 @@ inline void deleteDroppedObjects(Context& context) {
 
 /// The step of an instruction that works on the evaluation stack.
 template <void (*action)(Context&, const Instruction&)>
-const Instruction* general(const Instruction* instruction, char* base, Context& context) {
+[[gnu::flatten]] const Instruction* general(const Instruction* instruction, char* base, Context& context) {
     publish(instruction, base, context);
     action(context, *instruction);
     deleteDroppedObjects(context);

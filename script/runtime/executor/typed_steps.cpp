@@ -166,7 +166,7 @@ const Instruction* storeArgument(const Instruction* at, char* base, Context& con
 
 /// Null when the subscript names no element.
 template <class T>
-char* elementAt(const Instruction* at, char* base) {
+[[gnu::always_inline]] inline char* elementAt(const Instruction* at, char* base) {
     const VariableSite& site = *at->variable;
     char* data = site.home == Home::frame ? base + site.offset : site.place.data;
     std::span<const Dimension> bounds = site.type->bounds;

@@ -48,17 +48,6 @@ ArrayView arrayAt(const Place& place) {
     return block ? block->view() : ArrayView{nullptr, type.element, {}, nullptr};
 }
 
-std::optional<size_t> elementIndex(const ArrayView& array, std::span<const int32_t> subscripts) {
-    if (array.bounds.empty() || subscripts.size() != array.bounds.size()) return std::nullopt;
-    size_t index = 0;
-    for (size_t i = subscripts.size(); i-- > 0;) {
-        const auto distance = size_t(int64_t(subscripts[i]) - array.bounds[i].lower);
-        if (distance >= array.bounds[i].extent) return std::nullopt;
-        index = index * array.bounds[i].extent + distance;
-    }
-    return index;
-}
-
 void ArrRedim(const Place& array, std::span<const Dimension> bounds, bool preserve) {
     if (array.type->kind != DataType::Kind::dynamicArray) raise(Error::redimOfFixedArray);
     const ArrayView old = arrayAt(array);

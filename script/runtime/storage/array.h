@@ -27,7 +27,16 @@ private:
 };
 
 /// The position of an element among all; nothing when the subscripts name none.
-std::optional<size_t> elementIndex(const ArrayView& array, std::span<const int32_t> subscripts);
+inline std::optional<size_t> elementIndex(const ArrayView& array, std::span<const int32_t> subscripts) {
+    if (array.bounds.empty() || subscripts.size() != array.bounds.size()) return std::nullopt;
+    size_t index = 0;
+    for (size_t i = subscripts.size(); i-- > 0;) {
+        const auto distance = size_t(int64_t(subscripts[i]) - array.bounds[i].lower);
+        if (distance >= array.bounds[i].extent) return std::nullopt;
+        index = index * array.bounds[i].extent + distance;
+    }
+    return index;
+}
 
 /// REDIM. Raises the errors 9, 170 and 171.
 void ArrRedim(const Place& array, std::span<const Dimension> bounds, bool preserve);

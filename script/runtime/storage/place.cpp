@@ -13,11 +13,8 @@ using Kind = DataType::Kind;
 
 Cell locate(const Place& place, uint16_t typeWord) {
     if (place.owner) place.owner->retain();
-    Cell cell;
-    cell.location = {Far<char>::to(place.data), Far<Counted>::to(place.owner)};
-    cell.declaration = place.type->id;
-    cell.typeWord = typeWord;
-    return cell;
+    const uint64_t location = uint64_t(Far<Counted>::to(place.owner).offset) << 32 | arenaOffset(place.data);
+    return Cell::with(ValType(typeWord), location, place.type->id);
 }
 
 /// Stores a pointer whose reference the slot takes over, and drops the one that it held.

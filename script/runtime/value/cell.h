@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -83,18 +85,10 @@ struct [[gnu::packed]] Cell {
 
     /// Changes the data type and keeps the variant flag.
     void retype(ValType type) { typeWord = (typeWord & cellFlag::variant) | uint16_t(type); }
-    Cell asVariant() const {
-        Cell cell = *this;
-        cell.typeWord |= cellFlag::variant;
-        return cell;
-    }
+    Cell asVariant() const { return make(currency, typeWord | cellFlag::variant, declaration); }
 
     /// A zero, an empty string or Nothing.
-    static Cell of(ValType type) {
-        Cell cell{};
-        cell.typeWord = uint16_t(type);
-        return cell;
-    }
+    static Cell of(ValType type) { return make(0, uint16_t(type)); }
     static Cell ofNull() { return of(ValType::null); }
     static Cell ofInteger(int16_t value) { return with(ValType::integer, value); }
     static Cell ofBoolean(bool value) { return ofInteger(value ? -1 : 0); }
@@ -107,10 +101,21 @@ struct [[gnu::packed]] Cell {
     static Cell ofString(Str string) { return with(ValType::string, string); }
 
     template <class T>
-    static Cell with(ValType type, T value) {
-        Cell cell = of(type);
-        __builtin_memcpy(static_cast<void*>(&cell), &value, sizeof value);
-        return cell;
+    static Cell with(ValType type, T value, uint16_t declaration = 0) {
+        int64_t bytes = 0;
+        std::memcpy(&bytes, &value, sizeof value);
+        return make(bytes, uint16_t(type), declaration);
+    }
+
+private:
+    /// Writes the cell in the two pieces in which it is copied. Reading a piece that has just been written in parts
+    /// stalls the processor.
+    static Cell make(int64_t bytes, uint16_t typeWord, uint16_t declaration = 0) {
+        struct [[gnu::packed]] Pieces {
+            int64_t bytes;
+            uint32_t words;
+        };
+        return std::bit_cast<Cell>(Pieces{bytes, uint32_t(typeWord) << 16 | declaration});
     }
 };
 static_assert(sizeof(Cell) == 12);
