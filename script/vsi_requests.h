@@ -133,6 +133,7 @@ typedef struct VSSUSE {
 
 // In the cells of a call the result comes first, if there is one, and is counted. An object is its handle, with the
 // type VSS_OBJECT. An argument that is not declared BYVAL may be a reference.
+// The result cell of a call or of a property starts as the zero of the declared type. The host may give it any type.
 
 typedef struct VSSCALL {
     uint16_t count;

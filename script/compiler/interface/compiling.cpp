@@ -85,7 +85,6 @@ Module* compileMore(Session& session, const CompileSource& source, VSSERRORPROC 
     if (!session.currentModule) session.ModNewDefault();
     Module& module = *session.currentModule;
     if (module.compiling) raiseResult(VSI_TOO_DEEP);
-    const ScopedValue receiving(module.receivingMore, true);
     compileInto(module, source, reportError, flags);
     return &module;
 }

@@ -22,7 +22,7 @@ bool isPropertyHalf(Module& module, SymbolOffset procedure) {
     return named && module.at(named).kind == SymbolKind::property;
 }
 
-VSSCALLFRAME describeFrame(const Frame& frame) {
+VSSCALLFRAME describeFrame(const ExecState& frame) {
     const Routine& routine = *frame.routine;
     VSSCALLFRAME info{&routine.module, &frame, routine.procedure, routine.statementAt(frame.position).line,
                       VSS_FRAME_MODULE};
@@ -92,7 +92,7 @@ int VSICALLFRAMEENUMBEGIN(VSSINSTANCE session, VSSTHREAD handle, VSSENUM* enumer
     if (!context) return VSI_BAD_ARGUMENT;
     return beginEnumeration(enumeration, [&] {
         TAG_VSSENUM made{context->session};
-        for (const Frame& frame : context->frames()) made.frames.insert(made.frames.begin(), describeFrame(frame));
+        for (const ExecState& frame : context->frames()) made.frames.insert(made.frames.begin(), describeFrame(frame));
         return made;
     });
 }

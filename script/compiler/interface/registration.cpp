@@ -62,7 +62,7 @@ public:
         return symbol;
     }
 
-    SymbolOffset hostClass(const char* name, uint16_t id, const HostClass* parent) {
+    SymbolOffset hostClass(const char* name, uint16_t id, const AdtIdEntry* parent) {
         const auto [symbol, record] = make<ClassRecord>(name, SymbolKind::hostClass);
         record.type = declared::hostObject;
         record.typeDetail = ownClass = symbol;
@@ -123,7 +123,7 @@ private:
             return;
         }
         record.type = declared::hostObject | (given.type & VSS_TYPE_BYVAL);
-        const HostClass* known = registry.session.hostClasses->AdtLookup(given.classId);
+        const AdtIdEntry* known = registry.session.hostClasses->AdtLookup(given.classId);
         requireArgument(known || (ownClass && (given.classId == 0 || given.classId == classRecord().classId)));
         record.typeDetail = known ? SymImport(known->record, registry) : ownClass;
     }
@@ -162,7 +162,7 @@ uint8_t visibility(uint16_t flags) {
 
 template <class Request>
 int withObject(VSSINSTANCE session, VSSHANDLE handle, Request request) {
-    const Ref<HostObject> object(sessionOf(session).objects->ObjInstanceFind(handle));
+    const Ref<ObjInstance> object(sessionOf(session).objects->ObjInstanceFind(handle));
     if (!object) return VSI_NOT_AVAILABLE;
     return guarded([&] {
         request(*object);
@@ -236,7 +236,7 @@ int VSICLASSREGISTER(VSSINSTANCE handle, const char* name, uint16_t classId, uin
         (eventCount && !events))
         return VSI_BAD_ARGUMENT;
     Session& session = sessionOf(handle);
-    HostClass* parent = session.hostClasses->AdtLookup(parentId);
+    AdtIdEntry* parent = session.hostClasses->AdtLookup(parentId);
     if (parentId && !parent) return VSI_NOT_FOUND;
     if (session.hostClasses->AdtLookup(classId)) return VSI_DUPLICATE;
     if (session.hostClasses->isFull()) return VSI_NO_MEMORY;
@@ -250,7 +250,7 @@ int VSICLASSREGISTER(VSSINSTANCE handle, const char* name, uint16_t classId, uin
         registrar.addEvents({events, eventCount});
 
         const DataType& type = registry.runtime().typeOf(declared::hostObject, symbol);
-        HostClass& added = session.hostClasses->AdtAdd(classId);
+        AdtIdEntry& added = session.hostClasses->AdtAdd(classId);
         added.parent = parent;
         added.value = classValue;
         added.record = {&registry, symbol};
@@ -270,7 +270,7 @@ int VSIDEFAULTCLASSGET(VSSINSTANCE session) {
 
 int VSIDEFAULTCLASSSET(VSSINSTANCE session, uint16_t classId) {
     if (!session) return VSI_BAD_ARGUMENT;
-    const HostClass* hostClass = sessionOf(session).hostClasses->AdtLookup(classId);
+    const AdtIdEntry* hostClass = sessionOf(session).hostClasses->AdtLookup(classId);
     if (classId && !hostClass) return VSI_NO_RESOURCE;
     sessionOf(session).defaultClass = hostClass ? hostClass->record : SymbolRef{};
     return VSI_OK;
@@ -278,7 +278,7 @@ int VSIDEFAULTCLASSSET(VSSINSTANCE session, uint16_t classId) {
 
 int VSIADTGETPROPERTY(VSSINSTANCE session, const ADTINSTDESC* object, uint16_t property, VSSVALUE* value) {
     if (!session || !object || !value) return VSI_BAD_ARGUMENT;
-    return withObject(session, object->handle, [&](HostObject& found) {
+    return withObject(session, object->handle, [&](ObjInstance& found) {
         Cell result{};
         found.ObjPropertyGet(property, result);
         *value = *hostCells(&result);
@@ -288,10 +288,10 @@ int VSIADTGETPROPERTY(VSSINSTANCE session, const ADTINSTDESC* object, uint16_t p
 int VSIADTSETPROPERTY(VSSINSTANCE session, const ADTINSTDESC* object, uint16_t property, const VSSVALUE* value) {
     if (!session || !object || !value) return VSI_BAD_ARGUMENT;
     return withObject(session, object->handle,
-                      [&](HostObject& found) { found.ObjPropertySet(property, *cellsOf(value)); });
+                      [&](ObjInstance& found) { found.ObjPropertySet(property, *cellsOf(value)); });
 }
 
 int VSIADTDESTROYED(VSSINSTANCE session, const VSSHANDLE* object) {
     if (!session || !object) return VSI_BAD_ARGUMENT;
-    return withObject(session, *object, [](HostObject& found) { found.ObjInstanceUnregister(); });
+    return withObject(session, *object, [](ObjInstance& found) { found.ObjInstanceUnregister(); });
 }

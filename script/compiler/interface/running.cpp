@@ -80,7 +80,7 @@ const VSSVALUE* VSIRETURNVALUEGET(VSSINSTANCE handle) {
 int VSIRAISEEVENT(VSSINSTANCE handle, VSSHANDLE object, uint16_t event, uint16_t count, const VSSVALUE* arguments) {
     if (!handle || (count > 0 && !arguments)) return VSI_BAD_ARGUMENT;
     Session& session = sessionOf(handle);
-    HostObject* instance = session.objects->ObjInstanceFind(object);
+    ObjInstance* instance = session.objects->ObjInstanceFind(object);
     if (!instance) return VSI_NOT_AVAILABLE;
     return runGuarded(session, [&] {
         return EvtRunChain(*instance, event, {cellsOf(arguments), count}, *session.currentContext);

@@ -21,14 +21,14 @@ namespace {
 using Kind = DataType::Kind;
 
 /// The frame of a handle, if it is still on the stack of a context.
-const Frame* liveFrame(const Session& session, VSSFRAME handle) {
+const ExecState* liveFrame(const Session& session, VSSFRAME handle) {
     for (const auto& context : session.contexts)
-        for (const Frame& frame : context->frames())
+        for (const ExecState& frame : context->frames())
             if (&frame == handle) return &frame;
     return nullptr;
 }
 
-std::optional<Place> placeInFrame(SymbolRef variable, const Frame& frame) {
+std::optional<Place> placeInFrame(SymbolRef variable, const ExecState& frame) {
     const Routine& routine = *frame.routine;
     const auto& record = variable.module->at<VariableRecord>(variable.symbol);
     if (&routine.module != variable.module || routine.procedure != record.owner) return std::nullopt;
@@ -52,7 +52,7 @@ std::optional<Place> placeOfVariable(SymbolRef variable, VSSFRAME frame, void* i
     const auto& record = module.at<VariableRecord>(variable.symbol);
     if (record.storage == Storage::module) return module.runtime().variable(variable.symbol);
     if (record.storage != Storage::member) {
-        const Frame* running = liveFrame(module.session, frame);
+        const ExecState* running = liveFrame(module.session, frame);
         return running ? placeInFrame(variable, *running) : std::nullopt;
     }
     if (!instance) return std::nullopt;
@@ -71,9 +71,9 @@ void describeValue(Session& session, const Place& place, VSSVARINFO& info) {
     } else if (!value->object || objectOf(*value)->isDead()) {
         return;
     } else if (value->type() == ValType::scriptObject) {
-        info.members = ObjCheckAlive<ScriptObject>(*value).members();
+        info.members = ObjCheckAlive<ObjScript>(*value).members();
     } else {
-        const HostObject& object = ObjCheckAlive<HostObject>(*value);
+        const ObjInstance& object = ObjCheckAlive<ObjInstance>(*value);
         info.classValue = object.hostClass().value;
         info.classId = object.hostClass().id;
         info.handle = object.handle();
@@ -160,7 +160,7 @@ int VSIDEBUGVARINFO(VSSINSTANCE session, VSSMODULE handle, const char* name, uin
     if (!module || !name || !info) return VSI_BAD_ARGUMENT;
     return guarded([&] {
         const Context& context = *module->session.currentContext;
-        const Frame* frame = frameIndex < context.depth() ? context.frame - frameIndex : nullptr;
+        const ExecState* frame = frameIndex < context.depth() ? context.frame - frameIndex : nullptr;
         for (const int kind : {VSS_LOCAL_VARIABLES, VSS_MEMBER_VARIABLES, VSS_MODULE_VARIABLES}) {
             const bool inFrame = kind != VSS_MODULE_VARIABLES;
             if (!(flags & kind) || (inFrame && (!frame || !frame->routine->procedure))) continue;

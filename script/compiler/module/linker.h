@@ -54,7 +54,7 @@ SymbolOffset counterpartIn(SymbolRef classRecord, SymbolRef member);
 
 /// The modules that the module's USE statements name, as far as they are loaded.
 std::vector<Module*> modulesUsedBy(Module& module);
-/// The USE entry that leads to a module. One that is added is not direct.
+/// The USE entry that leads to a module, which is added if need be.
 SymbolOffset useEntryFor(Module& provider, Module& module);
 /// Binds a USE statement through the host. Raises the errors 150, 174 and 175.
 void ModUseResolve(Module& module, std::string_view name);

@@ -103,7 +103,7 @@ public:
 
     Session& session;
     NamePool names;
-    /// The compiler may cut the code and the symbols back to an earlier size.
+    /// The compiler may cut the code back to an earlier size.
     std::vector<uint8_t> code;
     std::vector<uint8_t> symbols;
     uint16_t dataSize = 0;
@@ -118,8 +118,6 @@ public:
     /// Whether the module holds what the host has registered.
     bool isRegistry = false;
     bool compiling = false;
-    /// Set during a compilation that adds to an existing module.
-    bool receivingMore = false;
     bool moduleCodeRan = false;
     bool initialized = false;
     bool terminated = false;

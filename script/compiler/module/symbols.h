@@ -182,11 +182,10 @@ struct LibraryRecord {
     NameOffset name;
 };
 
+/// A module that a USE statement names, or that imported names come from.
 struct UseEntry {
     SymbolOffset next;
     NameOffset name;
-    /// 0 when no USE statement names the module, and the entry only says where imported names come from.
-    uint16_t direct;
 };
 
 static_assert(sizeof(ScopeTable) == 58 && sizeof(SymbolRecord) == 16 && sizeof(VariableRecord) == 22);

@@ -48,7 +48,7 @@ bool bringsDuplicateName(Module& used, Module& module) {
 std::vector<Module*> modulesUsedBy(Module& module) {
     std::vector<Module*> used;
     for (const SymbolOffset entry : module.entries<UseEntry>(module.useList))
-        if (Module* found = module.at<UseEntry>(entry).direct ? findUsed(entry, module) : nullptr)
+        if (Module* found = module.runtime().directUses.contains(entry) ? findUsed(entry, module) : nullptr)
             used.insert(used.begin(), found);
     return used;
 }
@@ -69,13 +69,13 @@ SymbolOffset useEntryFor(Module& provider, Module& module) {
         if (bound[entry] == &provider) return entry;
     }
     const SymbolOffset added = module.allocate<UseEntry>();
-    module.at<UseEntry>(added) = {module.useList, name, false};
+    module.at<UseEntry>(added) = {module.useList, name};
     bound[added] = &provider;
     return module.useList = added;
 }
 
 void ModUseBind(Module& module, Module& used) {
-    module.at<UseEntry>(useEntryFor(used, module)).direct = true;
+    module.runtime().directUses.insert(useEntryFor(used, module));
 }
 
 void ModUseResolve(Module& module, std::string_view name) {

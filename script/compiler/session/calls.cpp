@@ -16,7 +16,7 @@
 namespace vss {
 
 struct EventChain {
-    Ref<HostObject> object;
+    Ref<ObjInstance> object;
     uint16_t event;
     /// In the host's form, with references of their own.
     std::vector<Value> arguments;
@@ -38,8 +38,8 @@ Cell keepHostCell(Session& session, const Cell& cell) {
 Cell bindArgument(Module& module, SymbolOffset parameter, const Cell& cell) {
     const DataType& type = module.runtime().typeOfVariable(parameter);
     if (type.kind == DataType::Kind::hostObject && cell.type() == ValType::hostHandle) {
-        HostClass& hostClass = module.session.hostClasses->classOf(module.at(parameter).typeDetail, module);
-        Ref<HostObject> object = module.session.objects->instanceFor(cell.hostHandle, hostClass);
+        AdtIdEntry& hostClass = module.session.hostClasses->classOf(module.at(parameter).typeDetail, module);
+        Ref<ObjInstance> object = module.session.objects->instanceFor(cell.hostHandle, hostClass);
         if (object && !object->isA(type)) raiseResult(VSI_ARGUMENT_TYPE);
         return objectCell(std::move(object));
     }
@@ -50,7 +50,7 @@ Cell bindArgument(Module& module, SymbolOffset parameter, const Cell& cell) {
 }
 
 /// The arguments of a procedure, of which the object of an event is the first.
-std::vector<Value> CallBindArgs(SymbolRef procedure, HostObject* object, const std::vector<Value>& cells) {
+std::vector<Value> CallBindArgs(SymbolRef procedure, ObjInstance* object, const std::vector<Value>& cells) {
     Module& module = *procedure.module;
     const std::vector<SymbolOffset> parameters = module.parametersOf(procedure.symbol);
     std::vector<Value> arguments;
@@ -70,7 +70,7 @@ std::vector<Value> keepHostCells(Session& session, std::span<const Cell> cells) 
     return kept;
 }
 
-void enterWithHostCells(SymbolRef procedure, HostObject* object, const std::vector<Value>& cells, Context& context) {
+void enterWithHostCells(SymbolRef procedure, ObjInstance* object, const std::vector<Value>& cells, Context& context) {
     // Binding an object tells the host, which must not unload the procedure meanwhile.
     const ScopedValue busy(procedure.module->pendingCalls, procedure.module->pendingCalls + 1);
     CallEnterProc(context, procedure.module->runtime().routine(procedure.symbol),
@@ -115,7 +115,7 @@ int initializeModule(Module& module, Context& context) {
     return module.initialize ? CallRun({&module, module.initialize}, {}, context) : VSI_OK;
 }
 
-int EvtRunChain(HostObject& object, uint16_t event, std::span<const Cell> arguments, Context& context) {
+int EvtRunChain(ObjInstance& object, uint16_t event, std::span<const Cell> arguments, Context& context) {
     const auto chain =
         std::make_shared<EventChain>(EventChain{Ref(&object), event, keepHostCells(context.session, arguments)});
     beginRun(context);
@@ -131,7 +131,7 @@ bool CallNextEventHandler(Context& context, const std::shared_ptr<EventChain>& c
     return true;
 }
 
-int runAside(SymbolRef procedure, ScriptObject* object) {
+int runAside(SymbolRef procedure, ObjScript* object) {
     Session& session = procedure.module->session;
     Context& context = session.running() ? *session.nestedRuns.back() : *session.currentContext;
     const ScopedValue number(context.errorNumber, 0);

@@ -12,9 +12,9 @@
 namespace vss {
 
 class Context;
-class HostObject;
+class ObjInstance;
 class Module;
-class ScriptObject;
+class ObjScript;
 struct EventChain;
 
 /// Runs module-level code from a position up to Opcode::endProcedure. A value that the code leaves on the stack
@@ -31,14 +31,14 @@ int CallRun(SymbolRef procedure, std::span<const Cell> arguments, Context& conte
 int initializeModule(Module& module, Context& context);
 
 /// Runs the handlers of an event, newest first.
-int EvtRunChain(HostObject& object, uint16_t event, std::span<const Cell> arguments, Context& context);
+int EvtRunChain(ObjInstance& object, uint16_t event, std::span<const Cell> arguments, Context& context);
 
 /// Enters the event's next handler. False when none is left.
 bool CallNextEventHandler(Context& context, const std::shared_ptr<EventChain>& chain);
 
 /// Runs a SUB without parameters to its end, in the middle of whatever runs, and leaves ERR as it was. The object is
 /// ME, if the SUB is a method.
-int runAside(SymbolRef procedure, ScriptObject* object);
+int runAside(SymbolRef procedure, ObjScript* object);
 
 /// Resumes the context for as long as the result of its run says that it was only suspended.
 int finishRun(int result, Context& context);

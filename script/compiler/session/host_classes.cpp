@@ -4,27 +4,27 @@
 
 namespace vss {
 
-VSSCLIENTPROC HostClass::ExtBindClassProc() {
+VSSCLIENTPROC AdtIdEntry::ExtBindClassProc() {
     if (!controlProcedure)
         controlProcedure =
             reinterpret_cast<VSSCLIENTPROC>(library && library->load() ? library->find(controlEntry) : nullptr);
     return *controlProcedure;
 }
 
-HostClass& HostClassTable::AdtAdd(uint16_t id) {
-    HostClass& added = classes[id];
+AdtIdEntry& AdtIdTable::AdtAdd(uint16_t id) {
+    AdtIdEntry& added = classes[id];
     added.id = id;
     return added;
 }
 
-HostClass* HostClassTable::AdtLookup(uint16_t id) {
+AdtIdEntry* AdtIdTable::AdtLookup(uint16_t id) {
     const auto found = classes.find(id);
     return found == classes.end() ? nullptr : &found->second;
 }
 
-HostClass& HostClassTable::classOf(SymbolOffset record, Module& module) {
+AdtIdEntry& AdtIdTable::classOf(SymbolOffset record, Module& module) {
     const SymbolRef registered = SymResolveExternal(record, module);
-    HostClass* found = AdtLookup(registered.module->at<ClassRecord>(registered.symbol).classId);
+    AdtIdEntry* found = AdtLookup(registered.module->at<ClassRecord>(registered.symbol).classId);
     if (!found || found->record != registered) raise(Error::unknownHostClass);
     return *found;
 }

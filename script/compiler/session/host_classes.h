@@ -13,9 +13,10 @@ namespace vss {
 
 struct DataType;
 
-struct HostClass {
+/// A class that the host has registered.
+struct AdtIdEntry {
     uint16_t id = 0;
-    HostClass* parent = nullptr;
+    AdtIdEntry* parent = nullptr;
     uintptr_t value = 0;
     /// In a registry module.
     SymbolRef record;
@@ -27,7 +28,7 @@ struct HostClass {
 
     /// The class's own control procedure, or null when it has none that can be found. It is looked for once.
     VSSCLIENTPROC ExtBindClassProc();
-    bool derivesFrom(const HostClass& ancestor) const {
+    bool derivesFrom(const AdtIdEntry& ancestor) const {
         return this == &ancestor || (parent && parent->derivesFrom(ancestor));
     }
 
@@ -35,19 +36,19 @@ private:
     std::optional<VSSCLIENTPROC> controlProcedure;
 };
 
-class HostClassTable {
+class AdtIdTable {
 public:
     bool isFull() const { return classes.size() >= mostClasses; }
-    HostClass& AdtAdd(uint16_t id);
+    AdtIdEntry& AdtAdd(uint16_t id);
     /// Null for an id that is not registered.
-    HostClass* AdtLookup(uint16_t id);
+    AdtIdEntry* AdtLookup(uint16_t id);
     /// The class that a record of any module stands for. Raises "Unknown class of product object returned".
-    HostClass& classOf(SymbolOffset record, Module& module);
+    AdtIdEntry& classOf(SymbolOffset record, Module& module);
 
 private:
     static constexpr size_t mostClasses = 499;
 
-    std::map<uint16_t, HostClass> classes;
+    std::map<uint16_t, AdtIdEntry> classes;
 };
 
 }  // namespace vss

@@ -20,7 +20,7 @@ Session::Session(std::string_view applicationName, std::string_view documentName
       applicationName(applicationName),
       documentName(documentName),
       clientProc(clientProc),
-      hostClasses(std::make_unique<HostClassTable>()),
+      hostClasses(std::make_unique<AdtIdTable>()),
       objects(std::make_unique<ObjTables>(*this)),
       breakpoints(std::make_unique<Breakpoints>()) {
     ModNewDefault();
@@ -116,7 +116,7 @@ void Session::ModNewRegistry() {
 bool Session::isBusy(const Module& module) const {
     if (module.compiling || module.pendingCalls > 0) return true;
     for (const auto& context : contexts)
-        for (const Frame& frame : context->frames())
+        for (const ExecState& frame : context->frames())
             if (&frame.routine->module == &module) return true;
     return false;
 }

@@ -23,7 +23,7 @@ namespace vss {
 
 class Breakpoints;
 class Context;
-class HostClassTable;
+class AdtIdTable;
 class Module;
 class ObjTables;
 enum class StepMode : uint8_t;
@@ -106,7 +106,7 @@ public:
     std::vector<Context*> nestedRuns;
     size_t mostNestedRuns = 20;
 
-    std::unique_ptr<HostClassTable> hostClasses;
+    std::unique_ptr<AdtIdTable> hostClasses;
     std::unique_ptr<ObjTables> objects;
     std::unique_ptr<Breakpoints> breakpoints;
 

@@ -17,7 +17,7 @@ namespace {
 
 using Receiver = CallSite::Receiver;
 
-const Instruction* ExecCallEnter(Context& context, Routine& callee, char* base, ScriptObject* object) {
+const Instruction* ExecCallEnter(Context& context, Routine& callee, char* base, ObjScript* object) {
     callee.prepare();
     if (!CtxCheckFrameRoom(context, callee, base)) raise(Error::outOfStackSpace);
     coerceArguments(context.session, callee, base);
@@ -31,7 +31,7 @@ Cell& receiverCell(Context& context, const Instruction& at) {
     return cell;
 }
 
-Routine& calleeOf(Context& context, const CallSite& site, const ScriptObject* object) {
+Routine& calleeOf(Context& context, const CallSite& site, const ObjScript* object) {
     const ScriptClass* receiverClass = site.overridable ? &object->scriptClass() : nullptr;
     if (site.epoch != context.session.linkEpoch || site.receiverClass != receiverClass) {
         const SymbolRef declared{&context.module(), site.symbol};
@@ -46,9 +46,9 @@ Routine& calleeOf(Context& context, const CallSite& site, const ScriptObject* ob
 
 const Instruction* linkedCall(Context& context, const Instruction& at) {
     const CallSite& site = *at.call;
-    ScriptObject* object = site.receiver == Receiver::me     ? context.frame->object
-                           : site.receiver == Receiver::cell ? &ObjCheckAlive<ScriptObject>(receiverCell(context, at))
-                                                             : nullptr;
+    ObjScript* object = site.receiver == Receiver::me     ? context.frame->object
+                        : site.receiver == Receiver::cell ? &ObjCheckAlive<ObjScript>(receiverCell(context, at))
+                                                          : nullptr;
     if (site.receiver == Receiver::me && !object) raise(Error::objectNotSet);
 
     Routine& callee = calleeOf(context, site, object);
@@ -58,17 +58,17 @@ const Instruction* linkedCall(Context& context, const Instruction& at) {
 }
 
 /// An EMPTY receiver stands for the application's default object, which has no handle.
-Ref<HostObject> hostReceiver(Context& context, const Cell& cell) {
+Ref<ObjInstance> hostReceiver(Context& context, const Cell& cell) {
     Session& session = context.session;
-    if (cell.type() != ValType::empty || !session.defaultClass) return Ref(&ObjCheckAlive<HostObject>(cell));
-    HostClass& hostClass = session.hostClasses->classOf(session.defaultClass.symbol, *session.defaultClass.module);
-    return Ref<HostObject>::make(*session.objects, hostClass);
+    if (cell.type() != ValType::empty || !session.defaultClass) return Ref(&ObjCheckAlive<ObjInstance>(cell));
+    AdtIdEntry& hostClass = session.hostClasses->classOf(session.defaultClass.symbol, *session.defaultClass.module);
+    return Ref<ObjInstance>::make(*session.objects, hostClass);
 }
 
 Cell callOutside(Context& context, const Instruction& at, std::span<Cell> arguments) {
     Module& module = context.module();
     const bool isMethod = module.at(at.call->symbol).kind == SymbolKind::hostMethod;
-    const Ref<HostObject> object = isMethod ? hostReceiver(context, receiverCell(context, at)) : Ref<HostObject>();
+    const Ref<ObjInstance> object = isMethod ? hostReceiver(context, receiverCell(context, at)) : Ref<ObjInstance>();
     const SymbolRef callee =
         isMethod ? hostMemberOf(*object, at.call->symbol, module) : SymResolveExternal(at.call->symbol, module);
 
@@ -112,7 +112,7 @@ const Instruction* callWithCare(const Instruction* at, char* base, Context& cont
 
 const Instruction* returnWithCare(const Instruction* at, char* base, Context& context) {
     publish(at, base, context);
-    const Frame& frame = *context.frame;
+    const ExecState& frame = *context.frame;
     const Routine& routine = *frame.routine;
     if (frame.failedAt && !at->number) raise(Error::noResume);
     if (frame.failedAt) context.ErrClear();

@@ -8,7 +8,7 @@ namespace vss {
 Context::Context(Session& session)
     : session(session),
       stack(static_cast<char*>(defaultHeap().allocate(stackSize))),
-      frameStack(std::make_unique_for_overwrite<Frame[]>(stackSize / callRecordSize + 2)) {
+      frameStack(std::make_unique_for_overwrite<ExecState[]>(stackSize / callRecordSize + 2)) {
     constexpr size_t spareBytes = 48;
     frame = &(frameStack[0] = {});
     stackTop = reinterpret_cast<Cell*>(stack.get());

@@ -37,7 +37,7 @@ public:
     /// The module whose code runs.
     Module& module() const;
     /// Outermost first.
-    std::span<const Frame> frames() const { return {frameStack.get() + 1, depth()}; }
+    std::span<const ExecState> frames() const { return {frameStack.get() + 1, depth()}; }
     size_t depth() const { return frame - frameStack.get(); }
     char* stackBase() const { return stack.get(); }
     void ErrClear();
@@ -55,7 +55,7 @@ public:
 
     Session& session;
     /// The innermost frame. Below the outermost lies one that runs nothing.
-    Frame* frame;
+    ExecState* frame;
     /// Just above the top cell.
     Cell* stackTop;
     /// Frames must end below this. Each call and each GOSUB lowers it.
@@ -95,7 +95,7 @@ public:
 
 private:
     HeapBlock stack;
-    std::unique_ptr<Frame[]> frameStack;
+    std::unique_ptr<ExecState[]> frameStack;
 };
 
 }  // namespace vss

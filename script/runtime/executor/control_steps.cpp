@@ -78,7 +78,7 @@ bool conditionIs(Context& context, const Instruction&) {
 }
 
 void pushGosub(Context& context, const Instruction* returnTo) {
-    const Frame* frame = context.frame;
+    const ExecState* frame = context.frame;
     if (frame->base + frame->routine->frameSize + sizeof(Cell) > context.stackLimit) raise(Error::outOfStackSpace);
     context.gosubs.push_back({frame, returnTo});
     context.stackLimit -= sizeof(Cell);
@@ -133,11 +133,11 @@ const Instruction* leaveHandler(Context& context) {
 }
 
 const Instruction* resume(Context& context, const Instruction&) {
-    return restartAt(context, context.frame->routine->statementAt(leaveHandler(context)));
+    return ExecStackReset(context, context.frame->routine->statementAt(leaveHandler(context)));
 }
 
 const Instruction* resumeNext(Context& context, const Instruction&) {
-    return restartAt(context, context.frame->routine->CodeNextStatement(leaveHandler(context)));
+    return ExecStackReset(context, context.frame->routine->CodeNextStatement(leaveHandler(context)));
 }
 
 const Instruction* resumeLabel(Context& context, const Instruction& at) {

@@ -90,7 +90,7 @@ void coerceArguments(Session& session, const Routine& routine, char* base) {
     }
 }
 
-void CallEnterProc(Context& context, Routine& routine, std::vector<Value> arguments, ScriptObject* object) {
+void CallEnterProc(Context& context, Routine& routine, std::vector<Value> arguments, ObjScript* object) {
     routine.prepare();
     char* base = context.idle() ? context.stackBase() : context.frame->base + context.frame->routine->frameSize;
     if (!CtxCheckFrameRoom(context, routine, base)) raise(Error::outOfStackSpace);
@@ -130,7 +130,7 @@ int ExecRun(Context& context) {
 }
 
 void ExecFrameRelease(Context& context) {
-    const Frame* frame = context.frame;
+    const ExecState* frame = context.frame;
     for (const Routine::Slot& local : frame->routine->countedLocals)
         clearStorage(frame->base + local.offset, *local.type);
     while (!context.handlers.empty() && context.handlers.back().frame == frame) context.handlers.pop_back();
@@ -141,7 +141,7 @@ void ExecFrameRelease(Context& context) {
 }
 
 void dropFrame(Context& context) {
-    const Frame& frame = *context.frame;
+    const ExecState& frame = *context.frame;
     popTo(context, frame.base + frame.routine->stackOffset);
     ExecFrameRelease(context);
     context.stackTop = &cellAt(frame.base, frame.routine->localsOffset);
@@ -165,7 +165,7 @@ const Instruction* endRun(Context& context, int result) {
     return nullptr;
 }
 
-const Instruction* restartAt(Context& context, const Routine::Statement& statement) {
+const Instruction* ExecStackReset(Context& context, const Routine::Statement& statement) {
     const Routine& routine = *context.frame->routine;
     popTo(context, context.frame->base + routine.stackOffset);
     for (size_t cell = 0; cell < statement.depth; ++cell) context.push({});
@@ -174,7 +174,7 @@ const Instruction* restartAt(Context& context, const Routine::Statement& stateme
 
 const ErrorHandler* findHandler(const Context& context, uint16_t error, bool innermostOnly) {
     if (context.idle()) return nullptr;
-    const Frame* outermost = innermostOnly ? context.frame : context.runs.back().frame;
+    const ExecState* outermost = innermostOnly ? context.frame : context.runs.back().frame;
     for (auto handler = context.handlers.rbegin(); handler != context.handlers.rend(); ++handler) {
         if (handler->frame < outermost) break;
         if (!handler->frame->failedAt && (handler->error == 0 || handler->error == error)) return &*handler;
@@ -195,10 +195,10 @@ const Instruction* ErrRaise(Context& context, uint16_t error, std::string messag
 
     const ErrorHandler handler = *found;
     while (context.frame != handler.frame) dropFrame(context);
-    Frame& frame = *context.frame;
+    ExecState& frame = *context.frame;
     popTo(context, frame.base + frame.routine->stackOffset);
     deleteDroppedObjects(context);
-    if (!handler.target) return restartAt(context, frame.routine->CodeNextStatement(frame.position));
+    if (!handler.target) return ExecStackReset(context, frame.routine->CodeNextStatement(frame.position));
     frame.failedAt = frame.position;
     return handler.target;
 }

@@ -13,7 +13,7 @@ namespace vss {
 
 /// Starts a run on top of whatever the context holds. ExecRun carries it out. When this raises an error, as it does
 /// for the wrong number of arguments, the context is as it was.
-void CallEnterProc(Context& context, Routine& routine, std::vector<Value> arguments, ScriptObject* object = nullptr);
+void CallEnterProc(Context& context, Routine& routine, std::vector<Value> arguments, ObjScript* object = nullptr);
 
 /// Executes the context's innermost run until it ends or is suspended, and gives the run result.
 int ExecRun(Context& context);
@@ -38,7 +38,7 @@ inline bool CtxCheckFrameRoom(const Context& context, const Routine& routine, co
 }
 
 /// Makes a translated routine the innermost frame. Its arguments are in place, and there is room.
-inline void ExecFramePush(Context& context, Routine& routine, char* base, ScriptObject* object) {
+inline void ExecFramePush(Context& context, Routine& routine, char* base, ObjScript* object) {
     *++context.frame = {&routine, base, routine.entry, object, nullptr, false};
     context.stackLimit -= Context::callRecordSize;
     if (routine.result) *reinterpret_cast<Cell*>(base) = Cell::of(ValType(routine.resultWord));
@@ -51,8 +51,9 @@ inline void ExecStatePop(Context& context) {
     context.stackLimit += Context::callRecordSize;
 }
 
-/// Pops the stack of the innermost frame down to its locals, and gives the statement's first instruction.
-const Instruction* restartAt(Context& context, const Routine::Statement& statement);
+/// Leaves on the stack of the innermost frame only what a statement starts with, and gives the statement's first
+/// instruction.
+const Instruction* ExecStackReset(Context& context, const Routine::Statement& statement);
 
 /// The ON ERROR statement that would take an error in the innermost run, or null.
 const ErrorHandler* findHandler(const Context& context, uint16_t error, bool innermostOnly = false);

@@ -10,18 +10,18 @@ namespace vss {
 struct EventChain;
 struct Instruction;
 class Routine;
-class ScriptObject;
+class ObjScript;
 
 /// One running procedure, or one run of module-level code. Its part of the stack holds the result cell if it has
 /// one, the argument cells, the locals, and then the cells of expression evaluation.
-struct Frame {
+struct ExecState {
     Routine* routine;
     char* base;
     /// The instruction that is carried out or, in a frame that has called another, the call. The innermost frame
     /// keeps this up to date only where an error or the host can see it.
     const Instruction* position;
     /// ME. The cell under the frame holds the reference.
-    ScriptObject* object;
+    ObjScript* object;
     /// Where the failed statement is while an ON ERROR GOTO handler runs; else null.
     const Instruction* failedAt;
     /// Whether the frame's return ends a run.
@@ -30,7 +30,7 @@ struct Frame {
 
 /// A call from outside, with the frames that follow from it.
 struct Run {
-    Frame* frame;
+    ExecState* frame;
     /// The top of the stack of the frame below.
     Cell* outerTop;
     /// Where the run goes on while it is not being executed; else null.
@@ -43,7 +43,7 @@ struct Run {
 
 /// An ON ERROR statement that is in force.
 struct ErrorHandler {
-    const Frame* frame;
+    const ExecState* frame;
     /// 0 for every error.
     uint16_t error;
     /// Null for RESUME NEXT.
@@ -51,7 +51,7 @@ struct ErrorHandler {
 };
 
 struct GosubReturn {
-    const Frame* frame;
+    const ExecState* frame;
     const Instruction* target;
 };
 

@@ -30,7 +30,7 @@ enum Selector {
     lastMemoryFigure = 50,
 };
 
-Cell describeFrame(Session& session, const Frame& frame, int selector) {
+Cell describeFrame(Session& session, const ExecState& frame, int selector) {
     const Routine& routine = *frame.routine;
     if (selector == line) return Cell::ofInteger(int16_t(routine.statementAt(frame.position).line));
     if (selector == moduleName) return session.newString(routine.module.name());
@@ -41,7 +41,7 @@ Cell describeFrame(Session& session, const Frame& frame, int selector) {
 
 Cell runTimeInfo(Context& context) {
     Session& session = context.session;
-    const Frame& frame = *context.frame;
+    const ExecState& frame = *context.frame;
     const int selector = context.top().integer;
     const auto offsetOf = [&](const void* place) {
         return Cell::ofLong(int32_t(static_cast<const char*>(place) - context.stackBase()));

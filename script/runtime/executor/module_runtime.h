@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <unordered_map>
 
 #include "script/compiler/module/linker.h"
@@ -43,6 +44,8 @@ public:
 
     /// By USE entry.
     std::map<SymbolOffset, Module*> usedModules;
+    /// The entries that a USE statement has bound.
+    std::set<SymbolOffset> directUses;
     /// By imported record.
     std::unordered_map<SymbolOffset, SymbolRef> bindings;
 

@@ -25,11 +25,11 @@ void pushMe(Context& context, const Instruction&) {
 void ObjNewScript(Context& context, const Instruction& at) {
     const SymbolRef record = SymResolveExternal(at.number, context.module());
     const auto& scriptClass = record.module->runtime().scriptClass(record.symbol);
-    context.push(objectCell(Ref<ScriptObject>::make(*context.session.objects, scriptClass)));
+    context.push(objectCell(Ref<ObjScript>::make(*context.session.objects, scriptClass)));
 }
 
 void ObjNewHost(Context& context, const Instruction& at) {
-    HostClass& hostClass = context.session.hostClasses->classOf(at.number, context.module());
+    AdtIdEntry& hostClass = context.session.hostClasses->classOf(at.number, context.module());
     const std::span<Cell> arguments(&cellAt(context.frame->base, at.left), context.stackTop);
     const Cell object = createHostObject(hostClass, arguments);
     context.ExecPopN(arguments.size());
@@ -39,9 +39,9 @@ void ObjNewHost(Context& context, const Instruction& at) {
 void ObjNamed(Context& context, const Instruction& at) {
     Session& session = context.session;
     ValToString(session, context.top());
-    HostClass& hostClass = session.hostClasses->classOf(at.number, context.module());
-    Ref<HostObject> object =
-        HostObject::ObjInstanceFromValue(*session.objects, hostClass, Cell::ofString(context.top().string));
+    AdtIdEntry& hostClass = session.hostClasses->classOf(at.number, context.module());
+    Ref<ObjInstance> object =
+        ObjInstance::ObjInstanceFromValue(*session.objects, hostClass, Cell::ofString(context.top().string));
     if (!object) raise(Error::noSuchHostObject);
     replace(context.top(), objectCell(std::move(object)));
 }
@@ -56,7 +56,7 @@ void ObjDelete(Context& context, const Instruction&) {
 
 template <bool asReference>
 void hostMember(Context& context, const Instruction& at) {
-    HostObject& object = ObjCheckAlive<HostObject>(topValue(context));
+    ObjInstance& object = ObjCheckAlive<ObjInstance>(topValue(context));
     const SymbolRef property = hostMemberOf(object, at.number, context.module());
     requireSound(property.module->at(property.symbol).kind == SymbolKind::hostProperty);
     replace(context.top(), asReference ? object.ObjMakeMemberRef(property) : object.ObjMemberGet(property));
@@ -64,7 +64,7 @@ void hostMember(Context& context, const Instruction& at) {
 
 template <bool attaches>
 void changeHandler(Context& context, const Instruction& at) {
-    HostObject& object = ObjCheckAlive<HostObject>(topValue(context));
+    ObjInstance& object = ObjCheckAlive<ObjInstance>(topValue(context));
     const SymbolRef handler = attaches || at.number ? SymResolveExternal(at.number, context.module()) : SymbolRef{};
     if (attaches)
         object.EvtAttach(uint16_t(at.immediate), handler);
@@ -90,11 +90,11 @@ Step objectStep(Opcode opcode) {
     }
 }
 
-SymbolRef hostMemberOf(const HostObject& object, SymbolOffset member, Module& module) {
+SymbolRef hostMemberOf(const ObjInstance& object, SymbolOffset member, Module& module) {
     const SymbolRef registered = SymResolveExternal(member, module);
     Module& registry = *registered.module;
     requireSound(registry.isRegistry);
-    const HostClass& declaring = module.session.hostClasses->classOf(registry.at(registered.symbol).owner, registry);
+    const AdtIdEntry& declaring = module.session.hostClasses->classOf(registry.at(registered.symbol).owner, registry);
     if (!object.hostClass().derivesFrom(declaring)) raise(Error::typeMismatch);
     return registered;
 }

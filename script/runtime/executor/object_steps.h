@@ -6,7 +6,7 @@
 
 namespace vss {
 
-class HostObject;
+class ObjInstance;
 
 /// The step of an opcode that makes, finds or deletes an object, or reaches a host object's properties or events.
 /// `number` is the symbol of the class, the property or the handler; `immediate` is the id of an event. For
@@ -14,6 +14,6 @@ class HostObject;
 Step objectStep(Opcode opcode);
 
 /// The registered record of a property or method, which must be one that the object has.
-SymbolRef hostMemberOf(const HostObject& object, SymbolOffset member, Module& module);
+SymbolRef hostMemberOf(const ObjInstance& object, SymbolOffset member, Module& module);
 
 }  // namespace vss

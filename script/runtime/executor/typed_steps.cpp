@@ -243,7 +243,7 @@ const Instruction* call(const Instruction* at, char* base, Context& context) {
 }
 
 const Instruction* returnFromCall(const Instruction* at, char* base, Context& context) {
-    const Frame* frame = context.frame;
+    const ExecState* frame = context.frame;
     const Routine& routine = *frame->routine;
     if (routine.needsCleanup || frame->entered) return returnWithCare(at, base, context);
     for (uint32_t offset = routine.firstParameterOffset(); offset < routine.localsOffset; offset += sizeof(Cell))

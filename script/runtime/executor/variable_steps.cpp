@@ -20,18 +20,18 @@ namespace {
 using Home = VariableSite::Home;
 using Kind = DataType::Kind;
 
-Place memberOf(ScriptObject* object, const VariableSite& site) {
+Place memberOf(ObjScript* object, const VariableSite& site) {
     if (!object) raise(Error::objectNotSet);
     if (!object->hasLayout(*site.layout)) raise(Error::typeMismatch);
     return {object->members() + site.offset, site.type, object};
 }
 
 Place memberOfCell(Session& session, const Cell& holder, const VariableSite& site) {
-    if (!hasPlace(holder)) return memberOf(&ObjCheckAlive<ScriptObject>(holder), site);
+    if (!hasPlace(holder)) return memberOf(&ObjCheckAlive<ObjScript>(holder), site);
     const Place place = placeOf(session, holder);
     if (place.type == site.layout) return place.member({site.offset, site.type});
     if (!place.type->isObject()) raise(Error::typeMismatch);
-    return memberOf(&ObjCheckAlive<ScriptObject>(*Value(VarPushValue(session, place))), site);
+    return memberOf(&ObjCheckAlive<ObjScript>(*Value(VarPushValue(session, place))), site);
 }
 
 Place importedPlace(Context& context, const VariableSite& site) {

@@ -61,17 +61,17 @@ Cell CallRegistered(SymbolRef procedure, std::span<Cell> arguments) {
     });
 }
 
-Cell CallHostMethod(HostObject& object, SymbolRef method, std::span<Cell> arguments) {
+Cell CallHostMethod(ObjInstance& object, SymbolRef method, std::span<Cell> arguments) {
     const auto id = uint16_t(method.module->at<ExternalRecord>(method.symbol).id());
     return callWithCells(method, arguments, Error::illegalFunctionCall,
                          [&](std::span<Cell> cells) { object.ObjMethodCall(id, cells); });
 }
 
-Cell createHostObject(HostClass& hostClass, std::span<Cell> arguments) {
+Cell createHostObject(AdtIdEntry& hostClass, std::span<Cell> arguments) {
     Module& registry = *hostClass.record.module;
     std::vector<Cell> cells =
         ObjPrepareHostArgs({&registry, registry.at<ClassRecord>(hostClass.record.symbol).constructor}, arguments);
-    return objectCell(HostObject::ObjInstanceCreate(*registry.session.objects, hostClass, cells));
+    return objectCell(ObjInstance::ObjInstanceCreate(*registry.session.objects, hostClass, cells));
 }
 
 }  // namespace vss

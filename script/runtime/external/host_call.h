@@ -10,12 +10,12 @@
 
 namespace vss {
 
-class HostObject;
-struct HostClass;
+class ObjInstance;
+struct AdtIdEntry;
 
 Cell CallRegistered(SymbolRef procedure, std::span<Cell> arguments);
-Cell CallHostMethod(HostObject& object, SymbolRef method, std::span<Cell> arguments);
+Cell CallHostMethod(ObjInstance& object, SymbolRef method, std::span<Cell> arguments);
 /// Nothing when the host makes no object.
-Cell createHostObject(HostClass& hostClass, std::span<Cell> arguments);
+Cell createHostObject(AdtIdEntry& hostClass, std::span<Cell> arguments);
 
 }  // namespace vss

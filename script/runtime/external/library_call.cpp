@@ -95,11 +95,11 @@ private:
         const VSSHANDLE before = lendToHost(*value).hostHandle;
         if (lent.hostHandle == before) return;
         if (lent.hostHandle == 0) return OpAssign(session, source, Value());
-        if (before != 0) ObjCheckAlive<HostObject>(*value).rejectChangedHandle(lent.hostHandle);
+        if (before != 0) ObjCheckAlive<ObjInstance>(*value).rejectChangedHandle(lent.hostHandle);
 
         if (!parameter || !(parameter.module->at(parameter.symbol).type & declared::hostClassBit))
             raise(Error::unknownHostClass);
-        HostClass& hostClass =
+        AdtIdEntry& hostClass =
             session.hostClasses->classOf(parameter.module->at(parameter.symbol).typeDetail, *parameter.module);
         OpAssign(session, source, Value(objectCell(session.objects->instanceFor(lent.hostHandle, hostClass))));
     }
@@ -136,7 +136,7 @@ Cell resultOf(SymbolRef callee, const ForeignValue& returned) {
 
 }  // namespace
 
-Cell ExtCall(SymbolRef callee, HostObject* object, std::span<Cell> cells) {
+Cell ExtCall(SymbolRef callee, ObjInstance* object, std::span<Cell> cells) {
     Module& module = *callee.module;
     const auto& record = module.at<ExternalRecord>(callee.symbol);
     void* function = ExtResolve(callee);

@@ -12,7 +12,7 @@
 namespace vss {
 
 class Session;
-struct HostClass;
+struct AdtIdEntry;
 
 /// A procedure that ON EVENT has attached. Later handlers have higher serial numbers.
 struct EvtHandler {
@@ -23,24 +23,24 @@ struct EvtHandler {
 };
 
 /// What scripts hold of one of the host's objects.
-class HostObject final : public ObjBase {
+class ObjInstance final : public ObjBase {
 public:
     static constexpr ValType cellType = ValType::hostObject;
 
     /// An object without a handle.
-    HostObject(ObjTables& tables, HostClass& hostClass) : ObjBase(tables), ownClass(hostClass) {}
+    ObjInstance(ObjTables& tables, AdtIdEntry& hostClass) : ObjBase(tables), ownClass(hostClass) {}
 
     /// NEW: asks the host to make an object from cells in the host's form. Null when it makes none.
-    static Ref<HostObject> ObjInstanceCreate(ObjTables& tables, HostClass& hostClass, std::span<Cell> arguments);
+    static Ref<ObjInstance> ObjInstanceCreate(ObjTables& tables, AdtIdEntry& hostClass, std::span<Cell> arguments);
     /// BIND and `[name]`: asks the host for the object of a name. Null when it knows none.
-    static Ref<HostObject> ObjInstanceFromValue(ObjTables& tables, HostClass& hostClass, const Cell& name);
+    static Ref<ObjInstance> ObjInstanceFromValue(ObjTables& tables, AdtIdEntry& hostClass, const Cell& name);
 
     bool isDead() const override { return ownHandle == 0; }
     bool isA(const DataType& type) const override;
     void terminate() override;
 
     VSSHANDLE handle() const { return ownHandle; }
-    HostClass& hostClass() const { return ownClass; }
+    AdtIdEntry& hostClass() const { return ownClass; }
     Session& session() const;
     /// Gives the object its handle, and tells the host that scripts hold it.
     void ObjInstanceInit(VSSHANDLE handle);
@@ -68,7 +68,7 @@ public:
     void forgetHandlersIn(const Module& module);
 
 private:
-    ~HostObject() override { rekey(0); }
+    ~ObjInstance() override { rekey(0); }
     void finalize() override;
 
     void rekey(VSSHANDLE handle);
@@ -80,7 +80,7 @@ private:
     template <class Predicate>
     bool removeHandlers(uint16_t event, Predicate isUnwanted);
 
-    HostClass& ownClass;
+    AdtIdEntry& ownClass;
     VSSHANDLE ownHandle = 0;
     bool deleting = false;
     std::vector<EvtHandler> handlers;
@@ -89,6 +89,6 @@ private:
 
 /// Reading and writing through a member reference.
 Cell ObjMemberResolve(const Cell& reference);
-void ObjMemberAssign(const Cell& reference, const Cell& value);
+void ObjMemberSet(const Cell& reference, const Cell& value);
 
 }  // namespace vss

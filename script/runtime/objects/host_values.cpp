@@ -23,11 +23,11 @@ Cell lendToHost(const Cell& cell) {
     if (!cell.isObject()) return cell;
     const bool isAlive = cell.object && !objectOf(cell)->isDead();
     if (cell.type() == ValType::scriptObject)
-        return Cell::with(cell.type(), Far<char>::to(isAlive ? ObjCheckAlive<ScriptObject>(cell).members() : nullptr));
+        return Cell::with(cell.type(), Far<char>::to(isAlive ? ObjCheckAlive<ObjScript>(cell).members() : nullptr));
 
     Cell lent = Cell::of(ValType::hostHandle);
     if (isAlive) {
-        const HostObject& object = ObjCheckAlive<HostObject>(cell);
+        const ObjInstance& object = ObjCheckAlive<ObjInstance>(cell);
         lent.hostHandle = object.handle();
         lent.declaration = object.hostClass().id;
     }
@@ -72,8 +72,8 @@ Cell HostResult::take(Error unsupported) {
     if (answer.hostHandle == 0) return {};
 
     Session& session = module.session;
-    if (HostObject* known = session.objects->ObjInstanceFind(answer.hostHandle)) return objectCell(Ref(known));
-    HostClass* hostClass = session.hostClasses->AdtLookup(answer.declaration);
+    if (ObjInstance* known = session.objects->ObjInstanceFind(answer.hostHandle)) return objectCell(Ref(known));
+    AdtIdEntry* hostClass = session.hostClasses->AdtLookup(answer.declaration);
     if (!hostClass && !(record.type & declared::hostClassBit)) raise(Error::unknownHostClass);
     if (!hostClass) hostClass = &session.hostClasses->classOf(record.typeDetail, module);
     return objectCell(session.objects->instanceFor(answer.hostHandle, *hostClass));

@@ -58,15 +58,15 @@ void ObjTables::ObjTablesFree() {
     deletePending();
 }
 
-HostObject* ObjTables::ObjInstanceFind(VSSHANDLE handle) const {
+ObjInstance* ObjTables::ObjInstanceFind(VSSHANDLE handle) const {
     const auto found = byHandle.find(handle);
     return found == byHandle.end() ? nullptr : found->second;
 }
 
-Ref<HostObject> ObjTables::instanceFor(VSSHANDLE handle, HostClass& hostClass) {
-    Ref<HostObject> object(ObjInstanceFind(handle));
+Ref<ObjInstance> ObjTables::instanceFor(VSSHANDLE handle, AdtIdEntry& hostClass) {
+    Ref<ObjInstance> object(ObjInstanceFind(handle));
     if (object || handle == 0) return object;
-    object = Ref<HostObject>::make(*this, hostClass);
+    object = Ref<ObjInstance>::make(*this, hostClass);
     object->ObjInstanceInit(handle);
     return object;
 }

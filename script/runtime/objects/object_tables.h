@@ -8,10 +8,10 @@
 
 namespace vss {
 
-class HostObject;
+class ObjInstance;
 class Module;
 class Session;
-struct HostClass;
+struct AdtIdEntry;
 
 /// Every object of a session.
 class ObjTables {
@@ -27,9 +27,9 @@ public:
     void ObjTablesFree();
 
     /// Null when no script holds an object of that handle.
-    HostObject* ObjInstanceFind(VSSHANDLE handle) const;
+    ObjInstance* ObjInstanceFind(VSSHANDLE handle) const;
     /// The instance for a handle, which is made if need be; null for the handle 0.
-    Ref<HostObject> instanceFor(VSSHANDLE handle, HostClass& hostClass);
+    Ref<ObjInstance> instanceFor(VSSHANDLE handle, AdtIdEntry& hostClass);
     /// Marks the event handlers that lie in a module as gone.
     void forgetHandlersIn(const Module& module);
 
@@ -42,11 +42,11 @@ public:
 
 private:
     friend class ObjBase;
-    friend class HostObject;
+    friend class ObjInstance;
 
     RingNode referenced;
     RingNode pending;
-    std::unordered_map<VSSHANDLE, HostObject*> byHandle;
+    std::unordered_map<VSSHANDLE, ObjInstance*> byHandle;
     uint32_t liveCount = 0;
     bool deleting = false;
 };

@@ -7,21 +7,21 @@
 
 namespace vss {
 
-ScriptObject::ScriptObject(ObjTables& tables, std::shared_ptr<ScriptClass> scriptClass)
+ObjScript::ObjScript(ObjTables& tables, std::shared_ptr<ScriptClass> scriptClass)
     : ObjBase(tables), ownClass(std::move(scriptClass)), storage(zeroedBlock(defaultHeap(), ownClass->layout->size)) {}
 
-ScriptObject::~ScriptObject() {
+ObjScript::~ObjScript() {
     clearStorage(members(), *ownClass->layout);
 }
 
-bool ScriptObject::isA(const DataType& type) const {
+bool ObjScript::isA(const DataType& type) const {
     if (type.kind != DataType::Kind::scriptObject) return false;
     for (const DataType* level = ownClass->layout; level; level = level->parent)
         if (level->name == type.name) return true;
     return false;
 }
 
-void ScriptObject::terminate() {
+void ObjScript::terminate() {
     if (state != State::alive) return;
     state = State::terminating;
     if (!tables.skipsDestructors) runDestructor();
@@ -29,20 +29,20 @@ void ScriptObject::terminate() {
     clearStorage(members(), *ownClass->layout);
 }
 
-void ScriptObject::finalize() {
+void ObjScript::finalize() {
     terminate();
     // A method that was still running may have filled the members of a DELETEd object again.
     clearStorage(members(), *ownClass->layout);
 }
 
-void ScriptObject::runDestructor() {
+void ObjScript::runDestructor() {
     Module* module = ownClass->record.module;
     const SymbolOffset destructor = module ? module->at<ClassRecord>(ownClass->record.symbol).destructor : 0;
     if (destructor && runAside({module, destructor}, this) == VSI_STOPPED && tables.isDeleting())
         tables.skipsDestructors = true;
 }
 
-SymbolRef ScriptObject::ExecMethodResolve(SymbolRef method) const {
+SymbolRef ObjScript::ExecMethodResolve(SymbolRef method) const {
     const std::string_view name = method.module->nameOf(method.symbol);
     for (const ScriptClass* level = ownClass.get(); level && level->record.module; level = level->parent.get()) {
         const SymbolRef found{level->record.module, counterpartIn(level->record, method)};

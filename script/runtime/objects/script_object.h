@@ -16,11 +16,12 @@ struct ScriptClass {
     std::shared_ptr<ScriptClass> parent;
 };
 
-class ScriptObject final : public ObjBase {
+/// An instance of a class that a script declares.
+class ObjScript final : public ObjBase {
 public:
     static constexpr ValType cellType = ValType::scriptObject;
 
-    ScriptObject(ObjTables& tables, std::shared_ptr<ScriptClass> scriptClass);
+    ObjScript(ObjTables& tables, std::shared_ptr<ScriptClass> scriptClass);
 
     bool isDead() const override { return state == State::dead; }
     bool isA(const DataType& type) const override;
@@ -43,7 +44,7 @@ public:
 private:
     enum class State { alive, terminating, dead };
 
-    ~ScriptObject() override;
+    ~ObjScript() override;
     void finalize() override;
     void runDestructor();
 

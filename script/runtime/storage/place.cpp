@@ -114,7 +114,7 @@ void assign(Session& session, const Place& place, Value value) {
 
 void OpAssign(Session& session, const Cell& reference, Value value) {
     if (reference.type() == ValType::memberReference)
-        ObjMemberAssign(reference, *value);
+        ObjMemberSet(reference, *value);
     else
         assign(session, placeOf(session, reference), std::move(value));
 }
