@@ -11,7 +11,8 @@
 
 namespace vss {
 
-/// The built-ins that statements are made of. The ids of the functions follow from their keywords.
+/// The built-ins that statements are made of, or that are treated apart. The ids of the functions follow from their
+/// keywords.
 enum class BuiltinId : uint8_t {
     activateApp,
     beep,
@@ -26,6 +27,7 @@ enum class BuiltinId : uint8_t {
     run,
     sendKeys,
     setTime,
+    yieldFunction = 22,
     timer = 49,
 };
 

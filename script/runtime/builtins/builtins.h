@@ -27,8 +27,6 @@ struct Operation {
 
 /// The built-in of an id, or null when there is none. The executor does both forms of YIELD itself.
 const Operation* builtinOperation(uint8_t id);
-constexpr uint8_t yieldStatementId = 3;
-constexpr uint8_t yieldFunctionId = 22;
 
 /// The file statement or function of a sub-code, or null when there is none.
 const Operation* fileOperation(uint8_t subCode);

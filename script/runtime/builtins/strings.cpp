@@ -127,7 +127,7 @@ Cell len(Context& context, Arguments arguments) {
         const DataType& type = *placeOf(context.session, value).type;
         if (type.isScalarNumber() || type.kind == DataType::Kind::record) return Cell::ofLong(int32_t(type.size));
     }
-    if (value.isReference()) replace(value, valueOf(context.session, value));
+    dereference(context.session, value);
     if (vss::isNull(value)) return Cell::ofNull();
     require(!value.isObject() || (objectOf(value) && !objectOf(value)->isDead()), Error::objectNotSet);
     require(!isNumber(value.type()) || value.isVariant());

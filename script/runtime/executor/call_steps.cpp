@@ -26,9 +26,7 @@ const Instruction* ExecCallEnter(Context& context, Routine& callee, char* base, 
 }
 
 Cell& receiverCell(Context& context, const Instruction& at) {
-    Cell& cell = cellAt(context.frame->base, at.left - sizeof(Cell));
-    if (cell.isReference()) replace(cell, valueOf(context.session, cell));
-    return cell;
+    return dereference(context.session, cellAt(context.frame->base, at.left - sizeof(Cell)));
 }
 
 Routine& calleeOf(Context& context, const CallSite& site, const ObjScript* object) {

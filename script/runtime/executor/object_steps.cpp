@@ -12,10 +12,8 @@
 namespace vss {
 namespace {
 
-/// The top cell, made a value if it is a reference.
-Cell& topValue(Context& context) {
-    if (context.top().isReference()) replace(context.top(), valueOf(context.session, context.top()));
-    return context.top();
+ObjInstance& hostObjectOnTop(Context& context) {
+    return ObjCheckAlive<ObjInstance>(dereference(context.session, context.top()));
 }
 
 void pushMe(Context& context, const Instruction&) {
@@ -56,7 +54,7 @@ void ObjDelete(Context& context, const Instruction&) {
 
 template <bool asReference>
 void hostMember(Context& context, const Instruction& at) {
-    ObjInstance& object = ObjCheckAlive<ObjInstance>(topValue(context));
+    ObjInstance& object = hostObjectOnTop(context);
     const SymbolRef property = hostMemberOf(object, at.number, context.module());
     requireSound(property.module->at(property.symbol).kind == SymbolKind::hostProperty);
     replace(context.top(), asReference ? object.ObjMakeMemberRef(property) : object.ObjMemberGet(property));
@@ -64,7 +62,7 @@ void hostMember(Context& context, const Instruction& at) {
 
 template <bool attaches>
 void changeHandler(Context& context, const Instruction& at) {
-    ObjInstance& object = ObjCheckAlive<ObjInstance>(topValue(context));
+    ObjInstance& object = hostObjectOnTop(context);
     const SymbolRef handler = attaches || at.number ? SymResolveExternal(at.number, context.module()) : SymbolRef{};
     if (attaches)
         object.EvtAttach(uint16_t(at.immediate), handler);

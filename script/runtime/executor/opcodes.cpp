@@ -1,6 +1,7 @@
 #include "script/runtime/executor/opcodes.h"
 
 #include "script/compiler/session/errors.h"
+#include "script/runtime/builtins/builtin_info.h"
 
 namespace vss {
 namespace {
@@ -30,8 +31,8 @@ static_assert(operandBytes.size() == opcodeCount);
 }  // namespace
 
 bool hasItemCount(uint8_t fileSubCode) {
-    constexpr uint8_t printLine = 3, printOpen = 4, write = 5, input = 19;
-    return fileSubCode == printLine || fileSubCode == printOpen || fileSubCode == write || fileSubCode == input;
+    const auto code = FileCode(fileSubCode);
+    return code == FileCode::printLine || code == FileCode::printOpen || code == FileCode::write || code == FileCode::input;
 }
 
 size_t instructionLength(std::span<const uint8_t> code, size_t position) {

@@ -69,7 +69,8 @@ Cell HostResult::take(Error unsupported) {
         return asDeclared ? adoptHostValue(answer) : adoptHostValue(answer).asVariant();
     }
     if (answer.type() != ValType::hostHandle) raise(unsupported);
-    if (answer.hostHandle == 0) return {};
+    // A method that is called on EMPTY goes to the default object, which must not stand in for a missing one.
+    if (answer.hostHandle == 0) return record.type & declared::hostClassBit ? Cell::of(ValType::hostObject) : Cell{};
 
     Session& session = module.session;
     if (ObjInstance* known = session.objects->ObjInstanceFind(answer.hostHandle)) return objectCell(Ref(known));

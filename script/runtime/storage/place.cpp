@@ -89,6 +89,11 @@ Cell valueOf(Session& session, const Cell& cell) {
     return cell.isReference() ? VarPushValue(session, placeOf(session, cell)) : retained(cell);
 }
 
+Cell& dereference(Session& session, Cell& cell) {
+    if (cell.isReference()) replace(cell, valueOf(session, cell));
+    return cell;
+}
+
 void assign(Session& session, const Place& place, Value value) {
     const DataType& type = *place.type;
     if (type.kind >= Kind::integer && type.kind <= Kind::fixedString && value->type() != type.cellType())

@@ -50,6 +50,8 @@ Cell VarPushReference(const Place& place);
 Cell VarPushValue(Session& session, const Place& place);
 /// The value that a reference designates, asking the host for a property; a copy of any other cell.
 Cell valueOf(Session& session, const Cell& cell);
+/// Puts that value in the place of a reference, and gives the cell.
+Cell& dereference(Session& session, Cell& cell);
 
 /// Stores a value, converted to the type of the place.
 void assign(Session& session, const Place& place, Value value);

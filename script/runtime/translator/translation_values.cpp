@@ -2,6 +2,7 @@
 
 #include "script/compiler/module/module.h"
 #include "script/compiler/session/session.h"
+#include "script/runtime/builtins/builtin_info.h"
 #include "script/runtime/builtins/builtins.h"
 #include "script/runtime/executor/control_steps.h"
 #include "script/runtime/executor/value_steps.h"
@@ -12,8 +13,6 @@ namespace vss {
 namespace {
 
 using Form = Operand::Form;
-
-constexpr uint8_t sendKeysId = 11;
 
 int distance(Opcode opcode, Opcode first) {
     return int(opcode) - int(first);
@@ -148,9 +147,10 @@ void Translation::operation() {
         return;
     }
     const bool isBuiltin = opcode() == Opcode::builtin;
-    if (isBuiltin && (operand == yieldStatementId || operand == yieldFunctionId)) {
+    const auto calls = [&](BuiltinId id) { return isBuiltin && BuiltinId(operand) == id; };
+    if (calls(BuiltinId::yield) || calls(BuiltinId::yieldFunction)) {
         stack.operate(yieldStep(), 0, 0);
-        if (operand == yieldFunctionId) stack.pushConstant(Cell::ofInteger(0));
+        if (calls(BuiltinId::yieldFunction)) stack.pushConstant(Cell::ofInteger(0));
         return;
     }
 
@@ -163,7 +163,7 @@ void Translation::operation() {
     Instruction& instruction = stack.operate(operationStep(), cells, operation->hasResult);
     instruction.table = operation;
     instruction.number = uint16_t(cells);
-    if (isBuiltin && operand == sendKeysId) stack.operate(awaitKeysStep(), 0, 0);
+    if (calls(BuiltinId::sendKeys)) stack.operate(awaitKeysStep(), 0, 0);
 }
 
 void Translation::stackOnly() {

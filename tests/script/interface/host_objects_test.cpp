@@ -103,6 +103,12 @@ TEST_F(HostObjects, AnObjectThatTheHostDestroysOrRenamesRaisesAnError) {
     EXPECT_EQ(runStatements(statements), "error 161\n");
 }
 
+TEST_F(HostObjects, TheDefaultObjectDoesNotStandInForOneThatAMethodDidNotFind) {
+    ASSERT_EQ(VSIDEFAULTCLASSSET(session, fieldClass), VSI_OK);
+    EXPECT_EQ(runStatements(R"(PRINT .Peer("A") IS NOTHING)"), " 0 \n");
+    EXPECT_EQ(runStatements(R"(PRINT .Peer("").Peer("A") IS NOTHING)"), "error 91\n");
+}
+
 TEST_F(HostObjects, HandlersRunNewestFirstAndMayRemoveEachOther) {
     log(VSS_REQUEST_EVENT_ON, "on");
     log(VSS_REQUEST_EVENT_OFF, "off");
