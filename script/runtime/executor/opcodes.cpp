@@ -32,7 +32,8 @@ static_assert(operandBytes.size() == opcodeCount);
 
 bool hasItemCount(uint8_t fileSubCode) {
     const auto code = FileCode(fileSubCode);
-    return code == FileCode::printLine || code == FileCode::printOpen || code == FileCode::write || code == FileCode::input;
+    return code == FileCode::printLine || code == FileCode::printOpen || code == FileCode::write ||
+           code == FileCode::input;
 }
 
 size_t instructionLength(std::span<const uint8_t> code, size_t position) {

@@ -110,7 +110,8 @@ private:
     bool isVariant;
     bool byValue;
     Value value;
-    Cell lent;
+    /// A cell has no alignment of its own, but the library takes its address for that of a number.
+    alignas(double) Cell lent;
     std::string text;
     char* textPointer;
 };

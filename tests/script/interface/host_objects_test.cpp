@@ -105,8 +105,8 @@ TEST_F(HostObjects, AnObjectThatTheHostDestroysOrRenamesRaisesAnError) {
 
 TEST_F(HostObjects, TheDefaultObjectDoesNotStandInForOneThatAMethodDidNotFind) {
     ASSERT_EQ(VSIDEFAULTCLASSSET(session, fieldClass), VSI_OK);
-    EXPECT_EQ(runStatements(R"(PRINT .Peer("A") IS NOTHING)"), " 0 \n");
-    EXPECT_EQ(runStatements(R"(PRINT .Peer("").Peer("A") IS NOTHING)"), "error 91\n");
+    EXPECT_EQ(runStatements(R"(PRINT [A].Peer("B").Peer("C") IS NOTHING)"), " 0 \n");
+    EXPECT_EQ(runStatements(R"(PRINT [A].Peer("").Peer("C") IS NOTHING)"), "error 91\n");
 }
 
 TEST_F(HostObjects, HandlersRunNewestFirstAndMayRemoveEachOther) {

@@ -136,6 +136,12 @@ TEST_F(Running, ExecuteSeesPublicNamesAndTurnsItsFailuresIntoAnError) {
     EXPECT_EQ(VSIMODULEFIND(session, "$EXECUTE$"), nullptr);
 }
 
+TEST_F(Running, ANestedExecuteHasAModuleOfItsOwn) {
+    EXPECT_EQ(
+        runStatements(R"vss(EXECUTE |SUB Initialize: EXECUTE "PRINT VSI_INFO(3)": PRINT VSI_INFO(3): END SUB|)vss"),
+        "$EXECUTE1$\n$EXECUTE$\n");
+}
+
 TEST_F(Running, StringsAreCountedAndPlainTextIsCopied) {
     const VSSSTRING string = VSISTRINGCREATE(session, "ab\0d", 4);
     EXPECT_EQ(VSISTRINGLENGTH(session, string), 4);
