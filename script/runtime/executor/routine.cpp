@@ -19,6 +19,7 @@ Routine::Routine(Module& module, SymbolOffset procedure) : module(module), proce
     if (procedure) {
         const auto& record = module.at<ProcedureRecord>(procedure);
         requireSound(record.kind == SymbolKind::function || record.kind == SymbolKind::sub);
+        procedureName = module.nameOf(procedure);
         if (record.hasResult()) {
             result = &module.runtime().typeOf(record.type, record.typeDetail);
             requireSound(fitsInCell(*result));
@@ -40,7 +41,7 @@ void Routine::prepare() {
 }
 
 std::string_view Routine::name() const {
-    return procedure ? module.nameOf(procedure) : module.name();
+    return procedure ? procedureName : module.name();
 }
 
 const Routine::Statement& Routine::statementAt(const Instruction* instruction) const {

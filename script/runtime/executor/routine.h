@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -68,6 +69,10 @@ public:
     std::deque<VariableSite> variableSites;
     std::deque<CallSite> callSites;
     std::vector<Value> literals;
+
+private:
+    /// Read at once, so that reporting an error cannot stumble over a damaged name.
+    std::string procedureName;
 };
 
 }  // namespace vss
