@@ -13,3 +13,9 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+/// The sanitizer guesses where the thread-local data of a library that is loaded late, such as libcurl, lie. Now and
+/// then it guesses wrong, and crashes in its search for leaks.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
