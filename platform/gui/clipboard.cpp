@@ -13,6 +13,7 @@ namespace {
 const QLatin1String imageType("application/x-qt-image");
 
 QString mimeTypeOf(std::string_view format) {
+    if (format.find('/') != std::string_view::npos) return toQt(format);
     return "application/x-vireo-" + toQt(format).toLower();
 }
 

@@ -13,7 +13,7 @@ namespace platform {
 /// What one Copy offers. The functions are called when somebody pastes, until the clipboard is replaced.
 struct ClipboardContents {
     std::optional<std::string> text;
-    /// Private formats by name, such as "RudozIver". The data may be empty.
+    /// Private formats by name, such as "RudozIver", and others by their MIME type. The data may be empty.
     std::map<std::string, std::string> formats;
     std::map<std::string, std::function<std::string()>> delayedFormats;
     std::function<Image()> image;

@@ -50,6 +50,12 @@ Menu* FindPopupMenu(Menu& menu, std::string_view text) {
     return found ? found->item().popup.get() : nullptr;
 }
 
+std::string asMenuText(std::string_view name) {
+    std::string text;
+    for (const char c : name) text.append(c == '&' ? 2 : 1, c);
+    return text;
+}
+
 int NoAmpStrcmp(std::string_view a, std::string_view b) {
     return plainText(a).compare(plainText(b));
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/gui/geometry.h"
@@ -23,6 +24,9 @@ platform::Menu* FindPopupMenu(platform::Menu& menu, std::string_view text);
 
 /// 0 when two menu texts are the same but for '&' and case.
 int NoAmpStrcmp(std::string_view a, std::string_view b);
+
+/// A name with each '&' doubled, since a single one would mark a shortcut letter.
+std::string asMenuText(std::string_view name);
 
 /// The menu bar of the outermost window around this one, or null.
 platform::Menu* findParentMenu(platform::Window* window);

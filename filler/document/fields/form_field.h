@@ -183,6 +183,8 @@ public:
     void EVALUATEINPUTFORMULAS();
     /// Runs the field's script of that kind, if it has one. Defined by the script binding.
     void RAISEEVENT(FieldScript kind);
+    /// Links the field to the item that the clipboard's link data names. Defined by the DDE client.
+    void PASTELINKINTERNAL(std::string_view linkData);
     bool HASATTRIBUTESP() const { return !dbAttributes.empty(); }
     /// Lets the user pick a value from the data source. Null without a source or a choice.
     Ref<Value> GETDATASOURCEVALUE();

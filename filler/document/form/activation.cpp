@@ -42,17 +42,10 @@ Form* activate(Owned<Form> owned, bool isNew) {
     if (!owned) return nullptr;
     if (isNew) owned->uniqueId = GETFORMUNIQUEID();
     Form& form = openFormWindow(std::move(owned));
-    const FormWatch alive(form);
-
-    form.SETCURRENT(nullptr);
-    form.INITIALIZEVIREOSCRIPTS(false);
-    if (alive && isNew) takeDefaultValues(form);
-    if (!alive) return nullptr;
-    isNew ? form.EXECUTENEWFORMSCRIPT() : form.EXECUTEOPENFORMSCRIPT();
-    if (!alive) return nullptr;
+    if (!startForm(form, isNew)) return nullptr;
 
     form.ADDTRACKINGEVENT(isNew ? TRACKINGACTION::created : TRACKINGACTION::opened);
-    OMSVRREGISTERDOC(form, form.fileName.empty() ? form.templateFileName : form.fileName);
+    OMSVRREGISTERDOC(form);
     postFrameMessage(WM_EDITFIRSTFIELD);
     return &form;
 }
@@ -67,6 +60,15 @@ Form* openFilledForm(const Path& name) {
 }
 
 }  // namespace
+
+bool startForm(Form& form, bool isNew) {
+    const FormWatch alive(form);
+    form.SETCURRENT(nullptr);
+    form.INITIALIZEVIREOSCRIPTS(false);
+    if (alive && isNew) takeDefaultValues(form);
+    if (alive) isNew ? form.EXECUTENEWFORMSCRIPT() : form.EXECUTEOPENFORMSCRIPT();
+    return static_cast<bool>(alive);
+}
 
 Owned<Form> GETREGISTEREDDEVELOPMENTFORM(const Path& file) {
     const WaitCursor wait(LOADRCSTRING(Msg::cachingForm));

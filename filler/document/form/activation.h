@@ -17,6 +17,9 @@ Owned<Form> readFilledForm(const platform::Path& file);
 /// The template itself.
 Owned<Form> GETREGISTEREDDEVELOPMENTFORM(const platform::Path& file);
 
+/// Shows the first page of a form that has just got its window, and starts its scripts. False when one closed it.
+bool startForm(Form& form, bool isNew);
+
 /// Makes a new filled form from a template, or opens a filled form, gives it a window and starts its scripts. Without
 /// a name the user is asked for one; `cachedTemplate` is copied in place of reading one. A file that a window shows
 /// already is brought to the top. Null when nothing was opened.

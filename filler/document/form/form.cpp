@@ -19,7 +19,6 @@
 #include "filler/document/host/ole.h"
 #include "filler/document/host/undo.h"
 #include "filler/document/signing/field_signature.h"
-#include "platform/system/folders.h"
 
 namespace vireo {
 namespace {
@@ -142,8 +141,6 @@ void Form::CLOSE() {
     CLOSESCRIPTMODULE();
     REGISTERSCRIPTLIBRARIES(false);
     for (const Owned<PAGE>& page : pages) page->REMOVEMSWINDOWOBJECTS();
-    // An embedded form's file is a working copy, unless a container had a user's own file opened.
-    if (embeddedP() && fileName.folder() == platform::temporaryFolder()) DELETETEMPORARYFILENAME(fileName);
     OMSVRCLOSEDOC(*this);
 }
 

@@ -183,6 +183,9 @@ public:
     bool NEWSAVEEXECUTIONFORMASNF();
     /// Saves an embedded form to its file too, where `NEWSAVEEXECUTIONFORMNF` only tells the container.
     bool INTERNALNEWSAVEEXECUTIONFORMNF();
+    /// Saves an embedded form into the bytes that its container will keep. None when the save fails; when only a
+    /// database refused, the form stays modified.
+    std::optional<std::string> OLESAVEFORM();
     /// A save that adds no event to the history and asks for no name. A form that has no file to be written to passes
     /// the same checks, and stays modified.
     bool saveBeforeMailing();
@@ -241,6 +244,9 @@ public:
     TRACKINGINFO& ADDTRACKINGEVENT(TRACKINGACTION action);
     /// Asks whether a changed embedded form should update its container. False when it must stay open.
     bool OLEQUERYUPDATEDIRTYOBJECT();
+    void ADDDDELINK(Owned<Object> link);
+    /// Updates all DDE links, if the user agrees.
+    void CHECKDDELINKS();
 
     // The template.
 
@@ -318,6 +324,8 @@ private:
     enum class Saved { nothing, fileOnly, all };
     Saved saveEverywhere();
     bool runSaveScript();
+    /// All of a save but the storing itself, which is left to `write`.
+    Saved saveThrough(const std::function<bool()>& write);
     bool writeToOwnFile();
 
     void readOldScripts(File& file);

@@ -90,7 +90,9 @@ bool Form::WRITEDBQUERIES() {
 }
 
 bool Form::NEWSAVEEXECUTIONFORMNF() {
-    return embeddedP() ? OMSVRUPDATE(*this) : INTERNALNEWSAVEEXECUTIONFORMNF();
+    if (!embeddedP()) return INTERNALNEWSAVEEXECUTIONFORMNF();
+    // A save script that saves would have the container fetch the form for ever.
+    return inSaveScript || (readyToSave() && OMSVRUPDATE(*this));
 }
 
 bool Form::INTERNALNEWSAVEEXECUTIONFORMNF() {
@@ -98,18 +100,36 @@ bool Form::INTERNALNEWSAVEEXECUTIONFORMNF() {
 }
 
 Form::Saved Form::saveEverywhere() {
+    const bool toFile = options.saveToFile;
+    const Saved saved = saveThrough([&] { return !toFile || writeToOwnFile(); });
+    if (saved == Saved::all && toFile && !embeddedP()) SETSTATUSSTRING(LOADRCSTRING(Msg::savedForm));
+    return saved == Saved::fileOnly && !toFile ? Saved::nothing : saved;
+}
+
+std::optional<std::string> Form::OLESAVEFORM() {
+    std::optional<std::string> image;
+    saveThrough([&] {
+        revisionPending = true;
+        UPDATEMODIFIEDDATE();
+        image = fileImage();
+        if (!image) ERRORMESSAGE(Msg::unsuccessfulWrite);
+        return image.has_value();
+    });
+    return image;
+}
+
+Form::Saved Form::saveThrough(const std::function<bool()>& write) {
     if (!readyToSave() || !runSaveScript()) return Saved::nothing;
     ADDTRACKINGEVENT(TRACKINGACTION::saved);
 
     // The file is written even when a database refused, so that the entries are kept somewhere.
     const bool queriesWritten = !options.writeQueriesOnSave || WRITEDBQUERIES();
-    if (options.saveToFile && !writeToOwnFile()) return Saved::nothing;
+    if (!write()) return Saved::nothing;
     if (!queriesWritten) {
         MODIFY();
-        return options.saveToFile ? Saved::fileOnly : Saved::nothing;
+        return Saved::fileOnly;
     }
     UNMODIFY();
-    if (options.saveToFile && !embeddedP()) SETSTATUSSTRING(LOADRCSTRING(Msg::savedForm));
     return Saved::all;
 }
 

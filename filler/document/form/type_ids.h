@@ -36,6 +36,7 @@ constexpr TypeId role = 83;
 constexpr TypeId signatureRestrict = 96;
 constexpr TypeId ribbonItem = 168;
 constexpr TypeId ribbonItemBitmap = 177;
+constexpr TypeId openDdeConnection = 192;
 constexpr TypeId ddeLink = 225;
 
 }  // namespace vireo::type

@@ -137,6 +137,14 @@ std::string_view LOADRCSTRING(Msg id) {
     case Msg::incorrectFormFormat: return "Incorrect Form Format";
     case Msg::savedForm: return "Saved Form";
     case Msg::cannotDeleteOnlyPage: return "Cannot Delete only Page";
+    case Msg::ddeConnectFailed: return "Unsuccessful DDE connection.";
+    case Msg::ddeNotInitialized: return "DDE DLL not initialized.";
+    case Msg::ddeInvalidParameter: return "DDE Invalid parameter.";
+    case Msg::ddeNoConversation: return "No conversation established.";
+    case Msg::ddeNoError: return "No error.";
+    case Msg::ddeWrongService: return "XTYP_CONNECT: hsz2 != hszService";
+    case Msg::ddeNoDataHandle: return "Could not create data handle.";
+    case Msg::ddeNoData: return "Data not available from server.";
     case Msg::pickList: return "Pick List";
     case Msg::gettingSourceValue: return "Getting Source Value";
     case Msg::makingObject: return "Making Object";

@@ -10,12 +10,10 @@
 #include "platform/system/files.h"
 
 namespace vireo {
-namespace {
 
 using platform::Path;
 
-/// Whether the user may open a filled form: it has no password, or the user knows it.
-bool unlock(const Path& file) {
+bool unlockForm(const Path& file) {
     if (!GETPASSWORDP(file)) return true;
     KILLLOGO();
     const std::optional<std::string> password = retrievePassword(_HMAINWND);
@@ -25,8 +23,6 @@ bool unlock(const Path& file) {
     return false;
 }
 
-}  // namespace
-
 bool checkFormFile(const Path& file) {
     if (VERIFYFORMFILE(file)) return true;
     ERRORMESSAGE(locateFormFile(file).empty() ? Msg::cannotFindFile : Msg::incorrectFormFormat, true, file.text());
@@ -35,14 +31,14 @@ bool checkFormFile(const Path& file) {
 
 void openNamedFile(const Path& file) {
     if (!checkFormFile(file)) return;
-    if (file.hasExtension(templateExtension) || unlock(file)) ACTIVATEINITIALFORM(file);
+    if (file.hasExtension(templateExtension) || unlockForm(file)) ACTIVATEINITIALFORM(file);
 }
 
 void openRecentFile(int index) {
     const Path file = GETNTHLASTFILE(index);
     if (file.empty()) return;
     if (!platform::findExisting(file)) return ERRORMESSAGE(Msg::unableToOpen, false, file.text());
-    if (unlock(file)) ACTIVATEEXECUTIONFORM(false, file);
+    if (unlockForm(file)) ACTIVATEEXECUTIONFORM(false, file);
 }
 
 }  // namespace vireo

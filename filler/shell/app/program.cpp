@@ -82,6 +82,7 @@ bool Instance::INITINSTANCE(const CommandLine& commandLine) {
     if (!file.empty() && !checkFormFile(file)) return false;
     if (!startDde()) ERRORMESSAGE(Msg::ddeStartFailed);
     if (!OMAPPINIT()) return false;
+    OMSVRCMDLINE(commandLine.embedded);
 
     if (!commandLine.embedded) {
         mainWindow->maximize();
@@ -94,8 +95,8 @@ bool Instance::INITINSTANCE(const CommandLine& commandLine) {
 
 Instance::~Instance() {
     KILLLOGO();
-    destroyFormWindows();
     OMSVRSHUTDOWN();
+    destroyFormWindows();
     DESTROYTILEBAR();
     closeHelp();
     DESTROYPRINTERS();

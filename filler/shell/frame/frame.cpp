@@ -6,6 +6,7 @@
 #include "fcore/object/settings/private_ini.h"
 #include "fcore/text/window/window_utilities.h"
 #include "filler/connect/mail/mail.h"
+#include "filler/connect/ole/ole_server.h"
 #include "filler/document/form/form.h"
 #include "filler/document/host/application.h"
 #include "filler/document/host/commands.h"
@@ -91,6 +92,7 @@ void Frame::finishStartUp() {
         postCommand(command::newFormAtStart);
     }
     started = true;
+    openToContainers();
 }
 
 void Frame::openFromInstance(const platform::Path& file) {

@@ -21,13 +21,6 @@ std::string fileKey(int index) {
     return fillIn("File%d", index);
 }
 
-/// A single '&' would mark a shortcut letter.
-std::string asMenuText(std::string_view name) {
-    std::string text;
-    for (const char c : name) text.append(c == '&' ? 2 : 1, c);
-    return text;
-}
-
 /// The pop-up that is to hold the entries, without those that it has.
 platform::Menu* clearedFilePopup(platform::Menu& bar) {
     const std::optional<MenuPosition> first = FindMenuItemPosbyID(bar, command::firstRecentFile);

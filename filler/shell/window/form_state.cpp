@@ -6,6 +6,7 @@
 #include "filler/document/form/form.h"
 #include "filler/document/form/page.h"
 #include "filler/document/host/application.h"
+#include "filler/document/host/ole.h"
 #include "filler/document/host/undo.h"
 #include "filler/shell/app/logo_window.h"
 #include "filler/shell/bars/status_bar.h"
@@ -109,8 +110,11 @@ bool FormState::close(bool force) {
     {
         const Busy busy(*this);
         const bool allowed = mayClose(force);
-        // The last script of the form runs while its window is still whole.
-        if (allowed) form.CLOSESCRIPTMODULE();
+        // Both come while the window is still whole: containers are served during the wait, and a last script runs.
+        if (allowed) {
+            OMSVRCLOSEDOC(form);
+            form.CLOSESCRIPTMODULE();
+        }
         closeRequested = false;
         if (!allowed) return false;
     }

@@ -68,6 +68,8 @@ public:
     void HANDLEUPDATEGOTOPAGEMENU() override;
     /// The bar that the frame shows while this view is active: the form's own, or a standard one of this window's.
     platform::Menu& menuBar() const { return *menu; }
+    /// Puts an empty pop-up first on that bar.
+    platform::Menu& prependPopup(std::string title);
 
     // The selection.
 

@@ -1,6 +1,7 @@
 #include "fcore/text/editor/editor.h"
 #include "fcore/text/window/describe_window.h"
 #include "filler/connect/database/database_commands.h"
+#include "filler/connect/dde/dde_link.h"
 #include "filler/connect/ole/copy_form.h"
 #include "filler/connect/routing/route_commands.h"
 #include "filler/document/fields/text_commands.h"
@@ -219,6 +220,8 @@ bool FormState::runConnectorCommand(int id) {
     void (*action)(Form&) = nullptr;
     switch (id) {
     case command::copyForm: action = HANDLECOPYENTIREFORM; break;
+    case command::pasteLink: pasteLink(*this); return true;
+    case command::updateLinks: action = [](Form& linked) { linked.CHECKDDELINKS(); }; break;
     case command::query: action = QUERYDBFORUSER; break;
     case command::nextRecord: action = HANDLENEXTQUERY; break;
     case command::previousRecord: action = HANDLEPREVIOUSQUERY; break;

@@ -60,6 +60,11 @@ void FormState::INSTALLMENUITEMS() {
     HANDLEUPDATEGOTOPAGEMENU();
 }
 
+platform::Menu& FormState::prependPopup(std::string title) {
+    if (objectMenuPosition) ++*objectMenuPosition;
+    return *menu->items.insert(menu->items.begin(), MenuItem::submenu(std::move(title), {}))->popup;
+}
+
 std::optional<Msg> FormState::objectMenuTitle() const {
     if (!form.filledForm) return std::nullopt;
     const Msg fieldTitle = currentPage && currentPage->commentPage ? Msg::textMenu : Msg::fieldMenu;

@@ -49,6 +49,10 @@ bool STATE::endEdit() {
     return finishedit(false);
 }
 
+bool STATE::unsavedChangesP() const {
+    return form.modified || (activeEditor && activeEditor->changedP()) || comboBoxInEdit();
+}
+
 void STATE::saveForm(bool askForName) {
     if (!endEdit()) return;
     if (askForName) {
@@ -90,9 +94,7 @@ void STATE::handleWMCommand(const platform::CommandEvent& event) {
 
 void STATE::setStateOfMenuItem(platform::MenuItem& item) {
     switch (item.command) {
-    case command::save:
-        item.enabled = form.modified || (activeEditor && activeEditor->changedP()) || comboBoxInEdit();
-        break;
+    case command::save: item.enabled = unsavedChangesP(); break;
     case command::formView:
     case command::editRoute:
     case command::menuView:

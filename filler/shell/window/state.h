@@ -27,6 +27,8 @@ public:
 
     /// Ends the entry under way, in the editor or in a combo box. False when it is refused and goes on.
     bool endEdit();
+    /// Counts the entry under way too.
+    bool unsavedChangesP() const;
 
     void handleWMCommand(const platform::CommandEvent& event) override;
     /// Enables, checks or renames an item as things stand now. It leaves one alone that does not depend on them.

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "fcore/object/core/object.h"
+#include "filler/document/fields/field_watch.h"
+#include "filler/document/form/type_ids.h"
+
+namespace vireo {
+
+class FormState;
+
+/// What a link refers to.
+struct LinkSource {
+    std::string service;
+    std::string topic;
+    std::string item;
+
+    bool operator==(const LinkSource&) const = default;
+};
+
+/// Feeds a field from an item of another program. A filled form stores its links, but they lie idle until the user
+/// has them updated.
+class DDELINK : public Object {
+public:
+    VIREO_OBJECT(type::ddeLink);
+
+    DDELINK() = default;
+    DDELINK(FORMFIELD& field, LinkSource source);
+    /// Stops the advise loop, unless another link needs it. It opens no conversation.
+    ~DDELINK() override;
+
+    /// Ignores case.
+    bool MATCHLINK(const LinkSource& other) const;
+    /// Enters a text into the field, or into its editor if that is open.
+    void SETVALUE(std::string_view text);
+    /// Fetches the item and has the server send its changes from now on. A link without a field is skipped.
+    void UPDATELINK();
+    /// The second half of that, if the conversation is open.
+    void startAdvice();
+
+    void newwrite(File& file, uddword flags) const override;
+    bool readAttrib(File& file, Tag tag) override;
+    void read(File& file) override;
+
+private:
+    void findField(std::string name);
+
+    FieldWatch field;
+    /// As it was read, so that a link survives a template that lacks its field.
+    std::string storedFieldName;
+    LinkSource source;
+};
+
+/// Hands data that has arrived to the matching links of the active form.
+void SETDDELINKDATA(LinkSource source, std::string data);
+
+/// Links the field that is being edited, or is selected, to the item on the clipboard. Beeps when either is missing.
+void pasteLink(FormState& state);
+
+}  // namespace vireo
