@@ -136,9 +136,8 @@ TEST_F(Dde, LinksFollowTheirItemsUntilTheLastFormWithThemCloses) {
     EXPECT_EQ(app.value("Price"), "42");
 
     app.clickField("Note");
-    app.press("End");
-    setItem("WarmNote", " twice");
-    EXPECT_TRUE(app.waitUntil([&] { return app.editText() == "asked for twice"; }));
+    setItem("WarmNote", "while edited");
+    EXPECT_TRUE(app.waitUntil([&] { return app.editText() == "while edited"; }));
 
     app.newForm(priceList());
     pasteLink("Again", "R1C1");

@@ -57,7 +57,7 @@ TEST_F(Groupware, DocInfoAndValuesGoBothWays) {
     EXPECT_FALSE(container.setData("QuorinDocInfo", docInfoBlock()));
 
     // The block's flag lets the form be saved with its required field empty.
-    app.enter("Paid", "y");
+    app.enter("Paid", "Yes");
     app.enter("Cost", "25");
     const size_t fileSize = update().size() - 8;
     const auto items = container.state().written;
