@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSessionManager>
+#include <algorithm>
 
 #include "platform/gui/qt/convert.h"
 #include "platform/gui/qt/input.h"
@@ -25,7 +26,7 @@ bool isEditingKey(const QWidget& focus, const QKeyEvent& event) {
     return takesText && std::any_of(keys.begin(), keys.end(), [&](auto key) { return event.matches(key); });
 }
 
-/// Sees every key of the program before its window does, and takes the frame's accelerators and F1.
+/// Sees every key of the program before its window does, and takes the frame's accelerators, its window keys and F1.
 class FrameKeys : public QObject {
 public:
     explicit FrameKeys(const NativeFrame& native) : QObject(native.outer), watch(native.watch()) {
@@ -46,13 +47,28 @@ public:
         const QWidget* outer = frame.native().outer;
         if (&widget != (outer->focusWidget() ? outer->focusWidget() : outer)) return false;
         if (helpKey) return frame.onHelpKey();
-        return !isEditingKey(widget, press) && accelerate(frame, keys);
+        return windowKey(frame, keys) || (!isEditingKey(widget, press) && accelerate(frame, keys));
     }
 
 private:
     static bool helpOnMenu(FrameWindow& frame) {
         frame.onHelpKey();
         while (QWidget* popup = QApplication::activePopupWidget()) popup->hide();
+        return true;
+    }
+
+    /// Ctrl+F4 closes the active document window. Ctrl+F6 goes on to the next one, and with Shift to the one before.
+    static bool windowKey(FrameWindow& frame, const KeyEvent& keys) {
+        const auto* mdi = dynamic_cast<MdiFrame*>(&frame);
+        if (!mdi || !mdi->activeChild() || !keys.control || (keys.key != Key::f4 && keys.key != Key::f6)) return false;
+        if (keys.key == Key::f4) {
+            mdi->activeChild()->postClose();
+            return true;
+        }
+        std::vector<MdiChild*> windows = mdi->mdiChildren();
+        std::erase_if(windows, [](const MdiChild* child) { return !child->isShown(); });
+        const size_t active = std::find(windows.begin(), windows.end(), mdi->activeChild()) - windows.begin();
+        windows[(active + (keys.shift ? windows.size() - 1 : 1)) % windows.size()]->activate();
         return true;
     }
 

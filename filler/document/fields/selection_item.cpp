@@ -28,7 +28,8 @@ constexpr unsigned checkTypeWord = 3;
 constexpr unsigned oldPlacementShift = 2;
 constexpr unsigned oldPlacementMask = 0x03;
 
-constexpr float labelGapInches = 0.15f;
+/// The gap between mark and label, in inches.
+constexpr float _DEFAULTRADIOBUTTONSIZE = 0.15f;
 /// How far the focus ring reaches beyond the mark.
 constexpr int focusReachPixels = 4;
 
@@ -166,7 +167,7 @@ void SELECTIONITEM::moveParts(Coord X_Y_LOCATION::*position, Coord Region::*edge
 void SELECTIONITEM::SETPLACEMENT(RADIONAMEPLACEMENT side) {
     placement = side;
     if (nameText && mark) {
-        const Coord gap = measuringSurface(*this).convert_inches_to_coord(labelGapInches);
+        const Coord gap = measuringSurface(*this).convert_inches_to_coord(_DEFAULTRADIOBUTTONSIZE);
         RECT& first = side == RADIONAMEPLACEMENT::right ? *mark : *nameText;
         RECT& second = side == RADIONAMEPLACEMENT::right ? *nameText : *mark;
         first.x = std::max(0, second.x);

@@ -56,7 +56,7 @@ struct Candidate {
 class Neighbours {
 public:
     Neighbours(const PAGE& page, const GRAPHIC* from, const Region& region) : start(from), here(region) {
-        page.FINDGRAPHIC([this](GRAPHIC& graphic) { return visit(graphic); });
+        page.FINDGRAPHIC([this](GRAPHIC& graphic) { return FINDNEXTGRAPHICPRED(graphic); });
     }
 
     GRAPHIC* next() const { return right.graphic ? right.graphic : downLeft.graphic; }
@@ -73,7 +73,7 @@ public:
     }
 
 private:
-    FINDGRAPHICRESULT visit(GRAPHIC& graphic) {
+    FINDGRAPHICRESULT FINDNEXTGRAPHICPRED(GRAPHIC& graphic) {
         consider(graphic);
         if (graphic.typeId() != type::table) return FINDGRAPHICRESULT::goOn;
         // A table may have grown to any length, and only its nearest rows matter.
@@ -116,17 +116,22 @@ void open(GRAPHIC& item) {
     }
 }
 
+/// Finds the field that names this id as its next.
+GraphicPredicate FINDPREVIOUSFIELDIDPRED(uint16_t fieldId) {
+    return [fieldId](const GRAPHIC& graphic) {
+        if (!FIELDP(&graphic)) return FINDGRAPHICRESULT::goOn;
+        const bool leadsHere = static_cast<const FORMFIELD&>(graphic).nextFieldId == fieldId;
+        return leadsHere ? FINDGRAPHICRESULT::found : FINDGRAPHICRESULT::skipInner;
+    };
+}
+
 /// The field that this one names as its next, or the one on its page that names this one.
 FORMFIELD* linkedField(const FORMFIELD& field, bool backwards) {
     const PAGE* page = field.GETPAGE();
     if (!page || !page->form) return nullptr;
     if (!backwards) return field.nextFieldId != 0 ? page->form->GETFIELD(field.nextFieldId) : nullptr;
     if (field.fieldId == 0) return nullptr;
-    return static_cast<FORMFIELD*>(page->FINDGRAPHIC([&](const GRAPHIC& graphic) {
-        if (!FIELDP(&graphic)) return FINDGRAPHICRESULT::goOn;
-        const bool leadsHere = static_cast<const FORMFIELD&>(graphic).nextFieldId == field.fieldId;
-        return leadsHere ? FINDGRAPHICRESULT::found : FINDGRAPHICRESULT::skipInner;
-    }));
+    return static_cast<FORMFIELD*>(page->FINDGRAPHIC(FINDPREVIOUSFIELDIDPRED(field.fieldId)));
 }
 
 struct ChainEnd {

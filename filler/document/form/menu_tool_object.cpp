@@ -22,7 +22,13 @@ bool windowPopupP(std::string_view caption) {
     return platform::equalsIgnoringCase(caption, "Window") || platform::equalsIgnoringCase(caption, "&Window");
 }
 
-std::shared_ptr<platform::Menu> INSTALLITEMSINTOMENU(const MenuItems& items, int& scriptItems);
+std::shared_ptr<platform::Menu> INSTALLITEMSINTOMENUINTERNAL(const MenuItems& items, int& scriptItems);
+
+/// An item that runs a script gets the next command of their range.
+int GETNEWMENUID(MENUITEM& item, int& scriptItems) {
+    if (!item.fixedCommand) item.commandId = command::menuScripts.commandAt(scriptItems++);
+    return item.commandId;
+}
 
 platform::MenuItem ADDMENUITEM(MENUITEM& item, int& scriptItems) {
     if (item.kind == MENUITEM::Kind::separator) return platform::MenuItem::separator();
@@ -30,20 +36,24 @@ platform::MenuItem ADDMENUITEM(MENUITEM& item, int& scriptItems) {
     platform::MenuItem entry;
     entry.text = item.caption.value_or("");
     if (item.kind == MENUITEM::Kind::popup) {
-        entry.popup = INSTALLITEMSINTOMENU(item.subItems, scriptItems);
+        entry.popup = INSTALLITEMSINTOMENUINTERNAL(item.subItems, scriptItems);
         entry.popup->listsWindows = windowPopupP(entry.text);
     } else {
-        if (!item.fixedCommand) item.commandId = command::menuScripts.commandAt(scriptItems++);
-        entry.command = item.commandId;
+        entry.command = GETNEWMENUID(item, scriptItems);
         entry.enabled = item.state == MENUITEM::State::enabled;
     }
     return entry;
 }
 
-std::shared_ptr<platform::Menu> INSTALLITEMSINTOMENU(const MenuItems& items, int& scriptItems) {
+std::shared_ptr<platform::Menu> INSTALLITEMSINTOMENUINTERNAL(const MenuItems& items, int& scriptItems) {
     auto menu = std::make_shared<platform::Menu>();
     for (const auto& item : items) menu->items.push_back(ADDMENUITEM(*item, scriptItems));
     return menu;
+}
+
+std::shared_ptr<platform::Menu> INSTALLITEMSINTOMENU(const MenuItems& items) {
+    int scriptItems = 0;
+    return INSTALLITEMSINTOMENUINTERNAL(items, scriptItems);
 }
 
 }  // namespace
@@ -78,10 +88,7 @@ void MENUTOOLOBJECT::read(File& file) {
 }
 
 const std::shared_ptr<platform::Menu>& MENUTOOLOBJECT::ownMenu() {
-    if (!builtMenu && !menuItems.empty()) {
-        int scriptItems = 0;
-        builtMenu = INSTALLITEMSINTOMENU(menuItems, scriptItems);
-    }
+    if (!builtMenu && !menuItems.empty()) builtMenu = INSTALLITEMSINTOMENU(menuItems);
     return builtMenu;
 }
 

@@ -27,7 +27,7 @@ constexpr int unitId = 1575;
 
 constexpr HelpId helpTopic = 200350;
 constexpr Coord thickest = 100000;
-constexpr float sampleMarginInches = 0.12f;
+constexpr float _LINEMENUMARGIN = 0.12f;  // inches
 constexpr platform::Size samplePixels{150, 24};
 
 platform::Layout thicknessLayout() {
@@ -46,7 +46,7 @@ int inchesToPixels(float inches) {
 }
 
 void drawSample(const platform::DrawItemEvent& item) {
-    const int margin = inchesToPixels(sampleMarginInches);
+    const int margin = inchesToPixels(_LINEMENUMARGIN);
     const int y = item.bounds.centre().y;
     const platform::Canvas::Saved saved(item.canvas);
     item.canvas.setBrush(platform::Brush::solid(platform::color::lightGray));
@@ -64,12 +64,7 @@ void checkEntry(const FormView& view, platform::Dialog& dialog, int id) {
     }
 }
 
-}  // namespace
-
-bool DEFINELINETHICKNESSES() {
-    if (!_STATE) return false;
-    FormView& view = *_STATE;
-    platform::Dialog dialog("LINEDEFINE", "Line Thicknesses", thicknessLayout());
+void LINEDEFINEDLGPROC(const FormView& view, platform::Dialog& dialog) {
     dialog.help = [] { showItemHelp(helpTopic); };
     dialog.drawItem = drawSample;
     dialog[unitId].setText(GETCOORDSYSTEMUNITS(view.surface.coordinateSystem));
@@ -78,6 +73,15 @@ bool DEFINELINETHICKNESSES() {
         view.setCoordIntoDialog(dialog, id, view.surface.convert_inches_to_coord(*presets[i]));
         dialog.on(id, [&, id] { checkEntry(view, dialog, id); });
     }
+}
+
+}  // namespace
+
+bool DEFINELINETHICKNESSES() {
+    if (!_STATE) return false;
+    FormView& view = *_STATE;
+    platform::Dialog dialog("LINEDEFINE", "Line Thicknesses", thicknessLayout());
+    LINEDEFINEDLGPROC(view, dialog);
     if (!runDialogBox(dialog, _HMAINWND)) return false;
 
     std::array<float, presetCount> inches{};

@@ -9,6 +9,7 @@
 #include "filler/document/form/page.h"
 #include "filler/document/form/section.h"
 #include "filler/document/graphics/bitmap_graphic.h"
+#include "filler/document/graphics/form_pictures.h"
 #include "filler/document/graphics/tools/drag.h"
 #include "filler/document/host/cursors.h"
 #include "filler/document/host/object_clipboard.h"
@@ -129,7 +130,7 @@ std::vector<GRAPHIC*> COPYOBJECTS(SECTION& section, Point offset) {
     std::vector<GRAPHIC*> placed;
     for (Owned<GRAPHIC>& copy : copies) {
         const auto* picture = as<BITMAPGRAPHIC>(copy.get());
-        if (picture && picture->bitmap && !section.GETFORM()->ADDBITMAP(*picture->bitmap)) continue;
+        if (picture && picture->bitmap && !addPicture(*section.GETFORM(), *picture->bitmap)) continue;
         placed.push_back(copy.get());
         addToSection(section, std::move(copy));
     }

@@ -31,6 +31,10 @@ bool HANDLEPOSTEDITCALLBACK(Object* object, bool cancelled, bool isNew) {
     return graphic && graphic->HANDLEPOSTEDIT(cancelled, isNew);
 }
 
+void SETUPFONTMENUCALLBACK(const Font& font, bool) {
+    SETUPFONTMENU(&font);
+}
+
 void GETCALLERREGIONCALLBACK(Object* object, Region& region) {
     const auto* graphic = as<GRAPHIC>(object);
     if (!graphic) return;
@@ -68,7 +72,7 @@ EditorCallbacks editorCallbacks() {
     EditorCallbacks callbacks;
     callbacks.finishEdit = FINISHEDITCALLBACK;
     callbacks.handlePostEdit = HANDLEPOSTEDITCALLBACK;
-    callbacks.setupFontMenu = [](const Font& font, bool) { SETUPFONTMENU(&font); };
+    callbacks.setupFontMenu = SETUPFONTMENUCALLBACK;
     callbacks.setupInfoBox = SETUPINFOBOX;
     callbacks.setupJustificationMenu = SETJUSTIFICATIONMENU;
     callbacks.getCallerRegion = GETCALLERREGIONCALLBACK;

@@ -26,23 +26,21 @@ public:
     VIREO_OBJECT(142);
 };
 
-struct Move {
-    /// The last point of the drag, on the grid.
-    Point point;
-    /// How much further the graphics may go to the left and up.
-    Point room;
-    bool moved = false;
-};
-
-Move move;
+/// The last point of the drag, on the grid.
+Point movePoint;
+/// How far the graphics have come, and how far they may go to the left and up.
+Coord _TOTALMOVEX = 0, _TOTALMOVEY = 0;
+Coord _MAXTOTALMOVELEFT = 0, _MAXTOTALMOVEUP = 0;
+bool _MOVEDP = false;
 int keyRepeats = 0;
 
 void moveBy(Coord dx, Coord dy) {
     if (dx == 0 && dy == 0) return;
-    dx = std::max(dx, -move.room.x);
-    dy = std::max(dy, -move.room.y);
-    move.room = {move.room.x + dx, move.room.y + dy};
-    move.moved = true;
+    dx = std::max(dx, -_MAXTOTALMOVELEFT - _TOTALMOVEX);
+    dy = std::max(dy, -_MAXTOTALMOVEUP - _TOTALMOVEY);
+    _TOTALMOVEX += dx;
+    _TOTALMOVEY += dy;
+    _MOVEDP = true;
     for (GRAPHIC* graphic : _MOVEOBJECTS) graphic->MOVEOBJECT(dx, dy, true, true);
     activeFormState()->showSelectionStatus();
 }
@@ -85,23 +83,27 @@ bool MOVEOBJECTMOUSEDOWN(const FormState& state, Point from) {
 void SETUPCOPYMOVE(std::vector<GRAPHIC*> graphics, Point from) {
     _MOUSEMODE = MouseMode::move;
     takeHoldOf(std::move(graphics));
-    move = {.point = snapped(from), .room = {maxCoord / 2, maxCoord / 2}};
+    movePoint = snapped(from);
+    _MOVEDP = false;
+    _TOTALMOVEX = _TOTALMOVEY = 0;
+    _MAXTOTALMOVELEFT = _MAXTOTALMOVEUP = maxCoord / 2;
     for (const GRAPHIC* graphic : _MOVEOBJECTS) {
         Point room;
         graphic->FINDMAXMOVE(room.x, room.y);
-        move.room = {std::min(move.room.x, room.x), std::min(move.room.y, room.y)};
+        _MAXTOTALMOVELEFT = std::min(_MAXTOTALMOVELEFT, room.x);
+        _MAXTOTALMOVEUP = std::min(_MAXTOTALMOVEUP, room.y);
     }
 }
 
 void MOVEOBJECTMOUSEMOVE(const MouseInput& mouse) {
     if (!mouse.buttonHeld) return MOVEOBJECTMOUSEUP();
     const Point to = snapped(pagePointOf(mouse));
-    const Point from = std::exchange(move.point, to);
+    const Point from = std::exchange(movePoint, to);
     moveBy(to.x - from.x, to.y - from.y);
 }
 
 void MOVEOBJECTMOUSEUP() {
-    letGo(move.moved);
+    letGo(_MOVEDP);
     if (FormState* state = activeFormState()) state->showSelectionStatus();
 }
 

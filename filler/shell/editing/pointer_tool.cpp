@@ -1,6 +1,7 @@
 #include "filler/shell/editing/pointer_tool.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "fcore/text/editor/editor.h"
 #include "filler/document/fields/form_field.h"
@@ -34,7 +35,7 @@ bool editableP(const GRAPHIC& graphic) {
     return graphic.visibility;
 }
 
-Hits hitsAt(const FormState& state, Point point, bool rightButton = false) {
+Hits FINDGRAPHICFORSELECT(const FormState& state, Point point, bool rightButton = false) {
     Hits hits;
     state.currentPage->findGraphicForSelect(hits, point.x, point.y, rightButton);
     return hits;
@@ -42,6 +43,17 @@ Hits hitsAt(const FormState& state, Point point, bool rightButton = false) {
 
 Hits FINDEDITABLEOBJECTS(Hits hits) {
     std::erase_if(hits, [](const GRAPHIC* graphic) { return !editableP(*graphic); });
+    return hits;
+}
+
+/// What a press may select. A plain click goes to the field under an annotation, which has to stay open to filling in;
+/// with Shift, Ctrl or the right button the annotations go first.
+Hits candidatesFor(const FormState& state, const MouseInput& mouse, Point point) {
+    Hits hits = FINDEDITABLEOBJECTS(FINDGRAPHICFORSELECT(state, point, mouse.rightButton));
+    const bool plain = !mouse.shift && !mouse.control && !mouse.rightButton;
+    if (!plain && std::any_of(hits.begin(), hits.end(), std::mem_fn(&GRAPHIC::annotationP))) {
+        std::erase_if(hits, std::not_fn(std::mem_fn(&GRAPHIC::annotationP)));
+    }
     return hits;
 }
 
@@ -82,7 +94,10 @@ GRAPHIC* selectAmong(FormState& state, const Hits& candidates, bool add, bool ri
 
     const auto selected = std::find_if(candidates.begin(), candidates.end(), std::mem_fn(&GRAPHIC::selectedP));
     if (selected == candidates.end()) {
-        state.selectObjectSetStatus(*candidates.front(), add && candidates.front()->annotationP());
+        // Only annotations are selected together: with a field among them they could not be moved.
+        const GRAPHIC* first = state.firstSelected();
+        const bool joins = add && first && first->annotationP() && candidates.front()->annotationP();
+        state.selectObjectSetStatus(*candidates.front(), joins);
         return candidates.front();
     }
 
@@ -109,7 +124,8 @@ void HANDLEEXECUTIONMOUSEDOWN(GRAPHIC& graphic, const MouseInput& mouse) {
 bool pressInEdit(FormState& state, const MouseInput& mouse, Point point) {
     Editor* editor = state.activeEditor;
     if (!editor) return false;
-    const Hits hits = hitsAt(state, point);
+    const Hits hits =
+        mouse.shift || mouse.control ? candidatesFor(state, mouse, point) : FINDGRAPHICFORSELECT(state, point);
     if (std::find(hits.begin(), hits.end(), editor->getEditedObject()) == hits.end()) return false;
     if (mouse.rightButton) {
         HANDLEEDITORRIGHTMOUSECLICK(state, point);
@@ -119,16 +135,25 @@ bool pressInEdit(FormState& state, const MouseInput& mouse, Point point) {
     return true;
 }
 
+void SELECTOBJECTMOUSERIGHTDOWN(FormState& state, const GRAPHIC* pressed, Point point) {
+    state.pendingSelect.reset();
+    if (pressed) SETUPPROPERTYMENU(state, *pressed, point);
+}
+
 MouseCursor cursorAt(const FormState& state, Point point) {
     if (const SHAPEHANDLE handle = FINDOBJECTTOSHAPE(state, point); handle != SHAPEHANDLE::none)
         return cursorOf(handle);
-    const Hits hits = hitsAt(state, point);
+    const Hits hits = FINDGRAPHICFORSELECT(state, point);
     const Hits editable = FINDEDITABLEOBJECTS(hits);
     if (editable.empty()) return hits.empty() ? MouseCursor::arrow : MouseCursor::noDrop;
 
     const GRAPHIC* first = editable.front();
     if (const auto* area = as<INPUTFIELD>(first); area && !area->listP()) return MouseCursor::iBeam;
     return as<SELECTIONITEM>(first) || as<ACTIONBUTTON>(first) ? MouseCursor::select : MouseCursor::arrow;
+}
+
+void SETUPCURSOR(const FormState& state, Point point) {
+    SETCURRENTMOUSECURSOR(cursorAt(state, point));
 }
 
 void startSelectionRectangle(FormState& state, Point from, Point to) {
@@ -165,14 +190,9 @@ void SELECTOBJECTMOUSEDOWN(const MouseInput& mouse) {
     if (mouse.leftButton && SHAPEGRAPHICMOUSEDOWN(state, point)) return;
     if (add && deselectAt(state, point)) return;
 
-    GRAPHIC* pressed =
-        selectAmong(state, FINDEDITABLEOBJECTS(hitsAt(state, point, mouse.rightButton)), add, mouse.rightButton);
+    GRAPHIC* pressed = selectAmong(state, candidatesFor(state, mouse, point), add, mouse.rightButton);
     SETUPINFOBOX(false);
-    if (!mouse.leftButton) {
-        state.pendingSelect.reset();
-        if (pressed) SETUPPROPERTYMENU(state, *pressed, point);
-        return;
-    }
+    if (!mouse.leftButton) return SELECTOBJECTMOUSERIGHTDOWN(state, pressed, point);
     pressPoint = point;
     if (pressed) HANDLEEXECUTIONMOUSEDOWN(*pressed, mouse);
 }
@@ -183,7 +203,7 @@ void SELECTOBJECTMOUSEMOVE(const MouseInput& mouse) {
     if (pressed && mouse.buttonHeld && !state.activeEditor) return beginDrag(state, *pressed, mouse);
 
     const Point point = pagePointOf(mouse);
-    SETCURRENTMOUSECURSOR(cursorAt(state, point));
+    SETUPCURSOR(state, point);
     if (state.activeEditor) {
         state.activeEditor->handleMouseMove(mouse.buttonHeld, point.x, point.y);
     } else if (mouse.buttonHeld && typep(state.firstSelected(), type::tableField)) {

@@ -23,6 +23,10 @@ constexpr int help = 40;
 constexpr int properties = 53;
 }  // namespace choice
 
+QuickMenu GETQUICKMENUID(const Editor& editor) {
+    return typep(editor.getEditedObject(), type::inputField) ? QuickMenu::fieldEdit : QuickMenu::textEdit;
+}
+
 void POPUPQUICKMENU(const FormState& state, QuickMenu kind, Point pagePoint) {
     Frame& frame = *theFrame();
     const Point offset = state.GETFORMOFFSET();
@@ -51,9 +55,7 @@ void SETUPPROPERTYMENU(const FormState& state, const GRAPHIC& graphic, Point poi
 }
 
 void HANDLEEDITORRIGHTMOUSECLICK(const FormState& state, Point point) {
-    if (!state.activeEditor) return;
-    const bool field = typep(state.activeEditor->getEditedObject(), type::inputField);
-    POPUPQUICKMENU(state, field ? QuickMenu::fieldEdit : QuickMenu::textEdit, point);
+    if (state.activeEditor) POPUPQUICKMENU(state, GETQUICKMENUID(*state.activeEditor), point);
 }
 
 void HANDLEMENUCHOICECOMMAND(const FormState& state, int id) {

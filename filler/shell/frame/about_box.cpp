@@ -7,7 +7,7 @@
 
 namespace vireo {
 
-void showAboutBox() {
+void ABOUTBOXDLGPROC() {
     using namespace platform::layout;
     constexpr platform::Size iconSize{80, 80};
 

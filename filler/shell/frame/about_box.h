@@ -2,6 +2,7 @@
 
 namespace vireo {
 
-void showAboutBox();
+/// Shows the program's name and release.
+void ABOUTBOXDLGPROC();
 
 }  // namespace vireo

@@ -55,7 +55,7 @@ void SETTHEFOCUS() {
     setTheFocus(_STATE && _STATE->surface.window ? _STATE->surface.window : _HMAINWND);
 }
 
-Frame::Frame() : MdiFrame(_SZAPPNAME), initialMenu(makeInitialMenu()) {
+Frame::Frame() : MdiFrame(_SZAPPNAME), _HMENUINIT(makeInitialMenu()) {
     _HMAINWND = this;
     DLLSetMemoryMainWnd(this);
     setAccelerators(mainAccelerators());
@@ -69,7 +69,7 @@ Frame::~Frame() {
 }
 
 void Frame::start(const platform::Path& file, bool offerNewForm) {
-    inputFile = file;
+    _INPUTFILENAME = file;
     offersNewForm = offerNewForm;
     post(loginRequiredP() ? WM_REQUIREDLOGIN : WM_FINISHSTARTUP);
 }
@@ -86,8 +86,8 @@ void Frame::logIn() {
 void Frame::finishStartUp() {
     CREATETHEICONBAR();
     selectPointerTool();
-    if (!inputFile.empty()) {
-        openNamedFile(inputFile);
+    if (!_INPUTFILENAME.empty()) {
+        openNamedFile(_INPUTFILENAME);
     } else if (offersNewForm) {
         postCommand(command::newFormAtStart);
     }
@@ -110,11 +110,11 @@ void Frame::openRequestedFiles() {
 }
 
 void Frame::editWhenQuiet(uint16_t fieldId) {
-    if (delayedCount < mostDelays && platform::hasPostedMessages()) {
-        ++delayedCount;
+    if (_DELAYEDCOUNT < mostDelays && platform::hasPostedMessages()) {
+        ++_DELAYEDCOUNT;
         return post(WM_DELAYEDEDIT, fieldId);
     }
-    delayedCount = 0;
+    _DELAYEDCOUNT = 0;
     if (FormState* state = activeFormState()) state->editField(fieldId);
 }
 

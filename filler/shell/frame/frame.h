@@ -49,16 +49,16 @@ private:
     void openRequestedFiles();
     void editWhenQuiet(uint16_t fieldId);
 
-    std::shared_ptr<platform::Menu> initialMenu;
+    std::shared_ptr<platform::Menu> _HMENUINIT;
     /// The command under the highlight while a menu is open.
-    std::optional<int> highlightedCommand;
+    std::optional<int> _CURMAINMENUSELID;
 
-    platform::Path inputFile;
+    platform::Path _INPUTFILENAME;
     bool offersNewForm = false;
     bool started = false;
     /// What later starts have asked for, oldest first.
     std::vector<platform::Path> requestedFiles;
-    int delayedCount = 0;
+    int _DELAYEDCOUNT = 0;
 };
 
 /// Null while there is none.

@@ -40,7 +40,7 @@ bool MENUCHECKEDP(int command) {
 }
 
 void Frame::installMenu(std::shared_ptr<platform::Menu> bar) {
-    setMenu(bar ? std::move(bar) : initialMenu);
+    setMenu(bar ? std::move(bar) : _HMENUINIT);
 }
 
 void Frame::onMenuOpening(platform::Menu& popup) {
@@ -64,13 +64,13 @@ void Frame::showHelpLine(std::string_view text) {
 }
 
 void Frame::onMenuSelect(std::optional<int> command) {
-    highlightedCommand = command;
+    _CURMAINMENUSELID = command;
     if (!command || !SHOWMENUHELP(*command)) CLEARMENUHELP();
 }
 
 bool Frame::onHelpKey() {
-    if (highlightedCommand) {
-        SHOWMAINMENUITEMHELP(*highlightedCommand);
+    if (_CURMAINMENUSELID) {
+        SHOWMAINMENUITEMHELP(*_CURMAINMENUSELID);
     } else if (FormState* state = activeFormState(); state && state->firstSelected()) {
         state->showUserDocumentation();
     } else {
@@ -115,7 +115,7 @@ bool Frame::runOwnCommand(int id) {
     case command::floatToolBar: TOGGLEFLOATICONBAR(); break;
     case command::nextToolBar: SHOWNEXTICONBAR(); break;
     case command::scriptDebugger: STARTUPDEBUGGER(); break;
-    case command::about: showAboutBox(); break;
+    case command::about: ABOUTBOXDLGPROC(); break;
     case command::helpSearch:
     case command::helpBasics:
     case command::helpCommands:

@@ -126,6 +126,23 @@ platform::Layout preferencesLayout() {
     });
 }
 
+/// Shows the present settings, and keeps the dialog open while an entry is wrong.
+void PREFERENCESDLGPROC(Dialog& dialog) {
+    setLongFromControl(dialog, id::recentFiles, recentFilesShown());
+    dialog[id::searchPath].setText(_FORMSEARCHPATH);
+    dialog[id::idFile].setText(GETQUORINIDFILE().stored());
+    dialog[id::formDirectory].setText(ReadFromPrivateIni(key::formDirectory).value_or(_FORMSDIRECTORY.stored()));
+    dialog[id::beep].setChecked(GetBeepOnError());
+
+    dialog.on(platform::idOk, [&] {
+        const std::optional<int> wrong = wrongEntry(dialog);
+        if (!wrong) return dialog.end(Dialog::accepted);
+        beep();
+        dialog[*wrong].setFocus();
+        dialog[*wrong].selectAll();
+    });
+}
+
 }  // namespace
 
 Path GETQUORINIDFILE() {
@@ -143,19 +160,7 @@ void HANDLESETPREFERENCES() {
 
 void EDITPREFERENCES() {
     Dialog dialog("FILLERPREFERENCES", "VireoForms Preferences", preferencesLayout());
-    setLongFromControl(dialog, id::recentFiles, recentFilesShown());
-    dialog[id::searchPath].setText(_FORMSEARCHPATH);
-    dialog[id::idFile].setText(GETQUORINIDFILE().stored());
-    dialog[id::formDirectory].setText(ReadFromPrivateIni(key::formDirectory).value_or(_FORMSDIRECTORY.stored()));
-    dialog[id::beep].setChecked(GetBeepOnError());
-
-    dialog.on(platform::idOk, [&] {
-        const std::optional<int> wrong = wrongEntry(dialog);
-        if (!wrong) return dialog.end(Dialog::accepted);
-        beep();
-        dialog[*wrong].setFocus();
-        dialog[*wrong].selectAll();
-    });
+    PREFERENCESDLGPROC(dialog);
     if (RUNDIALOGBOX(dialog, topic::preferences)) savePreferences(dialog);
 }
 

@@ -5,6 +5,7 @@
 #include "fcore/object/core/scoped.h"
 #include "fcore/text/editor/editor.h"
 #include "filler/document/fields/form_field.h"
+#include "filler/document/fields/selection_item.h"
 #include "filler/document/form/page.h"
 #include "filler/document/graphics/child_controls.h"
 #include "filler/document/graphics/tools/creation_tool.h"
@@ -40,8 +41,7 @@ std::optional<ScrollEvent> stepAtEdge(platform::Point pixel, platform::Size insi
 /// The first selected field; a selected check box or radio button stands for its field.
 FORMFIELD* selectedField(const FormState& state) {
     for (GRAPHIC* graphic : state.selectedGraphics()) {
-        const bool item = typep(graphic, type::radioButton) || typep(graphic, type::checkBox);
-        if (FIELDP(graphic) || item) return graphic->GETFIELD();
+        if (FIELDP(graphic) || selectionItemP(graphic)) return graphic->GETFIELD();
     }
     return nullptr;
 }
@@ -163,33 +163,35 @@ void DisplayWindow::HANDLEKEYCHAR(char character) {
     if (FORMFIELD* field = selectedField(state)) field->HANDLESPACE();
 }
 
+void DisplayWindow::passToTool(Tool::MouseHandler handler, const platform::MouseEvent& event) {
+    const FormState::Busy busy(state);
+    if (handler) handler(SETUPMOUSECOORDINATES(event));
+}
+
 void DisplayWindow::onMouseDown(const platform::MouseEvent& event) {
     if (!takesInputP()) return;
     const FormState::Busy busy(state);
     lastMousePosition = event.position;
     setFocus();
-    if (const auto handler = currentTool().mouseDown) handler(SETUPMOUSECOORDINATES(event));
+    passToTool(currentTool().mouseDown, event);
 }
 
 void DisplayWindow::onMouseMove(const platform::MouseEvent& event) {
     if (!takesInputP() || std::exchange(lastMousePosition, event.position) == event.position) return;
-    const FormState::Busy busy(state);
     HANDLEPOSSIBLESCROLL(event.position);
-    if (const auto handler = currentTool().mouseMove) handler(SETUPMOUSECOORDINATES(event));
+    passToTool(currentTool().mouseMove, event);
 }
 
 void DisplayWindow::onMouseUp(const platform::MouseEvent& event) {
     stopAutoScroll();
     if (!takesInputP()) return;
-    const FormState::Busy busy(state);
-    if (const auto handler = currentTool().mouseUp) handler(SETUPMOUSECOORDINATES(event));
+    passToTool(currentTool().mouseUp, event);
 }
 
 void DisplayWindow::onDoubleClick(const platform::MouseEvent& event) {
     stopAutoScroll();
     if (!takesInputP()) return;
-    const FormState::Busy busy(state);
-    if (const auto handler = currentTool().doubleClick) handler(SETUPMOUSECOORDINATES(event));
+    passToTool(currentTool().doubleClick, event);
 }
 
 void DisplayWindow::HANDLEPOSSIBLESCROLL(platform::Point pixel) {
@@ -208,7 +210,10 @@ void DisplayWindow::stopAutoScroll() {
 
 void DisplayWindow::onTimer(int id) {
     if (id == Editor::timerId && state.activeEditor) state.activeEditor->handleTimer();
-    if (id != IDT_AUTOSCROLL) return;
+    if (id == IDT_AUTOSCROLL) HANDLESCROLLTIMER();
+}
+
+void DisplayWindow::HANDLESCROLLTIMER() {
     if (edgeStep && draggingP()) {
         state.HANDLESCROLL(*edgeStep);
     } else {

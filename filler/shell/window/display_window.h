@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "filler/document/host/tool.h"
+#include "filler/shell/editing/tools.h"
 #include "platform/gui/window.h"
 
 namespace vireo {
@@ -32,6 +32,8 @@ private:
     bool takesInputP() const;
     platform::Point pagePointAt(platform::Point pixel) const;
     MouseInput SETUPMOUSECOORDINATES(const platform::MouseEvent& event) const;
+    /// The handler may be null.
+    void passToTool(Tool::MouseHandler handler, const platform::MouseEvent& event);
 
     void HANDLEKEYDOWN(const platform::KeyEvent& event);
     bool scrollByKey(platform::Key key);
@@ -40,6 +42,7 @@ private:
 
     /// Scrolls, now and then again and again, while a drag holds the mouse near an edge.
     void HANDLEPOSSIBLESCROLL(platform::Point pixel);
+    void HANDLESCROLLTIMER();
     void stopAutoScroll();
 
     FormState& state;

@@ -106,6 +106,7 @@ bool FormState::close(bool force) {
         return false;
     }
     // The questions, and the scripts that closing runs, are about the form that the user sees.
+    if (form.modified && container->window()->isMinimized()) container->window()->restore();
     SETSTATEPROC(this);
     {
         const Busy busy(*this);

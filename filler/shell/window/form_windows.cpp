@@ -49,6 +49,17 @@ std::optional<platform::Size> preferredSizeOf(const Form& form) {
     return platform::Size{corner.x + margins.width, corner.y + margins.height};
 }
 
+/// Gives a form its view and its container, which has no window yet.
+FormWindow& ADDMDICONTAINER(Owned<Form> owned) {
+    FormWindow& window = *_MDICONTAINERS.emplace_back(std::make_unique<FormWindow>());
+    window.form = std::move(owned);
+    Form& form = *window.form;
+    window.state = std::make_unique<FormState>(form);
+    window.container = std::make_unique<MDIContainer>(*window.state, &form, form.filledForm);
+    form.formState = window.state.get();
+    return window;
+}
+
 bool openP(const FormState* state) {
     return std::any_of(_MDICONTAINERS.begin(), _MDICONTAINERS.end(),
                        [state](const auto& window) { return window->state.get() == state; });
@@ -65,13 +76,8 @@ bool forEachState(const std::function<bool(FormState&)>& step) {
 }  // namespace
 
 Form& openFormWindow(Owned<Form> owned) {
-    FormWindow& window = *_MDICONTAINERS.emplace_back(std::make_unique<FormWindow>());
-    window.form = std::move(owned);
-    Form& form = *window.form;
-    window.state = std::make_unique<FormState>(form);
-    window.container = std::make_unique<MDIContainer>(*window.state, &form, form.filledForm);
-    form.formState = window.state.get();
-
+    Form& form = *owned;
+    FormWindow& window = ADDMDICONTAINER(std::move(owned));
     window.container->createMDIWindow(*theFrame(), windowStyleOf(form.options), preferredSizeOf(form));
     ADJUSTWINDOWTITLES();
     const FormState::Busy busy(*window.state);

@@ -13,12 +13,9 @@
 namespace vireo {
 namespace {
 
-struct View {
-    Point origin;
-    float scale = 1;
-};
-
-View previousView;
+/// The view before the last change of scale.
+Coord _PREVIOUS_SCROLL_X = 0, _PREVIOUS_SCROLL_Y = 0;
+float _PREVIOUS_SCALE = 1;
 
 float allowedScale(float scale) {
     constexpr float nearlyOne = 0.991F;
@@ -33,10 +30,12 @@ Coord centredOrigin(Coord centre, Coord pageSize, Coord visible) {
     return std::max(centre - visible / 2, 0);
 }
 
-void show(FormState& state, const View& view) {
-    previousView = {state.surface.origin, state.surface.zoom};
-    state.setNewScrollPosition(*state.surface.window, view.origin.x, view.origin.y);
-    state.SETZOOM(view.scale);
+void show(FormState& state, Point origin, float scale) {
+    _PREVIOUS_SCROLL_X = state.surface.origin.x;
+    _PREVIOUS_SCROLL_Y = state.surface.origin.y;
+    _PREVIOUS_SCALE = state.surface.zoom;
+    state.setNewScrollPosition(*state.surface.window, origin.x, origin.y);
+    state.SETZOOM(scale);
 }
 
 }  // namespace
@@ -51,12 +50,12 @@ void ZOOM(float scale) {
     const Region page = state->currentPage ? state->currentPage->GETFORMCOORDINATES() : Region{};
     const Point centre{state->surface.origin.x + before.x / 2 - page.left,
                        state->surface.origin.y + before.y / 2 - page.top};
-    show(*state,
-         {{centredOrigin(centre.x, page.width(), after.x), centredOrigin(centre.y, page.height(), after.y)}, scale});
+    show(*state, {centredOrigin(centre.x, page.width(), after.x), centredOrigin(centre.y, page.height(), after.y)},
+         scale);
 }
 
 void PREVIOUSZOOM() {
-    if (FormState* state = activeFormState()) show(*state, View(previousView));
+    if (FormState* state = activeFormState()) show(*state, {_PREVIOUS_SCROLL_X, _PREVIOUS_SCROLL_Y}, _PREVIOUS_SCALE);
 }
 
 void STATE::SETZOOM(float scale) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "filler/document/fields/form_field.h"
 #include "filler/document/fields/text.h"
 #include "filler/document/form/form.h"
 #include "filler/shell/window/form_state.h"
@@ -133,6 +134,25 @@ TEST_F(Annotations, ClicksCycleThroughAStackAndShiftAddsOrRemoves) {
     EXPECT_THAT(app.selection(), ElementsAre(apart));
     app.clickPage(elsewhere);
     EXPECT_THAT(app.selection(), IsEmpty());
+}
+
+TEST_F(Annotations, OneThatLiesOnAFieldIsReachedWithShiftOrTheRightButton) {
+    const Region field = app.field("Name").getRegion(true);
+    const Point onBoth{field.left + 500, field.top + field.height() / 2};
+    GRAPHIC* ring = draw(field, command::ellipseTool);
+    app.clickPage(elsewhere);
+    app.clickPage(onBoth);
+    EXPECT_EQ(app.fieldInEdit(), "Name");
+
+    app.type("Ann");
+    app.clickPage(onBoth, test::Ui::withShift);
+    EXPECT_THAT(app.selection(), ElementsAre(ring));
+    EXPECT_EQ(app.value("Name"), "Ann");
+
+    app.clickPage(elsewhere);
+    app.answerPopupMenu("Clear");
+    app.clickPage(onBoth, test::Ui::rightButton);
+    EXPECT_THAT(app.annotations(), IsEmpty());
 }
 
 TEST_F(Annotations, RubberBandSelectsWhatIsThenCutAndComesBackInItsOrder) {

@@ -75,6 +75,16 @@ TEST_F(FormWindows, TitlesAreNumberedOnlyWhileTheyAreTheSame) {
     EXPECT_THAT(app.titles(), ElementsAre("Untitled", "Named.VFM"));
 }
 
+TEST_F(FormWindows, KeysGoRoundTheWindowsAndCloseOne) {
+    for (int count = 0; count < 3; ++count) newMemo();
+    app.press("Ctrl+F6");
+    EXPECT_EQ(app.frame().activeChild()->text(), "Untitled:1");
+    app.press("Ctrl+Shift+F6", 2);
+    EXPECT_EQ(app.frame().activeChild()->text(), "Untitled:2");
+    app.press("Ctrl+F4");
+    EXPECT_EQ(app.titles().size(), 2U);
+}
+
 TEST_F(FormWindows, FormWithoutScrollBarsGetsAWindowOfItsOwnSize) {
     app.newForm(Template("Card").field("Text").with([](Form& form) {
         form.options = {.startMaximised = false, .minimiseBox = false, .maximiseBox = false, .sizingFrame = false};
