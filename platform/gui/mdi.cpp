@@ -134,6 +134,13 @@ std::unique_ptr<Window::Native> makeMdiFrame() {
     return std::make_unique<NativeMdiFrame>(new QMdiArea);
 }
 
+/// A step further than the window before, as far as there is room. Left to Qt, a window that avoids the others may
+/// have its title buttons outside the frame.
+QPoint cascadedPlace(const MdiFrame& frame, QSize spareRoom) {
+    const int offset = static_cast<int>(frame.mdiChildren().size()) * mdiChildMargins().height;
+    return {std::min(offset, spareRoom.width()), std::min(offset, spareRoom.height())};
+}
+
 std::unique_ptr<Window::Native> makeMdiChild(MdiFrame& frame, const MdiChildStyle& style, std::optional<Size> size) {
     Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowCloseButtonHint;
@@ -152,6 +159,7 @@ std::unique_ptr<Window::Native> makeMdiChild(MdiFrame& frame, const MdiChildStyl
     const QSize room = mdi.outer->isVisible() ? mdi.area->size() : mdi.outer->size();
     window->resize(size ? toQt(*size).boundedTo(room) : room * defaultChildShare);
     if (!style.sizingFrame && !style.maximizeBox && !style.maximized) window->setFixedSize(window->size());
+    window->move(cascadedPlace(frame, room - window->size()));
     window->layout()->activate();
     relayEvents(*native, true);
     return native;

@@ -127,6 +127,17 @@ TEST_F(Frames, TilingAndMaximizingLeaveTheFocusWhereItIs) {
     EXPECT_TRUE(page.hasFocus());
 }
 
+TEST_F(Frames, EveryNewChildLiesWithinTheFrame) {
+    Document a(frame, "A", log), b(frame, "B", log), c(frame, "C", log);
+    for (Document* child : {&a, &b, &c}) {
+        child->show();
+        ui.settle();
+        EXPECT_LE(child->screenBounds().right, frame.screenBounds().right);
+        EXPECT_LE(child->screenBounds().bottom, frame.screenBounds().bottom);
+    }
+    EXPECT_LT(a.screenBounds().top, b.screenBounds().top);
+}
+
 TEST_F(Frames, AChildKnowsItsInsideBeforeItShows) {
     Document a(frame, "A", log);
     const Size hidden = a.insideSize();
