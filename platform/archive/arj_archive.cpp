@@ -6,6 +6,7 @@
 #include "platform/archive/decompression.h"
 #include "platform/system/code_page.h"
 #include "platform/system/path.h"
+#include "platform/system/strings.h"
 
 namespace platform {
 namespace {
@@ -43,9 +44,7 @@ constexpr auto crcTable = [] {
 }();
 
 uint32_t littleEndian(std::string_view bytes) {
-    uint32_t value = 0;
-    for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) value = value << 8 | static_cast<uint8_t>(*byte);
-    return value;
+    return littleEndianAt(bytes, 0, bytes.size());
 }
 
 /// Takes headers and data off the front of an archive. After any damage all that it gives is empty.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/system/files.h"
+#include "platform/system/strings.h"
 
 namespace platform {
 namespace {
@@ -16,8 +17,7 @@ QString decoded(std::string_view utf8) {
 }
 
 std::string_view takeLine(std::string_view& text) {
-    std::string_view line = text.substr(0, text.find('\n'));
-    text.remove_prefix(std::min(text.size(), line.size() + 1));
+    std::string_view line = takeUntil(text, '\n');
     while (line.ends_with('\r')) line.remove_suffix(1);
     return line;
 }

@@ -7,6 +7,7 @@
 #include "platform/system/code_page.h"
 #include "platform/system/files.h"
 #include "platform/system/folders.h"
+#include "platform/system/strings.h"
 
 namespace platform::mail {
 namespace {

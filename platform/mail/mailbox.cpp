@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/system/code_page.h"
+#include "platform/system/strings.h"
 
 namespace platform::mail {
 namespace {
@@ -18,12 +19,6 @@ bool madeOf(std::string_view part, std::string_view marks) {
 }
 
 }  // namespace
-
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view space = " \t\r\n";
-    const size_t first = text.find_first_not_of(space);
-    return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(space) - first + 1);
-}
 
 bool VIMADDRESSP(std::string_view entry) {
     return entry.find('@') != std::string_view::npos || toLower(entry).find(spelledAt) != std::string::npos;

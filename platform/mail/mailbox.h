@@ -20,7 +20,4 @@ bool VIMADDRESSP(std::string_view entry);
 /// Such an entry as "x@y". Nothing when it holds anything that an address cannot.
 std::optional<std::string> plainAddress(std::string_view entry);
 
-/// Without the blanks, tabs and line ends around it.
-std::string_view trimmed(std::string_view text);
-
 }  // namespace platform::mail

@@ -4,6 +4,7 @@
 
 #include "platform/mail/mailbox.h"
 #include "platform/system/code_page.h"
+#include "platform/system/strings.h"
 
 namespace platform::mail {
 namespace {

@@ -3,6 +3,7 @@
 #include "platform/mail/curl.h"
 #include "platform/mail/post_office.h"
 #include "platform/system/code_page.h"
+#include "platform/system/strings.h"
 
 namespace platform::mail {
 namespace {

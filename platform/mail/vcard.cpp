@@ -4,6 +4,7 @@
 
 #include "platform/mail/mailbox.h"
 #include "platform/system/code_page.h"
+#include "platform/system/strings.h"
 
 namespace platform::mail {
 namespace {
@@ -12,10 +13,8 @@ namespace {
 std::string takeLine(std::string_view& text) {
     std::string line;
     while (true) {
-        const size_t end = std::min(text.find('\n'), text.size());
-        line += text.substr(0, end);
+        line += takeUntil(text, '\n');
         if (line.ends_with('\r')) line.pop_back();
-        text.remove_prefix(std::min(end + 1, text.size()));
         if (!text.starts_with(' ') && !text.starts_with('\t')) return line;
         text.remove_prefix(1);
     }

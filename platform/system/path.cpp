@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/system/code_page.h"
+#include "platform/system/strings.h"
 
 namespace platform {
 
@@ -59,9 +60,8 @@ Path Path::operator/(const Path& name) const {
 std::vector<Path> splitSearchPath(std::string_view stored) {
     std::vector<Path> folders;
     while (!stored.empty()) {
-        const std::string_view entry = stored.substr(0, stored.find(';'));
+        const std::string_view entry = takeUntil(stored, ';');
         if (!entry.empty()) folders.push_back(Path::fromStored(entry));
-        stored.remove_prefix(std::min(entry.size() + 1, stored.size()));
     }
     return folders;
 }

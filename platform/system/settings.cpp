@@ -6,17 +6,12 @@
 #include "platform/system/code_page.h"
 #include "platform/system/files.h"
 #include "platform/system/folders.h"
+#include "platform/system/strings.h"
 
 namespace platform {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view blanks = " \t\r";
-    text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
-    return text.substr(0, text.find_last_not_of(blanks) + 1);
-}
 
 bool isQuoted(std::string_view value) {
     return value.size() >= 2 && value.front() == '"' && value.back() == '"';
@@ -25,11 +20,7 @@ bool isQuoted(std::string_view value) {
 Lines readLines(const Path& file) {
     Lines lines;
     const std::string contents = readFile(file).value_or("");
-    for (size_t start = 0; start < contents.size();) {
-        const size_t end = std::min(contents.find('\n', start), contents.size());
-        lines.push_back(contents.substr(start, end - start));
-        start = end + 1;
-    }
+    for (std::string_view rest = contents; !rest.empty();) lines.emplace_back(takeUntil(rest, '\n'));
     return lines;
 }
 

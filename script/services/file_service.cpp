@@ -4,6 +4,7 @@
 
 #include "platform/system/code_page.h"
 #include "platform/system/files.h"
+#include "platform/system/strings.h"
 
 namespace vss {
 namespace {
@@ -68,31 +69,11 @@ uint16_t attributesOf(const Path& path) {
            (path.fileName().native().starts_with('.') ? fileAttribute::hidden : 0);
 }
 
-bool matchesWildcards(std::string_view name, std::string_view pattern) {
-    size_t at = 0;
-    size_t afterStar = std::string_view::npos;
-    for (size_t next = 0, retry = 0; next < name.size();) {
-        if (at < pattern.size() && pattern[at] == '*') {
-            afterStar = ++at;
-            retry = next;
-        } else if (at < pattern.size() && (pattern[at] == '?' || pattern[at] == name[next])) {
-            ++at;
-            ++next;
-        } else if (afterStar != std::string_view::npos) {
-            at = afterStar;
-            next = ++retry;
-        } else {
-            return false;
-        }
-    }
-    return pattern.find_first_not_of('*', at) == std::string_view::npos;
-}
-
 /// A name without an extension counts as having an empty one, so that *.* finds it.
 bool matchesPattern(const std::string& name, const std::string& pattern) {
     const std::string upper = platform::toUpper(name);
-    return matchesWildcards(upper, pattern) ||
-           (name.find('.') == std::string::npos && matchesWildcards(upper + '.', pattern));
+    return platform::matchesWildcards(upper, pattern) ||
+           (name.find('.') == std::string::npos && platform::matchesWildcards(upper + '.', pattern));
 }
 
 bool copyName(const std::string& name, char* buffer) {

@@ -1,16 +1,15 @@
 #include "tests/support/postgres_server.h"
 
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
-#include <thread>
 
 #include <pwd.h>
 #include <unistd.h>
 
 #include "platform/system/process.h"
+#include "tests/support/programs.h"
 
 namespace test {
 namespace {
@@ -61,10 +60,11 @@ void PostgresServer::start() {
     server = std::make_unique<platform::Process>(
         commandFor("postgres", {"-D", folder + "/data", "-k", folder, "-h", "", "-F", "-B", "4MB"}),
         platform::Path(folder));
-    while (!succeeds("pg_isready", {"-h", folder, "-U", trustedUser, "-d", "postgres"})) {
+    const bool ready = eventually([&] {
         require(server->started() && !server->poll(), "start the server");
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+        return succeeds("pg_isready", {"-h", folder, "-U", trustedUser, "-d", "postgres"});
+    });
+    require(ready, "reach the server");
 }
 
 void PostgresServer::stop() {

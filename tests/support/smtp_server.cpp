@@ -3,9 +3,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/system/clock.h"
 #include "platform/system/files.h"
 #include "platform/system/folders.h"
+#include "tests/support/programs.h"
 
 namespace test {
 namespace {
@@ -16,18 +16,10 @@ constexpr const char* makeCertificate =
     "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -batch -subj /CN=localhost "
     "-addext subjectAltName=DNS:localhost -keyout key.pem -out cert.pem";
 
-template <class Condition>
-bool eventually(Condition holds) {
-    constexpr uint64_t patience = 60'000;
-    const uint64_t start = platform::tickCount();
-    while (!holds() && platform::tickCount() - start < patience) platform::sleepFor(10);
-    return holds();
-}
-
 }  // namespace
 
 SmtpServer::SmtpServer(const std::string& mode) : scheme(mode == "smtps" ? "smtps://" : "smtp://") {
-    platform::Process(platform::splitCommandLine(makeCertificate), platform::Path(folder.path())).wait();
+    runIn(folder.path(), makeCertificate);
     process.emplace(std::vector<std::string>{python, sourcePath("tests/support/smtp_server.py"), folder.path(), mode});
     eventually([&] { return !process->started() || process->poll() || !folder.read("port").empty(); });
     if (folder.read("port").empty()) throw std::runtime_error("The mail server did not start; see packages.txt");

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/system/code_page.h"
+#include "platform/system/strings.h"
 
 namespace vireo {
 namespace {
@@ -82,26 +83,7 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 }
 
 bool matchPattern(std::string_view text, std::string_view pattern) {
-    // Only the latest '*' ever has to take more, so there is no deeper backtracking.
-    size_t afterStar = notFound;
-    size_t takenByStar = 0;
-    size_t p = 0;
-    for (size_t t = 0; t < text.size();) {
-        const bool more = p < pattern.size();
-        if (more && pattern[p] == '*') {
-            afterStar = ++p;
-            takenByStar = t;
-        } else if (more && (pattern[p] == '?' || platform::toUpper(pattern[p]) == platform::toUpper(text[t]))) {
-            ++p;
-            ++t;
-        } else if (afterStar != notFound) {
-            p = afterStar;
-            t = ++takenByStar;
-        } else {
-            return false;
-        }
-    }
-    return pattern.find_first_not_of('*', p) == notFound;
+    return platform::matchesWildcards(platform::toUpper(text), platform::toUpper(pattern));
 }
 
 std::string capitalized(std::string_view text) {

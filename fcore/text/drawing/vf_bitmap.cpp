@@ -6,6 +6,7 @@
 #include "fcore/text/drawing/simple_window.h"
 #include "fcore/text/window/file_dialog.h"
 #include "platform/system/files.h"
+#include "platform/system/strings.h"
 
 namespace vireo {
 namespace {
@@ -27,12 +28,6 @@ std::span<const uint8_t> asBytes(std::string_view text) {
 
 std::string_view asText(std::span<const uint8_t> bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
-
-uint32_t numberAt(std::span<const uint8_t> bytes, size_t offset) {
-    uint32_t number = 0;
-    for (size_t i = sizeof number; i-- > 0;) number = number << 8 | bytes[offset + i];
-    return number;
 }
 
 }  // namespace
@@ -73,8 +68,8 @@ bool VFBitmap::readBMPFromHBITMAP(const platform::Image& image) {
 
 bool VFBitmap::readBMPFromBlock(std::span<const uint8_t> block) {
     if (block.size() < fileHeaderSize || !asText(block).starts_with(signature)) return false;
-    const size_t fileSize = numberAt(block, fileSizeOffset);
-    const size_t bitsOffset = numberAt(block, bitsOffsetOffset);
+    const size_t fileSize = platform::littleEndianAt(asText(block), fileSizeOffset, sizeof(uint32_t));
+    const size_t bitsOffset = platform::littleEndianAt(asText(block), bitsOffsetOffset, sizeof(uint32_t));
     if (bitsOffset < fileHeaderSize || bitsOffset > fileSize || fileSize > block.size()) return false;
     return adopt(block.first(fileHeaderSize), block.subspan(fileHeaderSize, bitsOffset - fileHeaderSize),
                  block.subspan(bitsOffset, fileSize - bitsOffset));

@@ -13,6 +13,7 @@
 #include "platform/gui/canvas.h"
 #include "platform/gui/file_dialog.h"
 #include "platform/system/files.h"
+#include "platform/system/strings.h"
 
 namespace vireo {
 namespace {
@@ -38,12 +39,6 @@ constexpr const char* showPreviewCaption = "&Preview >>";
 constexpr const char* hidePreviewCaption = "&Preview <<";
 
 bool dialogIsOpen = false;
-
-std::string_view takeUntil(std::string_view& text, char separator) {
-    const std::string_view piece = text.substr(0, text.find(separator));
-    text.remove_prefix(std::min(text.size(), piece.size() + 1));
-    return piece;
-}
 
 std::vector<FileFilter> parseFileTypes(std::string_view fileTypes) {
     std::vector<FileFilter> filters;

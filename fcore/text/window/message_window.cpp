@@ -5,6 +5,7 @@
 
 #include "fcore/text/window/window_utilities.h"
 #include "platform/gui/canvas.h"
+#include "platform/system/strings.h"
 
 namespace vireo {
 namespace {
@@ -122,8 +123,7 @@ void MessageWindow::add(std::string_view text) {
 
 void MessageWindow::addPieces(std::string_view text, bool extendLast) {
     while (!text.empty()) {
-        const std::string_view piece = text.substr(0, text.find('\n'));
-        text.remove_prefix(std::min(text.size(), piece.size() + 1));
+        const std::string_view piece = platform::takeUntil(text, '\n');
         if (piece.empty()) continue;
         if (std::exchange(extendLast, false)) {
             addInternal(piece);

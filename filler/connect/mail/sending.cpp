@@ -1,9 +1,9 @@
-#include <algorithm>
 
 #include "filler/connect/mail/mail.h"
 #include "filler/connect/mail/mail_session.h"
 #include "filler/document/form/form.h"
 #include "filler/document/host/cursors.h"
+#include "platform/system/strings.h"
 
 namespace vireo {
 namespace {
@@ -54,11 +54,9 @@ bool DOSENDMSG(platform::Path fileName, std::string file, std::string_view recip
 
 std::vector<std::string_view> PARSEMULTINAME(std::string_view text) {
     std::vector<std::string_view> entries;
-    for (size_t start = 0; start < text.size();) {
-        const size_t end = std::min(text.find(',', start), text.size());
-        const std::string_view entry = text.substr(start, end - start);
-        if (!platform::mail::trimmed(entry).empty()) entries.push_back(entry.substr(entry.find_first_not_of(' ')));
-        start = end + 1;
+    while (!text.empty()) {
+        const std::string_view entry = platform::takeUntil(text, ',');
+        if (!platform::trimmed(entry).empty()) entries.push_back(entry.substr(entry.find_first_not_of(' ')));
     }
     return entries;
 }

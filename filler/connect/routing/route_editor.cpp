@@ -6,12 +6,13 @@
 #include "filler/document/form/form.h"
 #include "platform/gui/application.h"
 #include "platform/system/code_page.h"
+#include "platform/system/strings.h"
 
 namespace vireo {
 namespace {
 
 using platform::equalsIgnoringCase;
-using platform::mail::trimmed;
+using platform::trimmed;
 
 constexpr char roleMark = '*';
 

@@ -23,12 +23,6 @@ void applyFace(int index) {
     if (const std::string* face = getNthFontName(index)) HANDLEFONTSETFONTPARAMETER(setFontNameProc(*face));
 }
 
-void decacheScripts(const Scripts& scripts, const SimpleWindow& window) {
-    for (const Owned<Script>& script : scripts) {
-        if (script->text) script->text->decacheFonts(window);
-    }
-}
-
 }  // namespace
 
 ShownFontAttributes lastFontAttributes;
@@ -105,10 +99,10 @@ void Form::DECACHEFONTS(SimpleWindow& window) {
     FINDGRAPHIC([&](GRAPHIC& graphic) {
         if (auto* text = as<TEXT>(&graphic)) text->DECACHEFONTS(window);
         if (auto* button = as<ACTIONBUTTON>(&graphic)) button->DECACHEFONTS(window);
-        decacheScripts(graphic.scripts, window);
+        graphic.decacheScriptFonts(window);
         return FINDGRAPHICRESULT::goOn;
     });
-    decacheScripts(scripts, window);
+    decacheScriptFonts(window);
     repaintWindow();
 }
 

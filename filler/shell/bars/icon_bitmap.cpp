@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/system/strings.h"
+
 namespace vireo {
 namespace {
+
+using platform::littleEndianAt;
+using platform::littleEndianBytes;
 
 using platform::Color;
 
@@ -18,21 +23,6 @@ constexpr size_t fullTable = 256;
 
 constexpr int cubeStep = 51;
 constexpr uint8_t greys[] = {0, 13, 26, 40, 53, 67, 80, 93, 107, 120, 134, 147, 161, 174, 187, 201, 214, 228, 241, 255};
-
-/// What lies beyond the end counts as 0.
-uint32_t numberAt(std::string_view bytes, size_t offset, size_t size) {
-    uint32_t number = 0;
-    for (size_t i = 0; i < size && offset + i < bytes.size(); ++i) {
-        number |= uint32_t{static_cast<uint8_t>(bytes[offset + i])} << 8 * i;
-    }
-    return number;
-}
-
-std::string bytesOf(size_t number, size_t size) {
-    std::string bytes;
-    for (size_t i = 0; i < size; ++i) bytes += static_cast<char>(number >> 8 * i);
-    return bytes;
-}
 
 /// A file holds blue first.
 Color swapRedAndBlue(uint32_t value) {
@@ -63,44 +53,46 @@ size_t IconBitmap::rowSize() const {
 std::optional<IconBitmap> IconBitmap::fromFile(std::string_view bytes) {
     if (!bytes.starts_with("BM") || bytes.size() < fileHeaderSize + shortHeaderSize) return std::nullopt;
     const std::string_view info = bytes.substr(fileHeaderSize);
-    const size_t headerSize = numberAt(info, 0, 4);
+    const size_t headerSize = littleEndianAt(info, 0, 4);
     const bool isShort = headerSize == shortHeaderSize;
     const size_t sideSize = isShort ? 2 : 4;
-    const uint32_t width = numberAt(info, 4, sideSize);
-    const uint32_t height = numberAt(info, 4 + sideSize, sideSize);
-    const uint32_t bits = numberAt(info, 6 + 2 * sideSize, 2);
+    const uint32_t width = littleEndianAt(info, 4, sideSize);
+    const uint32_t height = littleEndianAt(info, 4 + sideSize, sideSize);
+    const uint32_t bits = littleEndianAt(info, 6 + 2 * sideSize, 2);
     if (width < 1 || height < 1 || width > largestSide || height > largestSide) return std::nullopt;
     if (bits != 1 && bits != 4 && bits != 8 && bits != trueColorBits) return std::nullopt;
-    if (!isShort && (headerSize < longHeaderSize || numberAt(info, compressionField, 4) != 0)) return std::nullopt;
+    if (!isShort && (headerSize < longHeaderSize || littleEndianAt(info, compressionField, 4) != 0))
+        return std::nullopt;
 
     IconBitmap icon;
     icon.extent = {static_cast<int>(width), static_cast<int>(height)};
     icon.bitsPerPixel = static_cast<int>(bits);
-    const size_t start = numberAt(bytes, bitsOffsetField, 4);
+    const size_t start = littleEndianAt(bytes, bitsOffsetField, 4);
     if (start + icon.rowSize() * height > bytes.size()) return std::nullopt;
 
     icon.table.assign(bits == trueColorBits ? 0 : 1U << bits, platform::color::black);
-    const size_t stored = isShort ? 0 : numberAt(info, colorCountField, 4);
+    const size_t stored = isShort ? 0 : littleEndianAt(info, colorCountField, 4);
     for (size_t i = 0; i < icon.table.size() && (stored == 0 || i < stored); ++i) {
-        icon.table[i] = swapRedAndBlue(numberAt(info, headerSize + i * (isShort ? 3 : 4), 3));
+        icon.table[i] = swapRedAndBlue(littleEndianAt(info, headerSize + i * (isShort ? 3 : 4), 3));
     }
     icon.values.clear();
     for (size_t row = height; row-- > 0;) {
         for (int x = 0; x < icon.extent.width; ++x) {
             const size_t at = start + row * icon.rowSize() + x * bits / 8;
             icon.values.push_back(icon.table.empty()
-                                      ? swapRedAndBlue(numberAt(bytes, at, 3))
-                                      : (numberAt(bytes, at, 1) >> shiftOf(x, icon.bitsPerPixel)) % (1U << bits));
+                                      ? swapRedAndBlue(littleEndianAt(bytes, at, 3))
+                                      : (littleEndianAt(bytes, at, 1) >> shiftOf(x, icon.bitsPerPixel)) % (1U << bits));
         }
     }
     return icon;
 }
 
 std::string IconBitmap::toFile() const {
-    std::string info = bytesOf(longHeaderSize, 4) + bytesOf(extent.width, 4) + bytesOf(extent.height, 4) +
-                       bytesOf(1, 2) + bytesOf(bitsPerPixel, 2);
+    std::string info = littleEndianBytes(longHeaderSize, 4) + littleEndianBytes(extent.width, 4) +
+                       littleEndianBytes(extent.height, 4) + littleEndianBytes(1, 2) +
+                       littleEndianBytes(bitsPerPixel, 2);
     info.resize(longHeaderSize);
-    for (const Color color : table) info += bytesOf(swapRedAndBlue(color), 4);
+    for (const Color color : table) info += littleEndianBytes(swapRedAndBlue(color), 4);
 
     std::string bits(rowSize() * extent.height, '\0');
     auto value = values.begin();
@@ -108,14 +100,15 @@ std::string IconBitmap::toFile() const {
         for (int x = 0; x < extent.width; ++x, ++value) {
             const size_t at = row * rowSize() + x * bitsPerPixel / 8;
             if (table.empty()) {
-                bits.replace(at, 3, bytesOf(swapRedAndBlue(*value), 3));
+                bits.replace(at, 3, littleEndianBytes(swapRedAndBlue(*value), 3));
             } else {
                 bits[at] = static_cast<char>(bits[at] | *value << shiftOf(x, bitsPerPixel));
             }
         }
     }
     const size_t start = fileHeaderSize + info.size();
-    return "BM" + bytesOf(start + bits.size(), 4) + bytesOf(0, 4) + bytesOf(start, 4) + info + bits;
+    return "BM" + littleEndianBytes(start + bits.size(), 4) + littleEndianBytes(0, 4) + littleEndianBytes(start, 4) +
+           info + bits;
 }
 
 platform::Image IconBitmap::image() const {

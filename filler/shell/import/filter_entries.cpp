@@ -1,11 +1,11 @@
 #include "filler/shell/import/filter_entries.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "fcore/object/strings/text.h"
 #include "platform/system/files.h"
 #include "platform/system/settings.h"
+#include "platform/system/strings.h"
 
 namespace vireo {
 namespace {
@@ -14,9 +14,7 @@ using platform::Path;
 using platform::Settings;
 
 std::string takeField(std::string_view& text) {
-    const std::string_view field = text.substr(0, text.find(','));
-    text.remove_prefix(std::min(text.size(), field.size() + 1));
-    return std::string(trimWhiteSpace(field));
+    return std::string(trimWhiteSpace(platform::takeUntil(text, ',')));
 }
 
 }  // namespace

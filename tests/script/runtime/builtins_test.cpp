@@ -1,9 +1,9 @@
 #include <cstdlib>
 
-#include "platform/system/clock.h"
 #include "platform/system/desktop.h"
 #include "platform/system/files.h"
 #include "tests/script/script_fixture.h"
+#include "tests/support/programs.h"
 
 namespace test {
 namespace {
@@ -115,8 +115,7 @@ TEST_F(BuiltIns, ShellStartsAProgramInTheScriptsDirectoryWithoutAShell) {
         {R"(SHELL("true", 10))", illegal},
     });
     const platform::Path made(folder.path("a;b $HOME"));
-    for (int tries = 0; tries < 3000 && !platform::exists(made); ++tries) platform::sleepFor(10);
-    EXPECT_TRUE(platform::exists(made));
+    EXPECT_TRUE(eventually([&] { return platform::exists(made); }));
 }
 
 }  // namespace

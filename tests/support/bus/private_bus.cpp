@@ -1,13 +1,12 @@
 #include "tests/support/bus/private_bus.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
-#include <thread>
 
 #include "platform/bus/activation.h"
 #include "platform/bus/connection.h"
+#include "tests/support/programs.h"
 
 namespace test {
 namespace {
@@ -33,10 +32,9 @@ PrivateBus::PrivateBus() {
     daemon = std::make_unique<platform::Process>(
         std::vector<std::string>{"dbus-daemon", "--nofork", "--syslog-only",
                                  "--config-file=" + folder.write("bus.conf", configuration(address))});
-    while (!platform::bus::Connection().ownerOf("org.freedesktop.DBus")) {
-        if (!daemon->started() || daemon->poll()) throw std::runtime_error("dbus-daemon does not start");
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    const auto answers = [] { return platform::bus::Connection().ownerOf("org.freedesktop.DBus").has_value(); };
+    eventually([&] { return !daemon->started() || daemon->poll() || answers(); });
+    if (!answers()) throw std::runtime_error("dbus-daemon does not start");
 }
 
 PrivateBus::~PrivateBus() {

@@ -1,7 +1,5 @@
 // The filler as a process of its own, reached as the integration guide tells.
 
-#include <thread>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +10,7 @@
 #include "samples/template_builder.h"
 #include "tests/support/bus/container.h"
 #include "tests/support/bus/private_bus.h"
+#include "tests/support/programs.h"
 
 namespace {
 
@@ -49,9 +48,7 @@ protected:
     }
 
     bool fillerRunsSoon(bool runs) const {
-        for (int tries = 0; tries < 3000 && observer.ownerOf(oleName).has_value() != runs; ++tries)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return observer.ownerOf(oleName).has_value() == runs;
+        return test::eventually([&] { return observer.ownerOf(oleName).has_value() == runs; });
     }
 
     test::ScratchFolder folder;

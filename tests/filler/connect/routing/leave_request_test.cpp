@@ -4,9 +4,9 @@
 #include "platform/system/code_page.h"
 #include "platform/system/files.h"
 #include "platform/system/folders.h"
-#include "platform/system/process.h"
 #include "tests/filler/connect/mail/mail_fixture.h"
 #include "tests/support/database.h"
+#include "tests/support/programs.h"
 
 namespace vireo {
 namespace {
@@ -29,9 +29,7 @@ protected:
         app.restart();
     }
 
-    void openssl(const std::string& arguments) const {
-        EXPECT_EQ(platform::Process(platform::splitCommandLine("openssl " + arguments), app.path("")).wait(), 0);
-    }
+    void openssl(const std::string& arguments) const { test::runIn(app.folder.path(), "openssl " + arguments); }
 
     void logInWhenAsked() { answerLogin(user + "@example.org", "pw-" + user); }
 

@@ -6,8 +6,8 @@
 #include "filler/document/signing/signature_dialogs.h"
 #include "platform/system/files.h"
 #include "platform/system/folders.h"
-#include "platform/system/process.h"
 #include "tests/filler/document/form/form_folder.h"
+#include "tests/support/programs.h"
 #include "tests/support/regional_settings.h"
 #include "tests/support/ui.h"
 
@@ -27,9 +27,7 @@ protected:
         openssl("pkcs12 -export -certpbe NONE -inkey ann.key -in ann.pem -passout pass:secret -out ann.p12");
     }
 
-    void openssl(const std::string& arguments) const {
-        EXPECT_EQ(platform::Process(platform::splitCommandLine("openssl " + arguments), path("")).wait(), 0);
-    }
+    void openssl(const std::string& arguments) const { test::runIn(path("").native(), "openssl " + arguments); }
 
     static Template claim(SIGNATUREACTION action = SIGNATUREACTION::lock) {
         return Template("Claim")
