@@ -27,7 +27,7 @@ bool VIMADDRESSP(std::string_view entry) {
 std::optional<std::string> plainAddress(std::string_view entry) {
     std::string address(trimmed(entry));
     if (const size_t word = toLower(address).find(spelledAt); word != std::string::npos) {
-        address.replace(word, spelledAt.size(), "@");
+        address = address.substr(0, word) + '@' + address.substr(word + spelledAt.size());
     }
     const size_t at = address.find('@');
     if (at == std::string::npos || address.size() > maxAddressLength) return std::nullopt;
