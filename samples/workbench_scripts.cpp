@@ -78,7 +78,7 @@ void Workbench::addFieldScripts(FORMFIELD& field, const Field& design) {
 }
 
 MENUITEM& Workbench::appendToMenu(const std::string& popup, const std::string& caption) {
-    if (built->menuItems.empty()) built->menuItems = itemsOf(*makeExecutionMenu());
+    if (built->menuItems.empty()) built->menuItems = itemsOf(*GETMENU());
     MenuItems& items = popupTitled(built->menuItems, popup).subItems;
     return *items.emplace_back(makeItem(MENUITEM::Kind::command, caption));
 }

@@ -14,6 +14,9 @@ FormView* _STATE = nullptr;
 
 namespace {
 
+/// How many undo steps a form keeps.
+constexpr size_t _MAXUNDONUMBER = 1;
+
 std::vector<FormView*> allViews;
 
 }  // namespace
@@ -53,8 +56,8 @@ GRAPHIC* FormView::firstSelected() const {
 }
 
 void FormView::addUndoVirtual(Owned<UNDOITEM> item) {
-    form.undoList.clear();
     form.undoList.push_back(std::move(item));
+    while (form.undoList.size() > _MAXUNDONUMBER) form.undoList.erase(form.undoList.begin());
     ENABLEMENU(command::undo);
 }
 

@@ -155,7 +155,7 @@ std::shared_ptr<Menu> makeInitialMenu() {
     return menuOf({initialFilePopup(), helpPopup()});
 }
 
-std::shared_ptr<Menu> makeExecutionMenu() {
+std::shared_ptr<Menu> GETMENU() {
     return menuOf({filePopup(), editPopup(), createPopup(), viewPopup(), formPopup(), pagePopup(),
                    makeObjectMenu(std::string(objectMenuPlaceholder), false), windowPopup(), helpPopup()});
 }

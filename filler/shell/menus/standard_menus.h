@@ -17,7 +17,7 @@ platform::MenuItem commandItem(std::string text, int command);
 std::shared_ptr<platform::Menu> makeInitialMenu();
 
 /// The menu bar of a form window whose form brings none of its own.
-std::shared_ptr<platform::Menu> makeExecutionMenu();
+std::shared_ptr<platform::Menu> GETMENU();
 
 /// The title of the pop-up that keeps, in a menu bar, the place for that of the selected object.
 constexpr std::string_view objectMenuPlaceholder = "XXX";

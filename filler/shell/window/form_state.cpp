@@ -83,7 +83,7 @@ void FormState::setInActive(bool sameForm) {
     // A field that waits to be edited is known by its id alone, which the next form may have too.
     theFrame()->removePosted(WM_DELAYEDEDIT);
     if (sameForm) displayWindow->show(false);
-    theFrame()->installMenu(nullptr);
+    DEINSTALLMENUITEMS();
 }
 
 void FormState::modifyVirtual() {

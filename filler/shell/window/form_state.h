@@ -120,6 +120,7 @@ private:
     void repaintHandles(const SelectableObject& object);
 
     void INSTALLMENUITEMS();
+    void DEINSTALLMENUITEMS();
     std::optional<Msg> objectMenuTitle() const;
 
     // Each of these answers whether the command was one of its group.

@@ -49,7 +49,7 @@ bool hasListP(const GRAPHIC* graphic) {
 
 void FormState::INSTALLMENUITEMS() {
     if (!menu) {
-        menu = form.ownMenu() ? form.ownMenu() : makeExecutionMenu();
+        menu = form.ownMenu() ? form.ownMenu() : GETMENU();
         objectMenuPosition = takeObjectMenuPlace(*menu);
     }
     if (theFrame()->menu() != menu) {
@@ -58,6 +58,10 @@ void FormState::INSTALLMENUITEMS() {
     }
     SETTHEXXXMENU();
     HANDLEUPDATEGOTOPAGEMENU();
+}
+
+void FormState::DEINSTALLMENUITEMS() {
+    if (theFrame()->menu() == menu) theFrame()->installMenu(nullptr);
 }
 
 platform::Menu& FormState::prependPopup(std::string title) {
