@@ -40,8 +40,10 @@ const std::map<std::string, Face>& faces() {
         std::map<std::string, Face> found;
         for (const auto& [name, family] : standardFaces) found[toLower(name)] = {std::string(name), toQt(family)};
         for (const QString& family : QFontDatabase::families(QFontDatabase::Latin)) {
-            const std::string name = fromQt(family);
-            if (QFontDatabase::isSmoothlyScalable(family) && toQt(name) == family) {
+            // A family that several foundries supply comes once for each, as "Family [Foundry]".
+            const QString plainName = family.section(" [", 0, 0);
+            const std::string name = fromQt(plainName);
+            if (QFontDatabase::isSmoothlyScalable(family) && toQt(name) == plainName) {
                 found.try_emplace(toLower(name), Face{name, family});
             }
         }

@@ -2,6 +2,7 @@
 // So the frame keeps its own record of which child is active, and only listens to the area for the user's choices.
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMdiSubWindow>
 #include <QScopedValueRollback>
@@ -12,6 +13,7 @@
 
 #include "platform/gui/frame_window.h"
 #include "platform/gui/qt/convert.h"
+#include "platform/gui/qt/input.h"
 #include "platform/gui/qt/native_frame.h"
 
 namespace platform {
@@ -32,6 +34,18 @@ public:
 protected:
     /// Qt hides a window for a moment to maximize or restore it, which must not move the focus to another control.
     bool focusNextPrevChild(bool next) override { return !isHidden() && QMdiSubWindow::focusNextPrevChild(next); }
+};
+
+/// Qt's area takes Ctrl+Shift+Tab from every window in it; ours type a tab character with that key.
+class Area : public QMdiArea {
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const KeyEvent keys = fromQt(*static_cast<QKeyEvent*>(event));
+            if (keys.key == Key::tab && keys.shift) return false;
+        }
+        return QMdiArea::eventFilter(target, event);
+    }
 };
 
 QMdiSubWindow& subWindowOf(const MdiChild& child) {
@@ -131,7 +145,7 @@ struct NativeMdiChild : Window::Native {
 
 std::unique_ptr<Window::Native> makeMdiFrame() {
     ensureApplication();
-    return std::make_unique<NativeMdiFrame>(new QMdiArea);
+    return std::make_unique<NativeMdiFrame>(new Area);
 }
 
 /// A step further than the window before, as far as there is room. Left to Qt, a window that avoids the others may

@@ -11,17 +11,17 @@ namespace {
 constexpr HelpId stepTopics[] = {200250, 200260, 200270, 200280, 200290, 200300, 200310,
                                  200320, 200330, 200340, 200350, 200400, 200500};
 
-platform::Path registeredFile;
+platform::Path _DLLMemoryHelpFileName;
 HelpViewer helpViewer;
 
 }  // namespace
 
 void registerMemoryHelpFile(const platform::Path& file) {
-    registeredFile = file;
+    _DLLMemoryHelpFileName = file;
 }
 
 const platform::Path& memoryHelpFile() {
-    return registeredFile;
+    return _DLLMemoryHelpFileName;
 }
 
 void showItemHelp(HelpId id, const platform::Path& helpFile) {

@@ -37,7 +37,7 @@ struct Sheet {
 };
 
 /// In inches.
-constexpr Sheet pageSizeEnglish[] = {
+constexpr Sheet _PageSizeEnglish[] = {
     {PageSize::letter, 8.5, 11},         {PageSize::legal, 8.5, 14},          {PageSize::ledger, 17, 11},
     {PageSize::tabloid, 11, 17},         {PageSize::statement, 5.5, 8.5},     {PageSize::executive, 7.5, 10},
     {PageSize::folio, 8.5, 13},          {PageSize::envelope9, 3.875, 8.875}, {PageSize::envelope10, 4.125, 9.5},
@@ -45,7 +45,7 @@ constexpr Sheet pageSizeEnglish[] = {
 };
 
 /// In millimetres.
-constexpr Sheet pageSizeMetric[] = {
+constexpr Sheet _PageSizeMetric[] = {
     {PageSize::a3, 297, 420}, {PageSize::a4, 210, 297}, {PageSize::a5, 148, 210},
     {PageSize::b4, 250, 354}, {PageSize::b5, 182, 257},
 };
@@ -56,10 +56,10 @@ const Sheet* findSheet(std::span<const Sheet> sheets, PageSize size) {
 }
 
 std::pair<Coord, Coord> sheetSize(CoordinateSystem system, PageSize size) {
-    if (const Sheet* sheet = findSheet(pageSizeEnglish, size)) {
+    if (const Sheet* sheet = findSheet(_PageSizeEnglish, size)) {
         return {convert_inches_to_coord(system, sheet->width), convert_inches_to_coord(system, sheet->height)};
     }
-    if (const Sheet* sheet = findSheet(pageSizeMetric, size)) {
+    if (const Sheet* sheet = findSheet(_PageSizeMetric, size)) {
         return {convert_mms_to_coord(system, sheet->width), convert_mms_to_coord(system, sheet->height)};
     }
     return sheetSize(system, PageSize::letter);

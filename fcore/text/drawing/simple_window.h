@@ -94,6 +94,7 @@ public:
     bool onScreenP(Coord x, Coord y, Coord& proposedOriginX, Coord& proposedOriginY) const;
     /// Has a rectangle in page coordinates painted again.
     void invalidate(Coord left, Coord top, Coord right, Coord bottom) const;
+    void invalidate(const Region& area) const { invalidate(area.left, area.top, area.right, area.bottom); }
 
     /// In the canvas's font and logical units.
     platform::Size getTextSize(std::string_view text) const;

@@ -129,7 +129,7 @@ bool VFBitmap::readAttrib(File& file, Tag tag) {
 }
 
 void VFBitmap::read(File& file) {
-    fileName = file.readString();
+    fileName = file.readOptionalString();
     if (file.read<uint8_t>() != 0) readPicture(file);
 }
 

@@ -8,45 +8,42 @@
 namespace vireo {
 namespace {
 
-std::string privateFormat;
-Ref<MultiParagraph> editorCut;
+std::string _cfForms;
+Ref<MultiParagraph> _editorCut;
 
 }  // namespace
 
 void setClipboardFormat(std::string_view format) {
-    privateFormat = format;
-}
-
-const std::string& getClipboardFormat() {
-    return privateFormat;
+    _cfForms = format;
 }
 
 void placeOnClipboard(std::string_view text) {
     platform::ClipboardContents contents;
     contents.text = text;
-    if (!privateFormat.empty()) contents.formats[privateFormat] = std::string(1, '\0');
+    if (!_cfForms.empty()) contents.formats[_cfForms] = std::string(1, '\0');
     platform::setClipboard(std::move(contents));
 }
 
 void setEditorCut(Ref<MultiParagraph> text) {
     placeOnClipboard(text->plainText());
-    editorCut = std::move(text);
+    _editorCut = std::move(text);
     releaseWithLastClient(releaseEditorCut);
 }
 
 Ref<MultiParagraph> fetchEditorCut() {
-    if (editorCut && !privateFormat.empty() && platform::clipboardHas(privateFormat)) return editorCut;
-    releaseEditorCut();
+    // Copied objects and other runs of the program set the private format too, so the characters must agree.
     const auto text = platform::clipboardText();
+    if (_editorCut && platform::clipboardHas(_cfForms) && text == _editorCut->plainText()) return _editorCut;
+    releaseEditorCut();
     return text ? makeRef<MultiParagraph>(*text) : nullptr;
 }
 
 bool pastePossibleP() {
-    return editorCut || platform::clipboardHasText();
+    return _editorCut || platform::clipboardHasText();
 }
 
 void releaseEditorCut() {
-    editorCut.reset();
+    _editorCut.reset();
 }
 
 }  // namespace vireo

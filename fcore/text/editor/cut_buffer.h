@@ -12,7 +12,6 @@ namespace vireo {
 
 /// Names the application's private clipboard format.
 void setClipboardFormat(std::string_view format);
-const std::string& getClipboardFormat();
 
 /// Offers a text to other programs, marked with the private format.
 void placeOnClipboard(std::string_view text);

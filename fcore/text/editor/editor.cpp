@@ -12,25 +12,25 @@ namespace {
 
 constexpr int caretBlinkMilliseconds = 500;
 
-Owned<Editor> openEditor;
+Owned<Editor> _TheEditor;
 
 }  // namespace
 
 Editor* theEditor() {
-    return openEditor.get();
+    return _TheEditor.get();
 }
 
 Editor* starteditorDLL(EditorSetup setup, const SimpleWindow& displaySurface, DisplayState& displayState) {
-    if (openEditor) openEditor->finish(false);
-    if (openEditor) return nullptr;
+    if (_TheEditor) _TheEditor->finish(false);
+    if (_TheEditor) return nullptr;
     if (platform::Window* window = displaySurface.window) {
         if (setup.setFocus) window->setFocus();
         window->update();
         window->startTimer(Editor::timerId, caretBlinkMilliseconds);
     }
-    openEditor = makeOwned<Editor>(setup, displaySurface, displayState);
-    openEditor->begin(setup);
-    return openEditor.get();
+    _TheEditor = makeOwned<Editor>(setup, displaySurface, displayState);
+    _TheEditor->begin(setup);
+    return _TheEditor.get();
 }
 
 bool DisplayState::finishedit(bool force) {
@@ -125,10 +125,10 @@ bool Editor::offerText() {
 }
 
 void Editor::abandon(const DisplayState& state) {
-    if (!openEditor || &openEditor->displayState != &state) return;
-    if (openEditor->originalText) openEditor->originalText->visible = true;
-    openEditor->displayState.activeEditor = nullptr;
-    openEditor.reset();
+    if (!_TheEditor || &_TheEditor->displayState != &state) return;
+    if (_TheEditor->originalText) _TheEditor->originalText->visible = true;
+    _TheEditor->displayState.activeEditor = nullptr;
+    _TheEditor.reset();
 }
 
 Region Editor::callerRegion() const {

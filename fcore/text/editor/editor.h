@@ -134,8 +134,10 @@ private:
     KeyResult performKey(const platform::KeyEvent& event);
     KeyResult performCharacter(char character);
     KeyResult leaveIf(bool allowed, KeyResult way);
-    void concludeKey(KeyResult result, unsigned key, bool updateMenus);
+    void handleKey(const std::function<KeyResult()>& perform, unsigned key, bool updateMenus);
     void moveCaret(std::optional<Cursorpos> target, bool extend);
+    void handleBeforeCursorMove(bool extend);
+    void handleAfterCursorMove(Cursorpos previousCursor);
     KeyResult moveToLine(int line, bool extend);
     std::optional<Cursorpos> forwardChar() const;
     std::optional<Cursorpos> backwardChar() const;
@@ -153,7 +155,7 @@ private:
     void insertReturnsToCursor(Coord below);
     void pasteOverSelection(int length, const std::function<void(const TextBox&)>& insert);
     bool roomForP(int length) const;
-    void checkTooLarge(int lengthBefore);
+    bool checkTooLarge(int lengthBefore);
     bool tooLargeP();
     Ref<MultiParagraph> removeRange(Cursorpos from, Cursorpos to);
     void removeInsertion(int from, int to);
@@ -166,6 +168,7 @@ private:
     // The selection.
     void clearSelection();
     void extendSelection(Cursorpos end);
+    void drawDeltaSelectedChars(Cursorpos previousEnd);
 
     // Drawing and scrolling.
     /// So many pixels of the screen in the units of the page.
@@ -208,8 +211,8 @@ private:
     Cursorpos selectionAnchor = Cursorpos::none();
     Cursorpos selectionEnd = Cursorpos::none();
     bool mouseSelecting = false;
-    /// The caret's left edge on the page, while it is shown.
-    std::optional<Region> shownCaret;
+    /// The caret's left edge on the page; none while it is not shown.
+    std::optional<Region> caretShown;
 
     int firstLine = 0;
     Coord xScroll = 0;

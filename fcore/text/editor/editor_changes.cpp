@@ -6,23 +6,13 @@
 
 #include "fcore/object/settings/messages.h"
 #include "fcore/text/editor/cut_buffer.h"
+#include "fcore/text/editor/edit_commands.h"
 #include "fcore/text/editor/editor.h"
 #include "fcore/text/editor/editor_undo.h"
 #include "platform/gui/clipboard.h"
 #include "platform/gui/menu.h"
 
 namespace vireo {
-namespace {
-
-namespace editCommand {
-constexpr int cut = 1100;
-constexpr int paste = 1101;
-constexpr int copy = 1102;
-constexpr int undo = 1103;
-constexpr int clear = 1104;
-}  // namespace editCommand
-
-}  // namespace
 
 Cursorpos Editor::positionAt(int offset) const {
     Cursorpos position = text->findCursorposPositionFromBegin(std::clamp(offset, 0, text->endOffset()));
@@ -170,11 +160,15 @@ void Editor::pasteSpecial() {
 void Editor::pasteOverSelection(int length, const std::function<void(const TextBox&)>& insert) {
     if (length == 0 || !roomForP(length)) return;
     const int lengthBefore = text->endOffset();
-    if (selectionP()) removeSelection();
+    Owned<UndoItemBase> replaced;
+    if (selectionP()) {
+        removeSelection();
+        replaced = std::move(undoItem);
+    }
     const int start = cursorOffset();
     changeText(insert);
     addUndoItem(makeOwned<UndoEditorPaste>(*this, start, cursorOffset()));
-    checkTooLarge(lengthBefore);
+    if (checkTooLarge(lengthBefore) && replaced) replaced->doUndo();
     settleView();
     updateFontMenu(true);
 }
@@ -219,11 +213,13 @@ bool Editor::tooLargeP() {
            (!options.verticalScroll && size.height > box.height && text->totalLines() > 1);
 }
 
-void Editor::checkTooLarge(int lengthBefore) {
-    if (text->endOffset() <= lengthBefore || !tooLargeP()) return;
+/// Takes back the last insertion if it has lengthened the text beyond the box; true when it did.
+bool Editor::checkTooLarge(int lengthBefore) {
+    if (text->endOffset() <= lengthBefore || !tooLargeP()) return false;
     DLLbeep();
     auto* run = as<UndoEditorInsertChar>(undoItem.get());
     if (run ? run->undoLastChar() : undoItem->doUndo()) undoItem.reset();
+    return true;
 }
 
 bool Editor::setStateOfMenuItem(platform::Menu& menu, int id, bool isPopup) const {
@@ -236,69 +232,6 @@ bool Editor::setStateOfMenuItem(platform::Menu& menu, int id, bool isPopup) cons
     case editCommand::clear: menu.enable(id, selectionP()); return true;
     default: return false;
     }
-}
-
-void Editor::reformat(const std::function<void()>& change) {
-    eraseCursor();
-    invalidateText();
-    const bool selected = selectionP();
-    const int caret = cursorOffset();
-    const int anchor = selected ? text->findPositionFromBegin(selectionAnchor) : 0;
-    const int end = selected ? text->findPositionFromBegin(selectionEnd) : 0;
-
-    change();
-
-    cursor = positionAt(caret);
-    selectionAnchor = selected ? positionAt(anchor) : Cursorpos::none();
-    selectionEnd = selected ? positionAt(end) : Cursorpos::none();
-    firstLine = std::min(firstLine, text->totalLines() - 1);
-    invalidateText();
-    createEditorScrollBars();
-    drawCursor();
-}
-
-void Editor::setFontParameter(const FontProcedure& change) {
-    changed = true;
-    typingRun = false;
-    const auto apply = [&] { text->setFontParameter(textBox(), change, selectionStart(), selectionStop()); };
-    if (selectionP()) {
-        reformat(apply);
-    } else {
-        apply();
-        drawCursor();
-    }
-    updateFontMenu(false);
-}
-
-void Editor::setTextJustify(Justification justification) {
-    changed = true;
-    typingRun = false;
-    reformat([&] { text->setTextJustify(justification, text->beginParagraph(selectionStart()), selectionStop()); });
-}
-
-void Editor::setIndentation(Indentation indentation) {
-    changed = true;
-    typingRun = false;
-    reformat([&] { text->setParaProperties(surface, box.width, selectionStart(), selectionStop(), indentation); });
-}
-
-void Editor::moveBox(const EditBox& newBox) {
-    reformat([&] {
-        const bool resized = newBox.width != box.width;
-        box = newBox;
-        if (resized) text->rewrapAll(surface, box.width);
-    });
-}
-
-void Editor::rejustify(Coord width) {
-    reformat([&] {
-        box.width = width;
-        text->rewrapAll(surface, width);
-    });
-}
-
-void Editor::decacheFonts() {
-    text->decacheFonts(surface);
 }
 
 }  // namespace vireo

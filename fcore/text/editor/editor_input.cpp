@@ -35,13 +35,11 @@ bool delimiterCharP(char character) {
 
 void Editor::handleKeyDown(const platform::KeyEvent& event) {
     if (event.key == Key::shift || event.key == Key::control) return;
-    eraseCursor();
-    concludeKey(performKey(event), static_cast<unsigned>(event.key), true);
+    handleKey([&] { return performKey(event); }, static_cast<unsigned>(event.key), true);
 }
 
 void Editor::handleKeyChar(char character) {
-    eraseCursor();
-    concludeKey(performCharacter(character), static_cast<unsigned char>(character), false);
+    handleKey([&] { return performCharacter(character); }, static_cast<unsigned char>(character), false);
 }
 
 Editor::KeyResult Editor::performKey(const platform::KeyEvent& event) {
@@ -92,11 +90,14 @@ Editor::KeyResult Editor::leaveIf(bool allowed, KeyResult way) {
     return way;
 }
 
-void Editor::concludeKey(KeyResult result, unsigned key, bool updateMenus) {
+/// The editor may be gone after `perform`, which can show a message, as well as after `finish`.
+void Editor::handleKey(const std::function<KeyResult()>& perform, unsigned key, bool updateMenus) {
     const auto handleAfterEdit = callbacks.handleAfterEdit;
     Object* const object = editedObject;
     const std::weak_ptr<const bool> alive = lifetime;
 
+    eraseCursor();
+    const KeyResult result = perform();
     bool postResult = false;
     const bool ended = result != KeyResult::goOn && finish(result == KeyResult::cancel, &postResult);
     if (!alive.expired()) {
@@ -107,15 +108,22 @@ void Editor::concludeKey(KeyResult result, unsigned key, bool updateMenus) {
 }
 
 void Editor::moveCaret(std::optional<Cursorpos> target, bool extend) {
+    handleBeforeCursorMove(extend);
+    if (!target) return DLLbeep();
+    const Cursorpos previousCursor = std::exchange(cursor, *target);
+    if (extend) handleAfterCursorMove(previousCursor);
+}
+
+void Editor::handleBeforeCursorMove(bool extend) {
     typingRun = false;
     if (!extend) clearSelection();
-    if (!target) return DLLbeep();
-    const Cursorpos previous = std::exchange(cursor, *target);
-    if (!extend) return;
+}
 
+/// Has the selection follow the caret.
+void Editor::handleAfterCursorMove(Cursorpos previousCursor) {
     if (!selectionP()) {
-        selectionAnchor = selectionEnd = previous;
-    } else if (selectionAnchor == previous) {
+        selectionAnchor = selectionEnd = previousCursor;
+    } else if (selectionAnchor == previousCursor) {
         // After a drag the caret stands at the end where the drag began, and that is the one to move.
         std::swap(selectionAnchor, selectionEnd);
     }
@@ -220,9 +228,13 @@ void Editor::clearSelection() {
 
 void Editor::extendSelection(Cursorpos end) {
     if (!selectionAnchor.setP()) selectionAnchor = end;
-    const Cursorpos previous = selectionEnd.setP() ? selectionEnd : selectionAnchor;
-    selectionEnd = end;
-    text->drawInvalidate(textBox(), Cursorpos::minPos(previous, end), Cursorpos::maxPos(previous, end));
+    if (!selectionEnd.setP()) selectionEnd = selectionAnchor;
+    drawDeltaSelectedChars(std::exchange(selectionEnd, end));
+}
+
+void Editor::drawDeltaSelectedChars(Cursorpos previousEnd) {
+    const auto [from, to] = std::minmax(previousEnd, selectionEnd);
+    text->drawInvalidate(textBox(), from, to);
 }
 
 }  // namespace vireo

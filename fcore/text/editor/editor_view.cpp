@@ -1,8 +1,8 @@
 // Drawing, the caret and scrolling.
 
 #include <algorithm>
-#include <utility>
 
+#include "fcore/object/core/scoped.h"
 #include "fcore/text/editor/editor.h"
 #include "fcore/text/window/display_state.h"
 #include "fcore/text/window/mdi_container.h"
@@ -20,10 +20,6 @@ constexpr Coord caretExtraWidth = 3;
 constexpr Coord caretLeftMargin = 50;
 constexpr int scrollRange = 100;
 constexpr float halfInch = 0.5;
-
-void invalidate(const SimpleWindow& surface, const Region& region) {
-    surface.invalidate(region.left, region.top, region.right, region.bottom);
-}
 
 int thumbPosition(int64_t position, int64_t extent) {
     return extent > 0 ? static_cast<int>(position * scrollRange / extent) : 0;
@@ -71,8 +67,8 @@ Region Editor::getRegion() {
 void Editor::display(SimpleWindow& paintSurface) {
     platform::Canvas& canvas = paintSurface.canvas();
     const platform::Canvas::Saved saved(canvas);
-    platform::Canvas* const ownCanvas = std::exchange(surface.drawingDC, &canvas);
-    ++surface.useCount;
+    const SimpleWindow::HeldDC held(surface);
+    const Scoped painting(surface.drawingDC, &canvas);
 
     if (textColor != noTextColor) canvas.setTextColor(textColor);
     TextBox shown = textBox();
@@ -82,24 +78,21 @@ void Editor::display(SimpleWindow& paintSurface) {
     if (selectionP()) text->drawSelectedChars(shown, selectionStart(), selectionStop());
     if (options.frame) {
         const Region frame = callerRegion().moved(surface.pageOffset.x, surface.pageOffset.y);
-        surface.drawRectangleOutline(frame.left, frame.top, frame.right, frame.bottom,
-                                     surface.convertPixelstoLogical(framePixels), platform::color::red);
+        surface.drawRectangleOutline(frame.left, frame.top, frame.right, frame.bottom, pixels(framePixels),
+                                     platform::color::red);
     }
     invertCaret();
-
-    --surface.useCount;
-    surface.drawingDC = ownCanvas;
 }
 
 void Editor::invalidateText() {
     const TextBox shown = textBox();
     const Coord height = shown.height != 0 ? shown.height : getRegion().height();
     const Coord overshoot = text->getLine(std::min(firstLine, text->totalLines() - 1))->getRealLineHeight(surface);
-    invalidate(surface, Region{shown.x, shown.y, shown.x + shown.width, shown.y + height}.widened(overshoot));
+    surface.invalidate(Region{shown.x, shown.y, shown.x + shown.width, shown.y + height}.widened(overshoot));
 }
 
 void Editor::invalidateFrame() {
-    if (options.frame) invalidate(surface, callerRegion().widened(pixels(framePixels)));
+    if (options.frame) surface.invalidate(callerRegion().widened(pixels(framePixels)));
 }
 
 bool Editor::focusedP() const {
@@ -123,25 +116,25 @@ void Editor::drawCursor() {
     const bool beyond = caret.x > box.width && !behindHangingBlankP();
     if (caret.x < 0 || beyond || top >= bottom) return;
     const Coord x = shown.x + std::min(caret.x, box.width);
-    shownCaret = Region{x, std::max(top, box.top), x, bottom};
+    caretShown = Region{x, std::max(top, box.top), x, bottom};
     invertCaret();
 }
 
 void Editor::eraseCursor() {
     invertCaret();
-    shownCaret.reset();
+    caretShown.reset();
 }
 
 void Editor::invertCaret() {
-    if (!shownCaret) return;
-    const Region caret = shownCaret->moved(surface.pageOffset.x, surface.pageOffset.y);
+    if (!caretShown) return;
+    const Region caret = caretShown->moved(surface.pageOffset.x, surface.pageOffset.y);
     platform::Rect logical = surface.toLogical(caret.left, caret.top, caret.right, caret.bottom);
     logical.right += surface.convertPixelstoLogical(1) + caretExtraWidth;
     surface.canvas().invertRectangle(logical);
 }
 
 void Editor::handleTimer() {
-    if (shownCaret) {
+    if (caretShown) {
         eraseCursor();
     } else if (!selectionP()) {
         drawCursor();
@@ -149,7 +142,7 @@ void Editor::handleTimer() {
 }
 
 void Editor::updateWindowData(const SimpleWindow* displaySurface) {
-    const bool caretWasShown = shownCaret.has_value();
+    const bool caretWasShown = caretShown.has_value();
     eraseCursor();
     surface.zoom = displaySurface ? displaySurface->zoom : 1;
     surface.origin = displaySurface ? displaySurface->origin : decltype(surface.origin){};

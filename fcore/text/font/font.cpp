@@ -29,9 +29,9 @@ constexpr uint8_t none = 2;
 constexpr FontAttributes defaultAttributes = {
     .size = defaultFontSize, .codes = FontCodes::plain(), .width = normalFontWidth};
 
-GetFontStyleProc getFontStyleProc;
-VerifyFontNameProc verifyFontNameProc;
-FontStyleCopyProc fontStyleCopyProc;
+GetFontStyleProc _GetFontStyleProc;
+VerifyFontNameProc _VerifyFontNameProc;
+FontStyleCopyProc _FontStyleCopyProc;
 
 template <class T>
 T ownOr(T own, T inherited) {
@@ -40,7 +40,7 @@ T ownOr(T own, T inherited) {
 
 Ref<FontStyle> copyStyle(const Ref<FontStyle>& style) {
     if (!style) return nullptr;
-    if (fontStyleCopyProc) return fontStyleCopyProc(*style);
+    if (_FontStyleCopyProc) return _FontStyleCopyProc(*style);
     DLLErrorMessage(libraryText::programmingError);
     return nullptr;
 }
@@ -246,8 +246,8 @@ uint8_t Font::styleNumber() const {
 }
 
 void Font::setStyleNumber(uint8_t number) {
-    if (number != 0 && !getFontStyleProc) DLLErrorMessage(libraryText::programmingError);
-    style = getFontStyleProc ? getFontStyleProc(number) : nullptr;
+    if (number != 0 && !_GetFontStyleProc) DLLErrorMessage(libraryText::programmingError);
+    style = _GetFontStyleProc ? _GetFontStyleProc(number) : nullptr;
     stored.unknownStyleNumber = style ? 0 : number;
 }
 
@@ -317,18 +317,18 @@ Owned<Font> Font::readCreate(File& file) {
 }
 
 void setFontProcs(GetFontStyleProc getStyle, VerifyFontNameProc verifyName) {
-    getFontStyleProc = std::move(getStyle);
-    verifyFontNameProc = std::move(verifyName);
+    _GetFontStyleProc = std::move(getStyle);
+    _VerifyFontNameProc = std::move(verifyName);
 }
 
 void setFontStyleCopyProc(FontStyleCopyProc copyStyle) {
-    fontStyleCopyProc = std::move(copyStyle);
+    _FontStyleCopyProc = std::move(copyStyle);
 }
 
 bool verifyFontName(std::optional<std::string>& face) {
-    if (!verifyFontNameProc) return false;
+    if (!_VerifyFontNameProc) return false;
     if (face) {
-        if (auto replacement = verifyFontNameProc(*face)) face = std::move(replacement);
+        if (auto replacement = _VerifyFontNameProc(*face)) face = std::move(replacement);
     }
     return true;
 }

@@ -9,7 +9,9 @@
 namespace vireo {
 namespace {
 
-std::map<MasterFont, WindowsFont> masterFonts;
+constexpr std::string_view _DefaultFontName = "Arial";
+
+std::map<MasterFont, WindowsFont> _MasterFonts;
 unsigned generation = 0;
 
 int weightOf(FontWeight weight) {
@@ -22,7 +24,7 @@ int weightOf(FontWeight weight) {
 
 /// Measures the font's face, or the first of the fall-back faces that is installed, which the font then names.
 const platform::FaceMetrics* measureWithFallBack(platform::FontSpec& font) {
-    const std::string faces[] = {font.face, std::string(defaultFontName), std::string(systemFontName)};
+    const std::string faces[] = {font.face, std::string(_DefaultFontName), std::string(systemFontName)};
     for (const std::string& face : faces) {
         if (const platform::FaceMetrics* metrics = platform::measureFace(face, font.weight, font.italic)) {
             font.face = face;
@@ -54,7 +56,7 @@ WindowsFont measure(const MasterFont& request) {
     const int points = request.size != 0 ? request.size : defaultFontSize;
     const uint8_t width = request.width != 0 ? request.width : normalFontWidth;
     const platform::FontSpec font = {
-        .face = request.face.value_or(std::string(defaultFontName)),
+        .face = request.face.value_or(std::string(_DefaultFontName)),
         .height = static_cast<double>(points_to_internal(request.system, points * 10)),
         .weight = weightOf(request.weight),
         .italic = request.italic == FontItalic::italic,
@@ -75,16 +77,21 @@ WindowsFont measure(const MasterFont& request) {
     return entry;
 }
 
+const WindowsFont* findWindowFont(const MasterFont& request) {
+    const auto found = _MasterFonts.find(request);
+    return found != _MasterFonts.end() ? &found->second : nullptr;
+}
+
 }  // namespace
 
 const WindowsFont& createWindowFont(const MasterFont& request) {
-    if (const auto found = masterFonts.find(request); found != masterFonts.end()) return found->second;
+    if (const WindowsFont* known = findWindowFont(request)) return *known;
     releaseWithLastClient(destroyMasterFonts);
-    return masterFonts.emplace(request, measure(request)).first->second;
+    return _MasterFonts.emplace(request, measure(request)).first->second;
 }
 
 void destroyMasterFonts() {
-    masterFonts.clear();
+    _MasterFonts.clear();
     ++generation;
     unloadFonts();
 }

@@ -51,7 +51,6 @@ struct MasterFont {
     auto operator<=>(const MasterFont&) const = default;
 };
 
-constexpr std::string_view defaultFontName = "Arial";
 constexpr std::string_view systemFontName = "SYSTEM";
 
 /// The entry for a request, made on first use. It lasts until `destroyMasterFonts`.

@@ -1,15 +1,9 @@
 #pragma once
 
-// The parts of a dialog in which a font is picked.
+// Dialogs in which a font is picked, and their parts.
 
-#include "platform/gui/geometry.h"
-
-namespace platform {
-class Canvas;
-class Control;
-class Dialog;
-struct FontSpec;
-}  // namespace platform
+#include "platform/gui/dialog.h"
+#include "platform/gui/font.h"
 
 namespace vireo {
 
@@ -24,5 +18,18 @@ void initializeWidthSizeFont(platform::Dialog& dialog);
 
 /// Draws a sample of a font, whose height is in thousandths of an inch, in the middle of an area of pixels.
 void paintFontWindowInternal(platform::Canvas& canvas, platform::Rect area, const platform::FontSpec& font);
+
+/// Lists the faces and sizes, and shows a sample of what is marked in them.
+class FontDialog : public platform::Dialog {
+public:
+    static FontDialog forSelectedText() { return {"EDITFONT", "Edit Font for Selected Text"}; }
+    static FontDialog forTextStyles() { return {"DEFINESTYLE", "Define Text Styles"}; }
+
+    /// Its height is in thousandths of an inch.
+    platform::FontSpec markedFont() const;
+
+private:
+    FontDialog(std::string_view name, std::string_view title);
+};
 
 }  // namespace vireo

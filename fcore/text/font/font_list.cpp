@@ -11,24 +11,24 @@ namespace {
 /// The property panel's picture for a scalable face.
 constexpr uint32_t scalableFacePicture = 118;
 
-std::vector<std::string> faces;
+std::vector<std::string> _FontNames;
 
 }  // namespace
 
 void loadFonts() {
-    if (!faces.empty()) return;
-    faces = platform::installedFaces();
-    std::ranges::sort(faces);
-    faces.erase(std::unique(faces.begin(), faces.end()), faces.end());
+    if (!_FontNames.empty()) return;
+    _FontNames = platform::installedFaces();
+    std::ranges::sort(_FontNames);
+    _FontNames.erase(std::unique(_FontNames.begin(), _FontNames.end()), _FontNames.end());
 }
 
 void unloadFonts() {
-    faces.clear();
+    _FontNames.clear();
 }
 
 std::span<const std::string> fontNames() {
     loadFonts();
-    return faces;
+    return _FontNames;
 }
 
 int getNumberFonts() {
@@ -36,7 +36,7 @@ int getNumberFonts() {
 }
 
 const std::string* getNthFontName(int index) {
-    return index >= 0 && index < getNumberFonts() ? &faces[index] : nullptr;
+    return index >= 0 && index < getNumberFonts() ? &_FontNames[index] : nullptr;
 }
 
 int fontNameIndex(std::string_view face) {

@@ -24,6 +24,13 @@ struct LineMetrics {
     Coord descent = 0;
 };
 
+/// What a line that follows another one starts with.
+struct NewLineInfo {
+    Coord lineHeight = 0;
+    Coord descent = 0;
+    const Font* lastFont = nullptr;
+};
+
 /// The extra advance of full justification: so much for every character, and one unit more for the first few.
 struct LineFill {
     Coord perCharacter = 0;
@@ -124,6 +131,7 @@ public:
     Coord getLineHeight(const SimpleWindow& window) const { return drawSize(window).lineHeight; }
     /// The size of the largest font, without leading.
     Coord getRealLineHeight(const SimpleWindow& window) const;
+    NewLineInfo getNewLineInfo(const SimpleWindow& window) const;
     /// How far centring or right justification moves the line.
     Coord justifyOffset(const SimpleWindow& window, Coord lineWidth, Justification justification) const;
     LineFill getFilledInformation(const SimpleWindow& window, Coord lineWidth, Justification justification) const;
@@ -157,7 +165,7 @@ public:
     /// Has a range of the line repainted. The box is in page coordinates, as for all invalidation.
     void drawInvalidate(SimpleWindow& window, const LineBox& box, int from, int to) const;
     /// Has the old and the new place repainted unless the line was drawn just there; true when it did.
-    bool verifyInvalidate(SimpleWindow& window, const LineBox& box) const;
+    bool invalidateMaybe(SimpleWindow& window, const LineBox& box) const;
 
     void newwrite(File& file, uddword flags) const override;
     bool readAttrib(File& file, Tag tag) override;

@@ -12,9 +12,9 @@
 namespace vireo {
 namespace {
 
-int32_t greekTextSize = 0;
+int32_t _GreekTextSize = 0;
 
-constexpr platform::Brush greekBrush = {
+constexpr platform::Brush _BRUSHGREEKbrush = {
     platform::BrushStyle::pattern, platform::color::darkGray, {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55}};
 
 /// How far above and below a line its clipping reaches: far enough never to cut a character.
@@ -110,21 +110,17 @@ private:
 };
 
 bool greekedP(const SimpleWindow& window, Coord lineHeight) {
-    return window.scaleCoord(lineHeight) < window.points_to_internal(greekTextSize * 10);
-}
-
-void invalidate(SimpleWindow& window, const Region& region) {
-    window.invalidate(region.left, region.top, region.right, region.bottom);
+    return window.scaleCoord(lineHeight) < window.points_to_internal(_GreekTextSize * 10);
 }
 
 }  // namespace
 
 void setGreekTextSizePoints(int32_t points) {
-    greekTextSize = points;
+    _GreekTextSize = points;
 }
 
 int32_t getGreekTextSizePoints() {
-    return greekTextSize;
+    return _GreekTextSize;
 }
 
 FontString::Placement FontString::placementIn(const SimpleWindow& window, const LineBox& box) const {
@@ -146,7 +142,7 @@ void FontString::drawString(SimpleWindow& window, const LineBox& box) const {
     if (greekedP(window, lineHeight)) {
         const Region bar = findRegion(window, box, 0, lineEnd);
         canvas.fillRectangle(window.toLogical(bar.left, bar.top, bar.right, bar.top + baselineOf(lineHeight, false)),
-                             greekBrush);
+                             _BRUSHGREEKbrush);
         return;
     }
     if (box.xScroll > 0) {
@@ -171,19 +167,19 @@ void FontString::drawSelectedChars(SimpleWindow& window, const LineBox& box, int
 }
 
 void FontString::forceInvalidate(SimpleWindow& window) const {
-    if (lastDrawn) invalidate(window, lastDrawn->ink);
+    if (lastDrawn) window.invalidate(lastDrawn->ink);
     lastDrawn.reset();
 }
 
 void FontString::drawInvalidate(SimpleWindow& window, const LineBox& box, int from, int to) const {
     const Region range = findRegion(window, box, from, to);
-    if (range.width() > 0) invalidate(window, range.widened(box.x - placementIn(window, box).ink.left));
+    if (range.width() > 0) window.invalidate(range.widened(box.x - placementIn(window, box).ink.left));
 }
 
-bool FontString::verifyInvalidate(SimpleWindow& window, const LineBox& box) const {
+bool FontString::invalidateMaybe(SimpleWindow& window, const LineBox& box) const {
     if (lastDrawn && lastDrawn->box == box) return false;
     forceInvalidate(window);
-    invalidate(window, placementIn(window, box).ink);
+    window.invalidate(placementIn(window, box).ink);
     return true;
 }
 

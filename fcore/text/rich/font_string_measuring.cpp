@@ -67,6 +67,11 @@ Coord FontString::getRealLineHeight(const SimpleWindow& window) const {
     return points_to_internal(window.coordinateSystem, points * tenthsPerPoint);
 }
 
+NewLineInfo FontString::getNewLineInfo(const SimpleWindow& window) const {
+    const LineMetrics& size = drawSize(window);
+    return {size.lineHeight, size.descent, getLastFont()};
+}
+
 Coord FontString::justifyOffset(const SimpleWindow& window, Coord lineWidth, Justification justification) const {
     if (justification != Justification::centered && justification != Justification::right) return 0;
     const Coord room = std::max(0, lineWidth - drawSize(window).width);

@@ -149,7 +149,10 @@ void MultiParagraph::drawUnderLines(const TextBox& box, bool realHeight) const {
         drop = realHeight ? line.text.getRealLineHeight(window) : advance;
         return room = rule();
     });
-    while (room && advance > 0) room = rule();
+    // A damaged form may ask for millions of rules, nearly all of them out of sight.
+    const platform::Canvas& canvas = window.canvas();
+    const auto inSightP = [&] { return canvas.toDevice(window.toLogical(box.x, y)).y <= canvas.size().height; };
+    while (room && advance > 0 && inSightP()) room = rule();
 }
 
 void MultiParagraph::drawRotatedString(SimpleWindow& window, Coord x, Coord y, int rotation) const {
@@ -178,7 +181,7 @@ void MultiParagraph::drawInvalidate(const TextBox& box, Cursorpos from, Cursorpo
 void MultiParagraph::verifyInvalidate(const TextBox& box) const {
     placeLines(box, [&](const PlacedLine& line) {
         if (shownP(box, line)) {
-            line.text.verifyInvalidate(box.window, line.box);
+            line.text.invalidateMaybe(box.window, line.box);
         } else {
             line.text.forceInvalidate(box.window);
         }

@@ -29,7 +29,7 @@ public:
     bool matches() {
         if (pattern.empty()) return false;
         while (at.code < pattern.size()) {
-            if (!matchCode() && !abandonGroup()) return false;
+            if (!matchCode() && (groups.empty() || !handleOptionalMatch(false))) return false;
         }
         if (!groups.empty()) return mismatchedBrackets();
         return at.character == characters.size();
@@ -53,11 +53,7 @@ private:
             groups.push_back(at);
             return true;
         }
-        if (next == code::groupEnd) {
-            if (groups.empty()) return mismatchedBrackets();
-            groups.pop_back();
-            return true;
-        }
+        if (next == code::groupEnd) return groups.empty() ? mismatchedBrackets() : handleOptionalMatch(true);
         return at.character < characters.size() && handleTemplateSingleChar(next, characters[at.character++]);
     }
 
@@ -73,11 +69,14 @@ private:
         }
     }
 
-    /// Goes back to where the innermost open group began, and on behind its closing bracket.
-    bool abandonGroup() {
-        if (groups.empty()) return false;
-        at = groups.back();
+    /// Closes the innermost open group. One that did not match gives its characters back and is passed over.
+    bool handleOptionalMatch(bool matched) {
+        if (!matched) at = groups.back();
         groups.pop_back();
+        return matched || skipGroup();
+    }
+
+    bool skipGroup() {
         for (int depth = 1; at.code < pattern.size();) {
             const char next = pattern[at.code++];
             if (next == code::literal) ++at.code;

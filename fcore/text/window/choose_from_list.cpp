@@ -19,37 +19,29 @@ using namespace platform::layout;
 constexpr int idList = 100;
 constexpr int idNew = 636;
 
-std::vector<std::string> stringsToChoose;
+std::vector<std::string> _StringsToChoose;
 
 /// Columns that are made with blanks line up only in a font of fixed pitch.
 bool hasColumns(const std::string& line) {
     return line.find("  ") != std::string::npos;
 }
 
-int listWidth() {
-    constexpr size_t narrowest = 40, widest = 90, margin = 4;
-    size_t longest = 0;
-    for (const std::string& line : stringsToChoose) longest = std::max(longest, line.size());
+/// Wide enough for the lines, and for the title, which may be a whole question, beside the title bar's buttons.
+int listWidth(std::string_view title) {
+    constexpr size_t narrowest = 40, widest = 90, margin = 4, titleButtons = 6;
+    size_t longest = title.size() + titleButtons;
+    for (const std::string& line : _StringsToChoose) longest = std::max(longest, line.size());
     return static_cast<int>(std::clamp(longest + margin, narrowest, widest));
 }
 
-}  // namespace
-
-void initializeChooseFromList() {
-    stringsToChoose.clear();
-}
-void addChooseFromList(std::string_view text) {
-    stringsToChoose.emplace_back(text);
-}
-
-int chooseFromList(bool newButton, uint32_t helpNumber, std::string_view title, Window* owner, const Path& helpFile) {
-    const bool tabular = std::any_of(stringsToChoose.begin(), stringsToChoose.end(), hasColumns);
+int CHOOSEFROMLISTDLGPROC(bool newButton, uint32_t helpNumber, std::string_view title, const Path& helpFile) {
+    const bool tabular = std::any_of(_StringsToChoose.begin(), _StringsToChoose.end(), hasColumns);
     Dialog dialog("CHOOSEFROMLIST", title.empty() ? "Choose" : title,
-                  column({label("&Select a value:"), listBox(idList).width(listWidth()).lines(10).stretch(),
+                  column({label("&Select a value:"), listBox(idList).width(listWidth(title)).lines(10).stretch(),
                           buttons({button(idNew, "&New").hidden(!newButton), space(), okButton(), cancelButton()})}));
     Control& list = dialog[idList];
     if (tabular) list.setFont({.face = "Courier New"});
-    list.setItems(std::exchange(stringsToChoose, {}));
+    list.setItems(std::exchange(_StringsToChoose, {}));
     list.select(0);
 
     bool wantsNew = false;
@@ -59,9 +51,23 @@ int chooseFromList(bool newButton, uint32_t helpNumber, std::string_view title, 
     });
     dialog.on(idList, Notification::doubleClicked, [&] { dialog.end(Dialog::accepted); });
     dialog.help = [&] { showItemHelp(helpNumber, helpFile.empty() ? memoryHelpFile() : helpFile); };
-    setMemoryMainWindow(owner);
     if (!runDLLDialogBox(dialog)) return chooseCancelled;
     return wantsNew ? chooseNew : list.selection();
+}
+
+}  // namespace
+
+void initializeChooseFromList() {
+    _StringsToChoose.clear();
+}
+
+void addChooseFromList(std::string_view text) {
+    _StringsToChoose.emplace_back(text);
+}
+
+int chooseFromList(bool newButton, uint32_t helpNumber, std::string_view title, Window* owner, const Path& helpFile) {
+    setMemoryMainWindow(owner);
+    return CHOOSEFROMLISTDLGPROC(newButton, helpNumber, title, helpFile);
 }
 
 Value* chooseValueFromMenu(const Values& values, std::string_view title, Window* owner, const Path& helpFile) {

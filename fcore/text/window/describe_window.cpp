@@ -6,11 +6,11 @@
 namespace vireo {
 namespace {
 
-Owned<MessageWindow> describeWindow;
+Owned<MessageWindow> _DescribeWindow;
 
 MessageWindow& description() {
-    if (!describeWindow) describeWindow = makeOwned<MessageWindow>(messageMenu(), memoryMainWindow());
-    return *describeWindow;
+    if (!_DescribeWindow) _DescribeWindow = makeOwned<MessageWindow>(messageMenu(), memoryMainWindow());
+    return *_DescribeWindow;
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ void addDescribeLine(std::string_view text) {
     description().addLine(text);
 }
 void destroyDescribeWindow() {
-    describeWindow.reset();
+    _DescribeWindow.reset();
 }
 
 }  // namespace vireo

@@ -7,13 +7,13 @@
 #include "fcore/object/settings/international.h"
 #include "fcore/object/strings/text.h"
 #include "fcore/object/values/number_text.h"
+#include "fcore/text/editor/edit_commands.h"
 #include "fcore/text/window/mdi_container.h"
 #include "platform/gui/dialog.h"
 
 namespace vireo {
 namespace {
 
-constexpr int clearCommand = 1104;
 constexpr double scrollableExtents = 1.25;
 constexpr std::string_view autoText = "Auto";
 constexpr int shownDigits = 6;
@@ -66,7 +66,7 @@ void DisplayState::setStateScrollPos(platform::Orientation bar, platform::Window
 
 void DisplayState::handleKeyMessage(const KeyMessage& message) {
     if (!activeEditor && message.kind == KeyMessage::Kind::down && message.key.key == platform::Key::del) {
-        handleWMCommand({clearCommand});
+        handleWMCommand({editCommand::clear});
     } else if (surface.window) {
         message.sendTo(*surface.window);
     }

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "fcore/object/core/scoped.h"
 #include "fcore/object/settings/messages.h"
 #include "fcore/object/strings/text.h"
 #include "fcore/object/values/date_time_text.h"
@@ -150,7 +151,8 @@ private:
     }
 
     void drawPreview(const DrawItemEvent& item) {
-        if (std::exchange(drawing, true)) return;
+        if (drawing) return;
+        const Scoped busy(drawing, true);
         Canvas& canvas = item.canvas;
         canvas.fillRectangle(item.bounds, Brush::solid(color::white));
         bool drawn = false;
@@ -161,7 +163,6 @@ private:
         canvas.setPen({PenStyle::solid, 1, color::border});
         canvas.setBrush(drawn ? Brush::none() : Brush::solid(color::white));
         canvas.drawRectangle(item.bounds);
-        drawing = false;
     }
 
     bool refuse(std::string_view message) {
@@ -218,15 +219,14 @@ private:
 
 std::optional<Path> queryFileName(Window* parent, const Path& name, FileDirection direction, std::string_view fileTypes,
                                   std::string_view title, uint16_t dialogOptions, PreviewCallback* previewCallback) {
-    if (std::exchange(dialogIsOpen, true)) return std::nullopt;
+    if (dialogIsOpen) return std::nullopt;
+    const Scoped open(dialogIsOpen, true);
     if (title.empty())
         title = loadMRCString(direction == FileDirection::read ? libraryText::openFileTitle : libraryText::saveAsTitle);
     PreviewCallback nobody;
-    std::optional<Path> chosen = FileQuery(makeRequest(name, direction, fileTypes), title, dialogOptions,
-                                           previewCallback ? *previewCallback : nobody)
-                                     .run(parent);
-    dialogIsOpen = false;
-    return chosen;
+    return FileQuery(makeRequest(name, direction, fileTypes), title, dialogOptions,
+                     previewCallback ? *previewCallback : nobody)
+        .run(parent);
 }
 
 }  // namespace vireo

@@ -14,8 +14,8 @@ using namespace platform;
 
 constexpr size_t mostPropertyItems = 127;
 
-Menu propertyMenu;
-std::vector<uint16_t> propertyValues;
+Menu _PropertyMenu;
+std::vector<uint16_t> _PropertyIds;
 
 template <class Predicate>
 std::optional<MenuPosition> findItem(Menu& menu, const Predicate& wanted) {
@@ -67,14 +67,14 @@ Menu* findParentMenu(Window* window) {
 }
 
 void initializePropertyMenu() {
-    propertyMenu = {};
-    propertyValues.clear();
+    _PropertyMenu = {};
+    _PropertyIds.clear();
 }
 
 void addtoPropertyMenu(std::string_view text, uint16_t value) {
-    if (propertyValues.size() == mostPropertyItems) return;
-    propertyMenu.items.push_back({std::string(text), firstPropertyCommand + static_cast<int>(propertyValues.size())});
-    propertyValues.push_back(value);
+    if (_PropertyIds.size() == mostPropertyItems) return;
+    _PropertyMenu.items.push_back({std::string(text), firstPropertyCommand + static_cast<int>(_PropertyIds.size())});
+    _PropertyIds.push_back(value);
 }
 
 void addBreakToPropertyMenu() {
@@ -86,12 +86,12 @@ void popupPropertyMenu(Window& window, Point onScreen) {
     if (onScreen.x < outside.left || onScreen.x > outside.right) onScreen.x = outside.centre().x;
     if (onScreen.y < outside.top || onScreen.y > outside.bottom) onScreen.y = outside.centre().y;
     const WindowWatch watch(window);
-    const std::optional<int> command = trackPopupMenu(window, std::exchange(propertyMenu, {}), onScreen);
+    const std::optional<int> command = trackPopupMenu(window, std::exchange(_PropertyMenu, {}), onScreen);
     if (command && watch) window.postCommand(*command);
 }
 
 uint16_t getPropertyMenuChoice(int index) {
-    return index >= 0 && index < std::ssize(propertyValues) ? propertyValues[index] : 0;
+    return index >= 0 && index < std::ssize(_PropertyIds) ? _PropertyIds[index] : 0;
 }
 
 }  // namespace vireo

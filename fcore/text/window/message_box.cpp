@@ -25,7 +25,7 @@ constexpr uint16_t buttonsMask = 0x0F;
 constexpr uint16_t iconMask = 0xF0;
 constexpr uint16_t defaultButtonMask = 0x300;
 
-bool beepOnError = true;
+bool _BeepOnError = true;
 
 /// Empty for flags that name no set of buttons.
 std::vector<MessageButton> buttonsFor(uint16_t flags) {
@@ -185,14 +185,14 @@ Answer askQuestion(Window* parent, bool useCancel, HelpId helpIndex, const Path&
 }
 
 void SetBeepOnError(bool on) {
-    beepOnError = on;
+    _BeepOnError = on;
 }
 bool GetBeepOnError() {
-    return beepOnError;
+    return _BeepOnError;
 }
 
 void beep() {
-    if (beepOnError) systemBeep();
+    if (_BeepOnError) systemBeep();
 }
 
 }  // namespace vireo

@@ -14,7 +14,7 @@ namespace {
 
 using namespace platform;
 
-WindowWatch mainWindow;
+WindowWatch _MemoryMainWnd;
 
 bool takesFrame(ControlKind kind) {
     return kind != ControlKind::label && kind != ControlKind::picture && kind != ControlKind::pushButton &&
@@ -31,11 +31,11 @@ void DLLSetMemoryMainWnd(Window* window) {
 }
 
 void setMemoryMainWindow(Window* window) {
-    mainWindow = window ? WindowWatch(*window) : WindowWatch();
+    _MemoryMainWnd = window ? WindowWatch(*window) : WindowWatch();
 }
 
 Window* memoryMainWindow() {
-    return mainWindow.get();
+    return _MemoryMainWnd.get();
 }
 
 bool runDialogBox(Dialog& dialog, Window* owner) {

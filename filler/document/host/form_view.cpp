@@ -40,7 +40,7 @@ Point FormView::GETFORMOFFSET() const {
 void FormView::INVALIDATE(const Region& region) {
     const Point offset = GETFORMOFFSET();
     surface.pageOffset = offset;
-    surface.invalidate(region.left, region.top, region.right, region.bottom);
+    surface.invalidate(region);
 }
 
 std::vector<GRAPHIC*> FormView::selectedGraphics() const {

@@ -31,8 +31,16 @@ bool HANDLEPOSTEDITCALLBACK(Object* object, bool cancelled, bool isNew) {
     return graphic && graphic->HANDLEPOSTEDIT(cancelled, isNew);
 }
 
-void SETUPFONTMENUCALLBACK(const Font& font, bool) {
+void SETUPFONTMENUCALLBACK(const Font& font, bool /*moved*/) {
     SETUPFONTMENU(&font);
+}
+
+void SETUPINFOBOXCALLBACK(bool show) {
+    SETUPINFOBOX(show);
+}
+
+void SETUPJUSTIFICATIONMENUCALLBACK(Justification justification) {
+    SETJUSTIFICATIONMENU(justification);
 }
 
 void GETCALLERREGIONCALLBACK(Object* object, Region& region) {
@@ -73,8 +81,8 @@ EditorCallbacks editorCallbacks() {
     callbacks.finishEdit = FINISHEDITCALLBACK;
     callbacks.handlePostEdit = HANDLEPOSTEDITCALLBACK;
     callbacks.setupFontMenu = SETUPFONTMENUCALLBACK;
-    callbacks.setupInfoBox = SETUPINFOBOX;
-    callbacks.setupJustificationMenu = SETJUSTIFICATIONMENU;
+    callbacks.setupInfoBox = SETUPINFOBOXCALLBACK;
+    callbacks.setupJustificationMenu = SETUPJUSTIFICATIONMENUCALLBACK;
     callbacks.getCallerRegion = GETCALLERREGIONCALLBACK;
     callbacks.insidePForEdit = INSIDEPFOREDITCALLBACK;
     callbacks.setCallerTextColor = SETCALLERTEXTCOLORCALLBACK;

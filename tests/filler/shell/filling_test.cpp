@@ -41,6 +41,14 @@ TEST_F(Filling, ValuesAreThereAgainAfterSavingAndReopening) {
     EXPECT_EQ(app.titles(), std::vector<std::string>{"Saved.VFM"});
 }
 
+TEST_F(Filling, CtrlShiftTabTypesATab) {
+    app.newForm(Template("Memo").field("Note"));
+    app.type("a");
+    app.press("Ctrl+Shift+Tab");
+    app.type("b\t");
+    EXPECT_EQ(app.value("Note"), "a\tb");
+}
+
 TEST_F(Filling, RefusedEntryKeepsTheEditOpenWhateverTheUserTriesNext) {
     app.newForm(order().page().field("Overleaf"));
     app.type("7");

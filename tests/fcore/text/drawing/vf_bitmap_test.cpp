@@ -57,6 +57,18 @@ TEST(VFBitmap, ACapturedPictureReadsBackDespiteItsBlankFileHeader) {
     EXPECT_EQ(readBack(recordOf(*picture))->getBitmap().pixel({0, 0}), color::green);
 }
 
+TEST(VFBitmap, TheOldLayoutSaysWhetherNameAndPictureFollow) {
+    const std::string pixels = bmpFile.substr(0, 14) + test::fromHex("30 00") + bmpFile.substr(14, 48) +
+                               test::fromHex("04 00 00 00 40 00 00 00");
+    File file(test::fromHex("01 01 00 61 00  00 01") + pixels);
+    const auto named = makeRef<VFBitmap>(), captured = makeRef<VFBitmap>();
+    named->read(file);
+    captured->read(file);
+    ASSERT_FALSE(file.failed());
+    EXPECT_EQ(named->fileName, "a");
+    EXPECT_EQ(captured->getBitmap().pixel({1, 0}), color::blue);
+}
+
 TEST(VFBitmap, DamageIsRefused) {
     const auto picture = makeRef<VFBitmap>();
     for (size_t length = 0; length < bmpFile.size(); ++length) EXPECT_FALSE(load(*picture, bmpFile.substr(0, length)));

@@ -200,6 +200,10 @@ TEST_F(Editing, AFullBoxRefusesMoreButAnOverfullTextCanBeShortened) {
     editor().paste();
     EXPECT_EQ(lines(), "aaaa |bbbbb");
     EXPECT_EQ(ui.takeBeeps(), 1);
+    ui.press("Shift+Left", 2);
+    editor().paste();
+    EXPECT_EQ(lines(), "aaaa |bbbbb") << "a refused paste keeps what it would have replaced";
+    EXPECT_EQ(ui.takeBeeps(), 1);
 
     edit("ab\nc\nd\ne");
     ui.press("End");
@@ -218,6 +222,10 @@ TEST_F(Editing, AnInsertionBeyondTheLongestStringIsRefused) {
     ui.type("ab");
     EXPECT_THAT(messages.take(), testing::AllOf(testing::SizeIs(2), testing::Each("String too large for processing")));
     EXPECT_TRUE(editor().getText().getEntireString().starts_with("axx"));
+
+    setMessageHook([&](std::string_view, std::string_view) { view.finishedit(true); });
+    ui.type("c");
+    EXPECT_EQ(theEditor(), nullptr) << "the edit may end while the message is shown";
 }
 
 TEST_F(Editing, PasteKeepsFontsUntilAnotherProgramCopies) {
@@ -226,6 +234,10 @@ TEST_F(Editing, PasteKeepsFontsUntilAnotherProgramCopies) {
     editor().copy();
     edit("old").paste();
     EXPECT_EQ(looks(editor().getText()), "bb");
+
+    placeOnClipboard("from another run");
+    edit("old").paste();
+    EXPECT_EQ(text(), "from another run");
 
     platform::clearClipboard();
     edit("old").paste();
@@ -336,6 +348,17 @@ TEST_F(Editing, TheCaretBlinksAndTheDisplayFollowsIt) {
     edit("");
     EXPECT_GT(view.surface.origin.y, 0);
     EXPECT_TRUE(caretShown());
+}
+
+TEST_F(Editing, TheFrameLeavesNoTraceAtAHighZoom) {
+    view.surface.zoom = 4;
+    setup.options.frame = true;
+    setup.box = {.left = 250, .top = 250, .width = 300, .height = 200};
+    setup.callbacks.getCallerRegion = [](Object*, Region& region) { region = region.widened(200); };
+    edit("");
+    EXPECT_TRUE(windowIsUpToDateP());
+    view.finishedit(false);
+    EXPECT_TRUE(windowIsUpToDateP());
 }
 
 class RandomEditing : public Editing {

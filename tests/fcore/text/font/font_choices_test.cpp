@@ -57,12 +57,13 @@ TEST(FontList, TheUserPicksAnInstalledFace) {
 }
 
 TEST(FontControls, ListFacesAndSizesAndShowASample) {
-    using namespace platform::layout;
     test::Ui ui;
-    platform::Dialog dialog("FONT", "Font", row({listBox(fontNameControl), listBox(fontSizeControl)}));
-    initializeWidthSizeFont(dialog);
-    EXPECT_EQ(dialog[fontNameControl].findItem("Arial"), fontNameIndex("Arial"));
-    EXPECT_EQ(dialog[fontSizeControl].itemText(getFontSizeIndex(18)), "18");
+    FontDialog dialog = FontDialog::forSelectedText();
+    dialog.show();
+    ui.choose(dialog[fontNameControl], "Courier New");
+    ui.choose(dialog[fontSizeControl], "18");
+    EXPECT_EQ(dialog.markedFont().face, "Courier New");
+    EXPECT_EQ(dialog.markedFont().height, 250);
 
     platform::ImageCanvas canvas({300, 100});
     paintFontWindowInternal(canvas, {0, 0, 300, 100}, {.height = 200});
