@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QSplitter>
 #include <QStandardPaths>
 
@@ -66,6 +67,14 @@ QList<QUrl> usualPlaces(const QString& startFolder) {
     return places;
 }
 
+/// Qt marks each file or folder that a name passes through while it is typed, does not always take the mark off again
+/// when keys come fast, and then acts on the marked entry instead of the name.
+void preferTypedName(QLineEdit& name, QListView& files) {
+    QObject::connect(&name, &QLineEdit::textChanged, &files, [&] {
+        if (name.hasFocus() || name.isModified()) files.clearSelection();
+    });
+}
+
 std::unique_ptr<Window::Native> makeChooser(const FileRequest& request) {
     ensureApplication();
     auto* chooser = new FileChooser;
@@ -93,7 +102,12 @@ std::unique_ptr<Window::Native> makeChooser(const FileRequest& request) {
         if (dialog && dialog->selectionChanged) dialog->selectionChanged(pathOf(chooser->directory().filePath(name)));
     };
     QObject::connect(chooser, &QFileDialog::currentChanged, chooser, mark);
-    if (auto* name = chooser->findChild<QLineEdit*>()) QObject::connect(name, &QLineEdit::textChanged, chooser, mark);
+    auto* name = chooser->findChild<QLineEdit*>("fileNameEdit");
+    auto* files = chooser->findChild<QListView*>("listView");
+    if (name && files) {
+        QObject::connect(name, &QLineEdit::textChanged, chooser, mark);
+        preferTypedName(*name, *files);
+    }
     return std::make_unique<NativeDialog>(chooser);
 }
 
