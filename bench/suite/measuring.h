@@ -33,8 +33,9 @@ private:
 /// Prints a row of the table.
 inline void reportRatio(const std::string& measure, Times& measured, Times& against, double limit) {
     const double ours = measured.median(), theirs = against.median();
-    std::printf("| %s | %.3g ms against %.3g ms | %.2f times | %g times |\n", measure.c_str(), ours, theirs,
-                ours / theirs, limit);
+    const int places = theirs < 10 ? 2 : 0;
+    std::printf("| %s | %.*f ms against %.*f ms | %.2f times | %g times |\n", measure.c_str(), places, ours, places,
+                theirs, ours / theirs, limit);
 }
 
 }  // namespace bench

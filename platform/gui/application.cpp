@@ -9,10 +9,12 @@
 #include <QTimer>
 #include <utility>
 
+#include <malloc.h>
+
 #include "platform/gui/qt/convert.h"
-#include "platform/gui/qt/session.h"
 #include "platform/gui/qt/input.h"
 #include "platform/gui/qt/native_window.h"
+#include "platform/gui/qt/session.h"
 
 namespace platform {
 namespace {
@@ -40,6 +42,14 @@ public:
     }
 };
 
+/// Qt takes and frees some large buffers for every page that it prints. Left alone, the heap would give them back to
+/// the system each time, and printing would spend most of its time on getting them again.
+void keepFreedBuffers() {
+    constexpr int largestBuffer = 2 << 20;
+    mallopt(M_MMAP_THRESHOLD, largestBuffer);
+    mallopt(M_TRIM_THRESHOLD, 2 * largestBuffer);
+}
+
 /// The application is never destroyed: the suite's caches hold fonts and images until the process ends.
 void createApplication(std::string_view name, bool offscreen) {
     static std::string programName(name);
@@ -47,8 +57,10 @@ void createApplication(std::string_view name, bool offscreen) {
     static char offscreenName[] = "offscreen";
     static char* arguments[] = {programName.data(), platformOption, offscreenName, nullptr};
     static int count = offscreen ? 3 : 1;
+    keepFreedBuffers();
     new Application(count, arguments);
     QApplication::setApplicationName(toQt(name));
+    QApplication::setDesktopFileName("vireo-forms");
     QApplication::setQuitOnLastWindowClosed(false);
     applyLook();
 }

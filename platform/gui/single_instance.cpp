@@ -4,11 +4,15 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <QThread>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
 
 #include "platform/gui/qt/convert.h"
+#include "platform/system/descriptor.h"
 
 namespace platform {
 namespace {
@@ -26,18 +30,19 @@ QString socketPath(std::string_view name) {
 
 /// The lock decides who is first, even between two starts at the same moment; the socket carries the requests.
 struct SingleInstance::Native {
-    explicit Native(const QString& path) : path(path), lock(path + ".lock") {}
+    explicit Native(const QString& path)
+        : path(path), lock(open(QFile::encodeName(path + ".lock"), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
 
     QString path;
-    QLockFile lock;
+    Descriptor lock;
     QLocalServer server;
     bool first = false;
 };
 
 SingleInstance::SingleInstance(std::string_view name) : native(std::make_unique<Native>(socketPath(name))) {
-    native->lock.setStaleLockTime(0);
-    native->first = native->lock.tryLock() || native->lock.error() != QLockFile::LockFailedError;
-    if (!native->lock.isLocked()) return;
+    const bool locked = flock(native->lock.get(), LOCK_EX | LOCK_NB) == 0;
+    native->first = locked || errno != EWOULDBLOCK;
+    if (!locked) return;
 
     QLocalServer& server = native->server;
     QLocalServer::removeServer(native->path);

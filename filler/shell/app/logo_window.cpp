@@ -10,18 +10,20 @@ namespace vireo {
 namespace {
 
 constexpr int IDT_LOGO = 2;
+constexpr platform::Size logoSize{423, 321};
 constexpr int logoMilliseconds = 1800;
 
 class LogoWindow : public platform::Window {
 public:
     explicit LogoWindow(platform::Window& frame) : Window(&frame, {.kind = platform::WindowKind::splash}) {
         setText("Logo");
-        setInsideSize(logo.size());
+        setInsideSize(logoSize);
         startTimer(IDT_LOGO, logoMilliseconds);
     }
 
     void onPaint(platform::Canvas& canvas, platform::Rect) override {
-        canvas.drawImage(platform::Rect::at({}, logo.size()), logo);
+        if (!logo) logo = initialLogo();
+        canvas.drawImage(platform::Rect::at({}, logoSize), logo);
     }
     void onKeyDown(const platform::KeyEvent&) override { KILLLOGO(); }
     void onMouseDown(const platform::MouseEvent&) override { KILLLOGO(); }
@@ -29,7 +31,7 @@ public:
     void onClose() override { KILLLOGO(); }
 
 private:
-    platform::Image logo = initialLogo();
+    platform::Image logo;
 };
 
 std::unique_ptr<LogoWindow> _ICONWINDOW;
@@ -39,7 +41,6 @@ std::unique_ptr<LogoWindow> _ICONWINDOW;
 void DISPLAYLOGOICON(platform::Window& frame) {
     _ICONWINDOW = std::make_unique<LogoWindow>(frame);
     _ICONWINDOW->show();
-    _ICONWINDOW->update();
 }
 
 void KILLLOGO() {

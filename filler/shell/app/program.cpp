@@ -44,7 +44,8 @@ platform::Path _BITMAPDIRECTORY;
 
 namespace {
 
-constexpr platform::Size iconSize{128, 128};
+/// Each window hands a copy to the desktop, so a large one slows the start. The desktop entry has it in any size.
+constexpr platform::Size iconSize{32, 32};
 
 /// The running filler has a working folder of its own.
 std::string absoluteName(const std::string& name) {
@@ -87,7 +88,8 @@ bool Instance::INITINSTANCE(const CommandLine& commandLine) {
     if (!commandLine.embedded) {
         mainWindow->maximize();
         mainWindow->show();
-        DISPLAYLOGOICON(*mainWindow);
+        // Shown before the event loop runs, it would be painted at once, even when a form is about to replace it.
+        mainWindow->post([this] { DISPLAYLOGOICON(*mainWindow); });
     }
     mainWindow->start(file, !commandLine.embedded);
     return true;

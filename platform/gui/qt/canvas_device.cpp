@@ -1,8 +1,28 @@
 #include "platform/gui/qt/canvas_device.h"
 
+#include <cstdlib>
+#include <utility>
+
+#include <sys/mman.h>
+
 #include "platform/gui/qt/convert.h"
 
 namespace platform {
+namespace {
+
+/// Null when there is no memory for it. An image that fills the screen asks for huge pages: taking its thousand small
+/// ones from the system one by one would be the largest part of the program's start.
+QImage newImage(QSize size) {
+    constexpr size_t hugePage = 2 << 20;
+    const size_t bytes = size.isEmpty() ? 0 : sizeof(QRgb) * size.width() * size.height();
+    if (bytes < hugePage) return {size, QImage::Format_RGB32};
+    void* memory = nullptr;
+    if (posix_memalign(&memory, hugePage, bytes) != 0) return {};
+    madvise(memory, bytes - bytes % hugePage, MADV_HUGEPAGE);
+    return {static_cast<uchar*>(memory), size.width(), size.height(), QImage::Format_RGB32, std::free, memory};
+}
+
+}  // namespace
 
 void PainterDevice::draw(const Stroke& stroke) {
     painter.save();
@@ -11,21 +31,27 @@ void PainterDevice::draw(const Stroke& stroke) {
 }
 
 bool ImageDevice::resize(Size size, double pixelRatio, Color background) {
-    if (size == area && (pixels.isNull() || pixelRatio == pixels.devicePixelRatio())) return false;
-    QImage resized(qCeil(size.width * pixelRatio), qCeil(size.height * pixelRatio), QImage::Format_RGB32);
-    if (!resized.isNull()) {
-        resized.setDevicePixelRatio(pixelRatio);
-        resized.fill(toQColor(background));
-        QPainter(&resized).drawImage(0, 0, pixels);
-    }
-    pixels = std::move(resized);
+    if (size == area && pixelRatio == ratio) return false;
     area = size;
-    return true;
+    ratio = pixelRatio;
+    blank = background;
+    return resized = true;
+}
+
+QImage& ImageDevice::pixels() {
+    if (!std::exchange(resized, false)) return image;
+    const QImage old = std::exchange(image, newImage({qCeil(area.width * ratio), qCeil(area.height * ratio)}));
+    if (!image.isNull()) {
+        image.setDevicePixelRatio(ratio);
+        image.fill(toQColor(blank));
+        QPainter(&image).drawImage(0, 0, old);
+    }
+    return image;
 }
 
 void ImageDevice::draw(const Stroke& stroke) {
-    if (pixels.isNull()) return;
-    QPainter painter(&pixels);
+    if (pixels().isNull()) return;
+    QPainter painter(&image);
     if (limit) painter.setClipRect(*limit);
     stroke(painter);
     if (afterDrawing) afterDrawing();
@@ -36,7 +62,7 @@ ImageCanvas::ImageCanvas(Size size, double pixelRatio) : Canvas(std::make_unique
 }
 
 Image ImageCanvas::image() const {
-    QImage pixels = static_cast<ImageDevice&>(device()).pixels;
+    QImage pixels = static_cast<ImageDevice&>(device()).pixels();
     pixels.setDevicePixelRatio(1);
     return fromQt(std::move(pixels));
 }

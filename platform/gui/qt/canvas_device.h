@@ -51,10 +51,12 @@ public:
 
     Technology technology() const override { return kind; }
     Size size() const override { return area; }
-    double dotsPerPixel() const override { return pixels.devicePixelRatio(); }
+    double dotsPerPixel() const override { return ratio; }
     void draw(const Stroke& stroke) override;
 
-    QImage pixels;
+    /// Made when it is first needed: a window changes its size several times before it is first painted.
+    QImage& pixels();
+
     /// Holds all drawing inside, whatever the canvas's own clip is.
     std::optional<QRect> limit;
     std::function<void()> afterDrawing;
@@ -62,6 +64,10 @@ public:
 private:
     Technology kind;
     Size area;
+    double ratio = 1;
+    Color blank = color::white;
+    QImage image;
+    bool resized = false;
 };
 
 struct Picture::Recording {

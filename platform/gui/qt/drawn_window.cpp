@@ -3,8 +3,10 @@
 
 #include <QApplication>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 #include <utility>
 
 #include "platform/gui/qt/canvas_device.h"
@@ -28,6 +30,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* topWindow, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 
@@ -77,8 +80,17 @@ struct DrawnWindow : Window::Native {
         requestPaint();
     }
 
+    /// The window on the desktop that this one lies in, while it is on its way there. It may yet be given another
+    /// size, or be closed again, so the first paint waits for it.
+    QWindow* awaitedWindow() const {
+        QWindow* top = inside->window()->windowHandle();
+        return top && !top->isExposed() && !everPainted ? top : nullptr;
+    }
+
     void requestPaint() {
-        if (dirty.isEmpty() || std::exchange(paintRequested, true)) return;
+        if (dirty.isEmpty()) return;
+        if (QWindow* top = awaitedWindow()) return top->installEventFilter(inside);
+        if (std::exchange(paintRequested, true)) return;
         QCoreApplication::postEvent(inside, new QEvent(paintRequest), Qt::LowEventPriority);
     }
 
@@ -90,7 +102,7 @@ struct DrawnWindow : Window::Native {
 
         const WindowWatch window = watch();
         const std::shared_ptr<Canvas> keptCanvas = ownCanvas;  // The handler may destroy the window.
-        painting = true;
+        painting = everPainted = true;
         backing->limit = area;
         backing->draw([&](QPainter& painter) { painter.fillRect(area, toQColor(background)); });
         for (Window* child : children) {
@@ -121,12 +133,13 @@ struct DrawnWindow : Window::Native {
     QRect dirty;
     bool paintRequested = false;
     bool painting = false;
+    bool everPainted = false;
 };
 
 bool Surface::event(QEvent* event) {
     if (drawn && event->type() == paintRequest) {
         drawn->paintRequested = false;
-        drawn->paintNow();
+        drawn->awaitedWindow() ? drawn->requestPaint() : drawn->paintNow();
         return true;
     }
     if (drawn && event->type() == QEvent::Show) drawn->requestPaint();
@@ -134,13 +147,24 @@ bool Surface::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+bool Surface::eventFilter(QObject* topWindow, QEvent* event) {
+    if (event->type() != QEvent::Expose || !drawn || drawn->awaitedWindow()) return false;
+    topWindow->removeEventFilter(this);
+    const QPointer<QObject> watch = topWindow;
+    drawn->paintNow();
+    return !watch;
+}
+
 void Surface::paintEvent(QPaintEvent* event) {
     if (!drawn) return;
     const bool isInside = this == drawn->inside;
     if (isInside) drawn->fitBacking();  // The window may have moved to a screen of another pixel ratio.
     QPainter painter(this);
-    painter.fillRect(event->rect(), isInside ? toQColor(drawn->background) : palette().window().color());
-    if (isInside) painter.drawImage(0, 0, drawn->backing->pixels);
+    if (isInside) {
+        painter.drawImage(0, 0, drawn->backing->pixels());
+    } else {
+        painter.fillRect(event->rect(), palette().window());
+    }
 }
 
 Qt::WindowFlags flagsOf(WindowKind kind) {

@@ -24,6 +24,8 @@ std::string_view shapesOf(QStyle::StandardPixmap icon) {
     case QStyle::SP_FileIcon: return R"(<path d="M3.5 1.5h6l3 3v10h-9z" fill="#fff"/><path d="M6 8h4m-4 3h4"/>)";
     case QStyle::SP_ComputerIcon:
     case QStyle::SP_DriveHDIcon: return R"(<path d="M2 3h12v8H2z" fill="#fff"/><path d="M5.5 14h5M8 11v3"/>)";
+    case QStyle::SP_ToolBarHorizontalExtensionButton: return R"(<path d="M3.5 4l4 4-4 4m5-8l4 4-4 4"/>)";
+    case QStyle::SP_ToolBarVerticalExtensionButton: return R"(<path d="M4 3.5l4 4 4-4m-8 5l4 4 4-4"/>)";
     case QStyle::SP_TitleBarMinButton: return R"(<path d="M4 12h8"/>)";
     case QStyle::SP_TitleBarMaxButton: return R"(<path d="M4 4h8v8H4z"/>)";
     case QStyle::SP_TitleBarNormalButton: return R"(<path d="M3.5 6h6.5v6.5H3.5zM6 3.5h6.5V10"/>)";

@@ -57,7 +57,7 @@ protected:
         if (!control || !control->parent()) return;
         auto device = std::make_unique<ImageDevice>(Technology::screen);
         device->resize(fromQt(this->size()), this->devicePixelRatioF(), color::dialog);
-        const QImage& face = device->pixels;
+        const QImage& face = device->pixels();
         Canvas canvas(std::move(device));
         canvas.setFont(interfaceFont());
         const auto* button = qobject_cast<const QAbstractButton*>(this);
