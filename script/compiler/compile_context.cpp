@@ -34,7 +34,7 @@ Body CompileContext::body() const {
 
 std::string CompLoadMessage(Message id, std::string_view argument) {
     const auto number = static_cast<uint16_t>(id);
-    std::string text(number > errorTextBase ? libraryText(number) : compileMessageText(number));
+    std::string text(number > errorTextBase ? SesLoadMessage(number) : compileMessageText(number));
     for (const std::string_view conversion : {"%s", "%d"}) {
         if (const size_t at = text.find(conversion); at != std::string::npos) {
             return text.replace(at, conversion.size(), argument);

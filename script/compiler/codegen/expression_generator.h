@@ -86,7 +86,8 @@ private:
     void GenSubscripts(const TreeNode& reference);
     void namedHostObject(const TreeNode& object, SymbolOffset hostClass);
     void prepareCall(const TreeNode& reference, SymbolOffset procedure);
-    void GenArg(TreeNode& argument, const SymbolRecord& parameter, bool toHost);
+    /// A script procedure has no calling type.
+    void GenArg(TreeNode& argument, const SymbolRecord& parameter, std::optional<CallingType> outside);
     void argumentOfAnyType(TreeNode& argument, bool byValue);
     bool checkPlainArgument(const TreeNode& argument, std::string_view name, Message onByVal);
 

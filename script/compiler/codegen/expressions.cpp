@@ -64,8 +64,7 @@ void ExpressionGenerator::generateConverted(TreeNode& expression, Type requested
     if (!requested.isScalar() && !requested.isAny()) return generateInstance(expression, requested);
     if (type.isNoValue() && requested.isVariant()) return generate(expression);
 
-    const bool eitherFitsAll = requested.isAny() || requested.isVariant() || type.isVariant();
-    if (!type.isScalar() || (!eitherFitsAll && type.isString() != requested.isString())) {
+    if (!type.convertsTo(requested.isAny() ? type : requested)) {
         return expression.kind == NodeKind::MEREF ? error(Message::typeMismatchOn, expression.name)
                                                   : error(Message::typeMismatch);
     }

@@ -184,7 +184,7 @@ void ExpressionGenerator::GenArgs(SymbolOffset procedure, const std::vector<Tree
         const bool marked = kind == SymbolKind::external && argument.kind == NodeKind::OP_BYVAL;
         if (!marked && !checkPlainArgument(argument, name, Message::illegalByValArgument)) continue;
         if (i < parameters.size()) {
-            GenArg(argument, module.at(parameters[i]), callingType == CallingType::host);
+            GenArg(argument, module.at(parameters[i]), external ? std::optional(callingType) : std::nullopt);
         } else {
             argumentOfAnyType(argument, callingType == CallingType::variadic);
         }
@@ -192,7 +192,8 @@ void ExpressionGenerator::GenArgs(SymbolOffset procedure, const std::vector<Tree
     }
 }
 
-void ExpressionGenerator::GenArg(TreeNode& argument, const SymbolRecord& parameter, bool toHost) {
+void ExpressionGenerator::GenArg(TreeNode& argument, const SymbolRecord& parameter,
+                                 std::optional<CallingType> outside) {
     const Type wanted(parameter);
     const bool byValue = parameter.type & declared::byValueBit;
     if (wanted.isAny()) return argumentOfAnyType(argument, byValue);
@@ -209,9 +210,11 @@ void ExpressionGenerator::GenArg(TreeNode& argument, const SymbolRecord& paramet
         return error(Message::typeMismatchOn, argument.name);
     }
 
-    // A variable of another type is converted, which makes it an expression.
-    const bool fits = wanted.isContainer() || given.value() == wanted || (wanted.isVariant() && given.isScalar());
-    if (byValue || !fits || (toHost && wanted.isObject())) return GenExpr(argument, wanted);
+    // A script procedure converts a variable of another type as it reads and assigns it. Others get a converted copy.
+    const bool converts =
+        wanted.isVariant() || (!outside && module.at(argument.symbol).kind != SymbolKind::hostProperty);
+    const bool fits = wanted.isContainer() || given.value() == wanted || (converts && given.convertsTo(wanted));
+    if (byValue || !fits || (outside == CallingType::host && wanted.isObject())) return GenExpr(argument, wanted);
     GenRef(argument, Access::address);
 }
 

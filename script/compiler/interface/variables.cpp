@@ -118,9 +118,7 @@ std::vector<SymbolRef> variablesOf(Module& module, SymbolOffset symbol, int kind
         std::erase_if(found, [&](SymbolRef variable) { return storageClassOf(module, variable.symbol) != wanted; });
         return found;
     }
-    const bool isClass =
-        owner == SymbolKind::type || owner == SymbolKind::scriptClass || owner == SymbolKind::hostClass;
-    if (!isClass || kind != VSS_MEMBER_VARIABLES) raiseResult(VSI_REFUSED);
+    if (!isClassKind(owner) || kind != VSS_MEMBER_VARIABLES) raiseResult(VSI_REFUSED);
     return recordsWhere(module, module.at<ClassRecord>(symbol).members, isVariable);
 }
 

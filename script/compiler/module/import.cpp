@@ -5,10 +5,6 @@
 namespace vss {
 namespace {
 
-bool isClassKind(SymbolKind kind) {
-    return kind == SymbolKind::type || kind == SymbolKind::scriptClass || kind == SymbolKind::hostClass;
-}
-
 size_t recordSize(SymbolKind kind) {
     switch (kind) {
     case SymbolKind::variable: return sizeof(VariableRecord);

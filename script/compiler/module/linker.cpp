@@ -63,8 +63,7 @@ SymbolOffset matchingHalf(SymbolOffset found, Module& module, SymbolKind wanted)
 
 SymbolRef findAtModuleLevel(SymbolOffset symbol, Module& module) {
     const SymbolRecord& record = module.at(symbol);
-    const bool isType = record.kind == SymbolKind::type || record.kind == SymbolKind::scriptClass ||
-                        record.kind == SymbolKind::hostClass;
+    const bool isType = isClassKind(record.kind);
     const std::vector<Module*> providers =
         record.origin ? std::vector{&ModUseFind(record.origin, module)} : module.session.globalModules;
     for (Module* provider : providers) {

@@ -39,6 +39,11 @@ enum class SymbolKind : uint8_t {
     event = 19,         ///< ExternalRecord
 };
 
+/// Whether a record of this kind is a ClassRecord.
+constexpr bool isClassKind(SymbolKind kind) {
+    return kind == SymbolKind::type || kind == SymbolKind::scriptClass || kind == SymbolKind::hostClass;
+}
+
 namespace symbolFlag {
 constexpr uint8_t parameter = 0x01;
 /// Forward declared, or not yet defined.

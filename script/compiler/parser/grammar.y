@@ -615,11 +615,11 @@ reference:
   "<id>" subscripts                             { $$ = SemRef(c, nullptr, $1, $2); }
 | owner "<id>" subscripts                       { $$ = SemRef(c, $1, $2, $3); }
 | "ME"                                          { $$ = SemMe(c); }
-| "<productstr>"                                { $$ = SemHostObject(c, $1); }
+| "<productstr>"                                { $$ = SemHostName(c, *$1); }
 ;
 owner:
   reference "."                                 { $$ = SemMember(c, $1); }
-| "."                                           { $$ = SemMember(c, SemHostObject(c, nullptr)); }
+| "."                                           { $$ = SemMember(c, SemHostObject(c)); }
 | "<id>" ".."                                   { $$ = SemParentMember(c, SemTypeName(c, $1)); }
 ;
 subscripts:

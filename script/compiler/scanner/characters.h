@@ -1,16 +1,20 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace vss {
 
-/// The type suffixes, in the order of the declared types 1 to 6 that they stand for.
-inline constexpr std::string_view typeSuffixes = "%&!#@$";
+/// The declared type, from 1 to 6, that a suffix stands for; 0 for any other character.
+constexpr uint16_t LexSuffixType(char c) {
+    const size_t index = std::string_view("%&!#@$").find(c);
+    return index == std::string_view::npos ? 0 : static_cast<uint16_t>(index + 1);
+}
 
 constexpr bool isSuffix(char c) {
-    return typeSuffixes.find(c) != std::string_view::npos;
+    return LexSuffixType(c) != 0;
 }
 
 constexpr bool isDigit(char c) {

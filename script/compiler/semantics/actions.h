@@ -57,8 +57,10 @@ TreeNode* SemSubName(CompileContext& c, TreeNode* owner, TreeNode* identifier, T
 TreeNode* SemMember(CompileContext& c, TreeNode* object);
 TreeNode* SemParentMember(CompileContext& c, TreeNode* className);
 TreeNode* SemMe(CompileContext& c);
-/// Without a name, the host's default object.
-TreeNode* SemHostObject(CompileContext& c, const TreeNode* name);
+/// The host's default object.
+TreeNode* SemHostObject(CompileContext& c);
+/// The host's object of the name in square brackets.
+TreeNode* SemHostName(CompileContext& c, const TreeNode& name);
 
 // Other expressions.
 

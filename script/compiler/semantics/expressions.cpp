@@ -13,8 +13,8 @@ namespace {
 
 ParseStatus parseLiteral(std::string_view text, bool isFloat, Cell& number) {
     ValType requested = isFloat ? ValType::doubleReal : smallestFittingType;
-    if (const size_t suffix = typeSuffixes.find(text.back()); suffix != std::string_view::npos) {
-        requested = Type(static_cast<uint16_t>(declared::integer + suffix)).cellType();
+    if (const uint16_t suffix = LexSuffixType(text.back())) {
+        requested = Type(suffix).cellType();
         text.remove_suffix(1);
     }
     return requested == ValType::string ? ParseStatus::notANumber : NumParse(text, number, requested);

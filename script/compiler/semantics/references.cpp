@@ -44,7 +44,7 @@ SymbolOffset findMember(CompileContext& c, const TreeNode& owner, const TreeNode
 SymbolOffset SemName(CompileContext& c, TreeNode*& owner, const TreeNode& name, bool called) {
     if (const SymbolOffset symbol = findName(c, name.name, called)) return symbol;
     if (const SymbolOffset member = defaultClassMember(c, name.name)) {
-        owner = SemHostObject(c, nullptr);
+        owner = SemHostObject(c);
         return member;
     }
     if (c.settings.hasOption("DECLARE"_token)) CompReportNameError(c, Message::notDeclared, name);
@@ -216,11 +216,17 @@ TreeNode* SemMe(CompileContext& c) {
     return me;
 }
 
-TreeNode* SemHostObject(CompileContext& c, const TreeNode* name) {
+TreeNode* SemHostObject(CompileContext& c) {
     TreeNode* object = c.tree.node(NodeKind::PRODUCTREF);
-    object->name = name ? name->text : ".";
-    if (name) object->text = Scanner::unquote(name->text);
+    object->name = ".";
     object->type = {declared::hostObject, defaultClass(c)};
+    return object;
+}
+
+TreeNode* SemHostName(CompileContext& c, const TreeNode& name) {
+    TreeNode* object = SemHostObject(c);
+    object->name = name.text;
+    object->text = Scanner::unquote(name.text);
     return object;
 }
 

@@ -48,10 +48,8 @@ uint8_t storageFlag(CompileContext& c) {
 
 void SemNameText(CompileContext& c, TreeNode& identifier) {
     if (!identifier.name.empty()) return;
-    if (const size_t suffix = typeSuffixes.find(identifier.text.back()); suffix != std::string_view::npos) {
-        identifier.suffix = static_cast<uint16_t>(declared::integer + suffix);
-        identifier.text.pop_back();
-    }
+    identifier.suffix = LexSuffixType(identifier.text.back());
+    if (identifier.suffix) identifier.text.pop_back();
     identifier.name = canonicalName(identifier.text);
     if (identifier.text.size() > longestName) CompReportNameError(c, Message::nameTooLong, identifier);
 }
@@ -64,13 +62,8 @@ ScopeTable& currentScope(CompileContext& c) {
 void SemCheckName(CompileContext& c, const TreeNode& name, bool isType, bool isPublic) {
     const bool taken = c.module.SymLookup(name.name, isType ? c.module.scope(Scope::types) : currentScope(c));
     if (taken || c.procedure.namesUsedAsSubs.contains(name.name)) {
-        CompReportNameError(c, Message::previouslyDeclared, name);
-    } else {
-        checkPublicName(c, name, isType, isPublic);
+        return CompReportNameError(c, Message::previouslyDeclared, name);
     }
-}
-
-void checkPublicName(CompileContext& c, const TreeNode& name, bool isType, bool isPublic) {
     c.settings.declarationSeen = true;
     if (!isPublic || !c.atModuleLevel()) return;
     const SymbolRef other = SymFind(name.name, lookup::everywhere | (isType ? lookup::types : 0), c.module);

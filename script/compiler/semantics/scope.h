@@ -21,8 +21,6 @@ void SemNameText(CompileContext& c, TreeNode& identifier);
 ScopeTable& currentScope(CompileContext& c);
 /// Reports a name that the scope already has, and a PUBLIC one that another module has.
 void SemCheckName(CompileContext& c, const TreeNode& name, bool isType, bool isPublic);
-/// The same without the scope's own names.
-void checkPublicName(CompileContext& c, const TreeNode& name, bool isType, bool isPublic);
 /// Reports a PUBLIC name whose type is private to the module.
 void checkExposedType(CompileContext& c, const TreeNode& name, Type type, bool isPublic);
 /// Whether the declaration being read is PUBLIC. Members of a class have the given default.

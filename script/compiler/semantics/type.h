@@ -47,6 +47,11 @@ struct Type {
     bool isAny() const { return word == declared::any; }
     /// The type of NOTHING, and the result of a SUB.
     bool isNoValue() const { return word == declared::noValue; }
+
+    /// Scalars convert, except between a number and a string.
+    bool convertsTo(Type other) const {
+        return isScalar() && other.isScalar() && (isVariant() || other.isVariant() || isString() == other.isString());
+    }
 };
 
 }  // namespace vss

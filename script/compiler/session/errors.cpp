@@ -155,7 +155,7 @@ void raiseCompileError(uint16_t messageId) {
     throw Exception{Exception::makeCode(ExceptionClass::compile, messageId)};
 }
 
-std::string_view libraryText(uint16_t id) {
+std::string_view SesLoadMessage(uint16_t id) {
     if (id == nullTextId) return "#NULL#";
     if (id == reportFormatId) return reportFormat;
     return id >= errorTextBase ? textOf(id - errorTextBase, errorTexts) : textOf(id - resultTextBase, resultTexts);

@@ -116,7 +116,7 @@ constexpr uint16_t nullTextId = 500;
 constexpr uint16_t reportFormatId = 501;
 
 /// The text of a result code, a run-time error, nullTextId or reportFormatId; empty when the id has none.
-std::string_view libraryText(uint16_t id);
+std::string_view SesLoadMessage(uint16_t id);
 
 /// The message of a run-time error with its insert filled in. An error without a text gets that of the fallback.
 std::string ErrLoadMessage(uint16_t error, std::string_view insert = {}, Error fallback = Error::internal);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "script/compiler/scanner/characters.h"
 #include "script/compiler/session/errors.h"
 
 namespace vss {
@@ -34,7 +35,7 @@ private:
         size_t pattern = 0;
     };
 
-    uint8_t fold(char c) const { return uint8_t(ignoreCase && c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); }
+    uint8_t fold(char c) const { return uint8_t(ignoreCase ? upperAscii(c) : c); }
 
     bool matchItem() {
         if (pattern.substr(at.pattern).starts_with("[]")) {

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 
+#include "script/compiler/scanner/characters.h"
 #include "script/compiler/session/errors.h"
 
 namespace vss {
@@ -26,10 +27,7 @@ uint16_t NameHash(std::string_view text) {
 }
 
 std::string canonicalName(std::string_view name) {
-    std::string canonical(name.substr(0, longestName));
-    for (char& c : canonical)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    return canonical;
+    return upperAscii(name.substr(0, longestName));
 }
 
 NamePool::NamePool() {

@@ -44,14 +44,19 @@ std::string_view Routine::name() const {
     return procedure ? procedureName : module.name();
 }
 
-const Routine::Statement& Routine::statementAt(const Instruction* instruction) const {
+size_t Routine::stretchAt(const Instruction* instruction) const {
     const auto after = std::upper_bound(statements.begin(), statements.end(), instruction - entry,
                                         [](ptrdiff_t index, const Statement& s) { return index < s.firstInstruction; });
-    return after[-1];
+    return size_t(after - statements.begin()) - 1;
+}
+
+const Routine::Statement& Routine::statementAt(const Instruction* instruction) const {
+    const Statement& stretch = statements[stretchAt(instruction)];
+    return stretch.partOf ? statements[*stretch.partOf] : stretch;
 }
 
 const Routine::Statement& Routine::CodeNextStatement(const Instruction* instruction) const {
-    return *std::min(&statementAt(instruction) + 1, &statements.back());
+    return statements[std::min(stretchAt(instruction) + 1, statements.size() - 1)];
 }
 
 }  // namespace vss

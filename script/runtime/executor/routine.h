@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,8 @@ public:
         uint16_t line;
         /// The cells that are on the stack when it starts: the selector of a SELECT.
         uint16_t depth;
+        /// For the tests of a later CASE, which lie apart from the rest of their statement: the index of the SELECT.
+        std::optional<uint32_t> partOf = {};
     };
 
     /// Symbol 0 makes one for module-level code.
@@ -71,6 +74,8 @@ public:
     std::vector<Value> literals;
 
 private:
+    size_t stretchAt(const Instruction* instruction) const;
+
     /// Read at once, so that reporting an error cannot stumble over a damaged name.
     std::string procedureName;
 };

@@ -12,7 +12,15 @@
 namespace vss {
 namespace {
 
-/// The arguments in the host's form. Only a variable of a basic type, or a container, stays a reference.
+/// Only a container, or a variable of a basic type that the parameter takes as it is, stays a reference.
+bool staysReference(Session& session, uint16_t parameterType, const Cell& argument) {
+    if (!hasPlace(argument) || (parameterType & declared::byValueBit)) return false;
+    const DataType& given = *placeOf(session, argument).type;
+    const bool isTyped = parameterType >= declared::integer && parameterType <= declared::string;
+    return isTyped ? given.cellType() == session.types[parameterType].cellType() : !given.isObject();
+}
+
+/// The arguments in the host's form.
 std::vector<Cell> ObjPrepareHostArgs(SymbolRef callee, std::span<Cell> arguments) {
     Module& module = *callee.module;
     const std::vector<SymbolOffset> parameters =
@@ -22,9 +30,8 @@ std::vector<Cell> ObjPrepareHostArgs(SymbolRef callee, std::span<Cell> arguments
     std::vector<Cell> cells;
     for (Cell& argument : arguments) {
         const SymbolRef parameter{&module, parameters[cells.size()]};
-        const bool staysReference = hasPlace(argument) && !(module.at(parameter.symbol).type & declared::byValueBit) &&
-                                    !placeOf(module.session, argument).type->isObject();
-        if (!staysReference) replace(argument, valueForHost(parameter, argument));
+        if (!staysReference(module.session, module.at(parameter.symbol).type, argument))
+            replace(argument, valueForHost(parameter, argument));
         cells.push_back(lendToHost(argument));
     }
     return cells;

@@ -81,6 +81,11 @@ void Translation::arrive(const Arrival& arrival) {
     stack.reset(*label.depth);
     stack.separate();
     label.instruction = routine.instructions.size();
+    if (!reachable && stack.depth() > 0) {
+        // Only a SELECT jumps with a cell on the stack, from one CASE's tests to the next's.
+        beginStatement();
+        routine.statements.back().partOf = label.statement;
+    }
     reachable = true;
 
     for (auto [exit, end] = forAllExits.equal_range(current->first); exit != end; ++exit)
@@ -186,6 +191,7 @@ void Translation::jumpTo(uint16_t position) {
     Label& label = labels[position];
     requireSound(pendingCalls.empty() && label.depth.value_or(stack.depth()) == stack.depth());
     label.depth = stack.depth();
+    label.statement = routine.statements.back().partOf.value_or(uint32_t(routine.statements.size() - 1));
     jumps.emplace_back(routine.instructions.size() - 1, position);
 }
 

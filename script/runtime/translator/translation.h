@@ -22,6 +22,8 @@ private:
     struct Label {
         std::optional<size_t> depth;
         size_t instruction = 0;
+        /// The statement that jumps here.
+        uint32_t statement = 0;
     };
     struct PendingCall {
         Opcode preparedBy;

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "tests/script/interface/host_fixture.h"
 
 namespace {
@@ -156,6 +158,28 @@ TEST_F(Running, StringsAreCountedAndPlainTextIsCopied) {
     for (int i = 0; i < 3; ++i) VSISTRINGDEREF(session, permanent);
     EXPECT_STREQ(permanent, "");
     EXPECT_EQ(VSISTRINGCREATE(session, nullptr, 70000), nullptr);
+}
+
+TEST_F(Running, HostNeverGetsStorageOfAnotherTypeThanItDeclared) {
+    const VSSSIGNATURE signature[] = {{VSS_TYPE_NONE, 0}, {VSS_TYPE_LONG, 0}};
+    ASSERT_EQ(VSIPROCREGISTER(session, "Fill", nullptr, 0, VSS_CALL_HOST, 1, signature), VSI_OK);
+    answers[VSS_REQUEST_CALL] = [this](void*, void* request) {
+        const auto& [count, cells] = *static_cast<VSSCALL*>(request);
+        const int32_t value = 70000;
+        if (void* storage = VSIVALUEADDRESS(session, cells)) std::memcpy(storage, &value, sizeof value);
+        return 0;
+    };
+    const VSSMODULE script = module(R"(
+        SUB PassOn(n AS LONG)
+            Fill n
+        END SUB
+        SUB Main
+            PassOn narrow%
+            PassOn wide&
+            PRINT narrow; wide
+        END SUB)");
+    EXPECT_EQ(call(script, "Main"), VSI_OK);
+    EXPECT_EQ(takeOutput(), " 0  70000 \n");
 }
 
 }  // namespace
