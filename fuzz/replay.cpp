@@ -6,8 +6,10 @@
 #include "platform/system/files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+extern "C" [[gnu::weak]] int LLVMFuzzerInitialize(int* argc, char*** argv);
 
 int main(int argc, char** argv) {
+    if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
     const platform::Path folder(argc == 2 ? argv[1] : ".");
     const auto names = platform::listFolder(folder);
     for (const platform::Path& name : names) {

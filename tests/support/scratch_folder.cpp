@@ -44,6 +44,28 @@ std::vector<std::string> ScratchFolder::names() const {
     return found;
 }
 
+void moveInto(const ScratchFolder& home) {
+    const std::pair<const char*, const char*> folders[] = {
+        {"HOME", "home"},           {"XDG_CONFIG_HOME", "config"},
+        {"XDG_DATA_HOME", "data"},  {"XDG_CACHE_HOME", "cache"},
+        {"XDG_RUNTIME_DIR", "run"}, {"TMPDIR", "tmp"},
+    };
+    for (const auto& [variable, name] : folders) {
+        const std::string path = home.path(name);
+        fs::create_directory(path);
+        fs::permissions(path, fs::perms::owner_all);
+        setenv(variable, path.c_str(), true);
+    }
+    // The ODBC libraries take no notice of HOME.
+    setenv("ODBCINI", home.path("home/.odbc.ini").c_str(), true);
+    // No test may reach a real printer.
+    setenv("CUPS_SERVER", home.path("run/cups").c_str(), true);
+    unsetenv("PRINTER");
+    unsetenv("LPDEST");
+    setenv("QT_QPA_PLATFORM", "offscreen", true);
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", true);
+}
+
 std::string sourcePath(std::string_view relative) {
     return fs::path(VIREO_SOURCE_DIR) / relative;
 }

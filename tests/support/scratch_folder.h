@@ -28,6 +28,9 @@ private:
     std::string root;
 };
 
+/// Points everything that the suite might read or write for its user into `home`.
+void moveInto(const ScratchFolder& home);
+
 /// The path of a file of the source tree, such as "tests/script/programs/loops.vss".
 std::string sourcePath(std::string_view relative);
 

@@ -38,6 +38,8 @@ public:
 
     /// Lets the program catch up with what was posted or invalidated.
     void settle();
+    /// Frees the widgets that wait for the return to the main loop, which a test never runs.
+    void deleteClosedWindows();
     /// Lets timers run until the condition holds. False when it still does not after some seconds.
     bool waitUntil(const std::function<bool()>& condition);
 

@@ -151,6 +151,10 @@ void Ui::Watcher::settle() {
 Ui::Ui() : watcher(std::make_unique<Watcher>()) {}
 
 Ui::~Ui() {
+    deleteClosedWindows();
+}
+
+void Ui::deleteClosedWindows() {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

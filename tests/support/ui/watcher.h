@@ -39,7 +39,8 @@ public:
 
     Mouse mouse;
     Qt::MouseButtons buttonsDown;
-    int mouseTime = 0;
+    /// Runs on from test to test, or Qt would take the first click of each for the second of a double click.
+    static inline int mouseTime = 0;
 
 private:
     void handle(QDialog& dialog);

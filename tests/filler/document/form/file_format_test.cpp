@@ -2,92 +2,30 @@
 
 #include <gmock/gmock.h>
 
-#include "fcore/text/drawing/vf_bitmap.h"
-#include "filler/document/form/comment_page.h"
 #include "filler/document/form/form_globals.h"
 #include "filler/document/form/page.h"
 #include "filler/document/form/section.h"
-#include "filler/document/graphics/bitmap_graphic.h"
-#include "filler/document/graphics/ellipse.h"
-#include "filler/document/graphics/guide.h"
-#include "filler/document/graphics/polygon.h"
-#include "filler/document/graphics/popup_note.h"
 #include "filler/document/host/cursors.h"
 #include "filler/document/host/drawing_state.h"
-#include "filler/document/signing/field_signature.h"
 #include "tests/filler/document/form/form_folder.h"
 #include "tests/support/hex.h"
+#include "tests/support/specimens/every_class.h"
+#include "tests/support/specimens/form_bytes.h"
 #include "tests/support/ui.h"
 
 namespace vireo {
 namespace {
 
-using namespace samples;
+using namespace test::formBytes;
+using test::everyClass;
 using test::fromHex;
 using testing::ElementsAre;
 
-platform::Image tinyPicture() {
-    const Color pixels[] = {0x0000FF, 0x00FF00, 0xFF0000, 0};
-    return platform::Image::fromPixels({2, 2}, pixels);
-}
-
-void addDesignersParts(Form& form) {
-    form.helpFile = "fields.hlp";
-    form.scriptLibraries = {"extras"};
-    form.options.startMaximised = false;
-    form.printOrientation = true;
-    form.longTable[3] = -7;
-    form.shortTriple = {1, -2, 3};
-    form.moduleScripts.push_back(makeOwned<Script>("Helper", 0, "", "Beep", &form));
-    MENUITEM& item = *form.menuItems.emplace_back(makeOwned<MENUITEM>());
-    item.caption = "&Tools";
-    item.menuName = "Tools";
-    PAGE& page = *form.GETPAGE(1);
-    page.guides.push_back(makeOwned<GUIDE>());
-    page.guides.back()->superior = &page;
-}
-
-Template everyClass() {
-    const std::vector<Point> points = {{0, 0}, {90, 20}, {40, 70}};
-    return Template("All")
-        .field("Qty", integer(1, 9).byDefault("2").afterEdit("Beep"))
-        .field("Day", date().title(""))
-        .field("Kind", comboBox({"a", "b"}).title(""))
-        .field("Tick", checkBoxes({"x"}).title(""))
-        .field("Dot", radioButtons({"y"}).title(""))
-        .field("Signed", signature({"Qty"}).title(""))
-        .table("T", {.columns = {{"", integer()}}, .grows = true, .columnTotals = true})
-        .button("Go", "Go", "Beep")
-        .panel({0, 0, 10, 10}, 0x123456)
-        .line({0, 0, 50, 60})
-        .picture(tinyPicture(), {5, 5, 100, 100})
-        .graphic([](Form&) { return makeOwned<VFELLIPSE>(nullptr, 1, 2, 30, 40); })
-        .graphic([=](Form&) { return makeOwned<VFPOLYGON>(nullptr, 3, 4, points); })
-        .graphic([=](Form&) { return makeOwned<CURVE>(nullptr, 5, 6, points); })
-        .graphic([](Form&) { return makeOwned<POPUPNOTE>(); })
-        .script(FormScript::open, "Beep")
-        .with(addDesignersParts);
-}
-
 class FileFormat : public test::FormFolder {
 protected:
-    /// With values, added rows, a comment page, annotations and a signature that is no good.
     Owned<Form> filledWithEverything() const {
         Owned<Form> form = newForm(everyClass());
-        form->otherName = "other";
-        enter(*form, "Qty", "3");
-        enter(*form, "Day", "3/7/1995");
-        enter(*form, "Tick", "x");
-        enter(*form, "T_A1", "4");
-        MAKECOMMENTPAGE(*form, form->GETPAGE(1), false).SETVALUE(makeRef<MultiParagraph>("one\ntwo"));
-
-        SECTION& notes = form->GETPAGE(1)->GETSECTIONFORNEWGRAPHIC();
-        notes.ADDGRAPHIC(makeOwned<RECT>(nullptr, 1, 2, 3, 4));
-        const Ref<VFBitmap> picture = makeRef<VFBitmap>();
-        picture->readBMPFromHBITMAP(tinyPicture());
-        form->ADDBITMAP(*picture);
-        notes.ADDGRAPHIC(makeOwned<BITMAPGRAPHIC>(picture, nullptr, 7, 8));
-        form->ADDSIGNATURE(makeOwned<FIELDSIGNATURE>(field(*form, "Signed").fieldId, "block"));
+        test::fillWithEverything(*form);
         return form;
     }
 
@@ -169,32 +107,6 @@ TEST_F(FileFormat, FilledFormWithAnyByteInvertedOpensOrSaysWhyNot) {
 }
 
 // The files below are put together by hand, so that the reader cannot share a mistake with the writer.
-
-std::string le16(size_t number) {
-    return {static_cast<char>(number), static_cast<char>(number >> 8)};
-}
-
-std::string coords(std::initializer_list<int> numbers) {
-    std::string bytes;
-    for (const int n : numbers) bytes += {static_cast<char>(n >> 16), static_cast<char>(n >> 8), static_cast<char>(n)};
-    return bytes;
-}
-
-std::string counted(std::string_view text) {
-    return le16(text.size()) + std::string(text);
-}
-
-std::string small(int tag, const std::string& data) {
-    return le16(tag) + static_cast<char>(0x80 | data.size()) + data;
-}
-
-std::string large(int tag, const std::string& data) {
-    return le16(tag) + '\0' + coords({static_cast<int>(data.size())}) + data;
-}
-
-std::string oldAttribute(int tag, const std::string& data) {
-    return le16(tag) + le16(data.size()) + le16(0) + data;
-}
 
 TEST_F(FileFormat, ReadsATemplateAssembledByHand) {
     const auto graphic = [](int id, int x, int y) {
