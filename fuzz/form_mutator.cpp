@@ -47,7 +47,8 @@ std::vector<Node> parseParts(std::string_view bytes) {
     while (bytes.size() > tagSize) {
         const bool isShort = bytes[tagSize] & shortLengthBit;
         const size_t start = tagSize + (isShort ? 1 : longLengthSize);
-        const size_t length = isShort ? bytes[tagSize] & longestShortLength : bigEndian(bytes.substr(tagSize, longLengthSize));
+        const size_t length =
+            isShort ? bytes[tagSize] & longestShortLength : bigEndian(bytes.substr(tagSize, longLengthSize));
         const std::string tag(bytes.substr(0, tagSize));
         if (start + length > bytes.size() || bigEndian(std::string(tag.rbegin(), tag.rend())) > highestTag) return {};
         parts.push_back(parseNode(tag, bytes.substr(start, length)));

@@ -31,7 +31,8 @@ protected:
         add(anyValue(), words);
         add(text().multiLine(), [this] { return anyText() + "\n\n" + anyText(); });
         add(pattern("###-####"), [this] { return fillIn("%d-%d", 100 + below(900), 1000 + below(9000)); });
-        for (const Field& list : {listBox(choices), comboBox(choices).sorted(), checkBoxes(choices), radioButtons(choices)}) {
+        for (const Field& list :
+             {listBox(choices), comboBox(choices).sorted(), checkBoxes(choices), radioButtons(choices)}) {
             add(list, choice);
         }
         add(comboBox(choices).editable(), words);
@@ -40,9 +41,8 @@ protected:
             const Entry whole = [this] { return std::to_string(below(2'000'000'000) - 1'000'000'000); };
             add(of<NumberRestrict>(format), format == NumberRestrictType::integer ? whole : number);
         });
-        forEachUpTo(YesNoFormat::onOff, [&](auto format) {
-            add(of<YesNoRestrict>(format), [this] { return below(2) ? "Yes" : "0"; });
-        });
+        forEachUpTo(YesNoFormat::onOff,
+                    [&](auto format) { add(of<YesNoRestrict>(format), [this] { return below(2) ? "Yes" : "0"; }); });
         forEachUpTo(TimeIntervalRestrictType::numeric, [&](auto format) {
             add(of<TimeIntervalRestrict>(format), [this] { return fillIn("%d:%d", 1 + below(23), 10 + below(50)); });
         });

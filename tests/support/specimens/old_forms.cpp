@@ -58,7 +58,7 @@ Bytes entry(std::string_view text) {
 /// One red pixel.
 Bytes picture() {
     const Bytes info = le32(40) + le32(1) + le32(1) + le16(1) + le16(24) + Bytes(24, '\0');
-    return counted("") + "\1BM" + Bytes(12, '\0') + counted(info) + le32(4) + fromHex("00 00 FF 00");
+    return none + "\1BM" + Bytes(12, '\0') + counted(info) + le32(4) + fromHex("00 00 FF 00");
 }
 
 /// Makes the parts whose layout depends on the version. Graphics lie below one another, in the order of their ids.
@@ -79,8 +79,8 @@ public:
         const auto row = [](const char* a, const char* b) { return list({'\1' + entry(a), '\1' + entry(b)}); };
         const Bytes empty = list({none, none});
         const Bytes values = le16(1) + entry("42") + le16(5) + entry("x") + le16(0xFFFE) + le32(tableId) +
-                             list({row("1", "2"), row("3", "4"), empty, row("4", "6")}) + le16(0xFFFF) + le16(2) + '\1' +
-                             entry("remark") + le16(0);
+                             list({row("1", "2"), row("3", "4"), empty, row("4", "6")}) + le16(0xFFFF) + le16(2) +
+                             '\1' + entry("remark") + le16(0);
         const Bytes annotations = section(list({byte(9) + rect(0, 18), byte(49) + coords({3000, 100}) + '\2'}), 7);
         return header(templateName, true) + since(1, le16(1)) + since(5, none) + values + list({picture()}) + '\1' +
                annotations + none + list({});
@@ -178,7 +178,8 @@ private:
             field(1, "Qty", {.restriction = limits, .defaultValue = byte(12) + number(5)}),
             field(2, "Code", {.restriction = byte(29) + present("##-##") + le16(0)}),
             field(3, "Due", {.restriction = fromHex("1B 01 00 07")}),
-            field(4, "Twice", {.formula = script("TwiceFormula", 2, "Source As Field", "Source.Value = Qty.Value * 2")}),
+            field(4, "Twice",
+                  {.formula = script("TwiceFormula", 2, "Source As Field", "Source.Value = Qty.Value * 2")}),
             field(5, "Tick", {.type = 1, .graphic = choice(32, "x") + none}),
             field(6, "Dot", {.type = 2, .graphic = choice(31, "y")}),
             field(7, "Kind",
@@ -194,7 +195,8 @@ private:
             byte(57) + rect(0, 16) + counted("A note") + counted("Title"),
             byte(49) + coords({500, 8500}) + byte(1),
         });
-        return le16(1) + present("First") + list({section(graphics, 0)}) + le16(0) + list({graphic(0, 17, 0, 0) + '\1'});
+        return le16(1) + present("First") + list({section(graphics, 0)}) + le16(0) +
+               list({graphic(0, 17, 0, 0) + '\1'});
     }
 
     Bytes menu() const {
