@@ -65,7 +65,7 @@ int VSIRESUME(VSSINSTANCE handle) {
     Session& session = sessionOf(handle);
     Context& context = *session.currentContext;
     if (context.idle()) return VSI_OK;
-    if (!context.runs.back().resumeAt || session.nestedRuns.size() >= session.mostNestedRuns) return VSI_TOO_DEEP;
+    if (!context.runs.back().resumeAt || !session.mayNestRun()) return VSI_TOO_DEEP;
     if (context.stepMode != session.stepMode) context.stepDepth = context.depth();
     return runGuarded(session, [&] { return ExecRun(context); });
 }

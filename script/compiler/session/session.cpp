@@ -159,7 +159,7 @@ Context& Session::newContext() {
 void Session::freeContext(Context& context) {
     abandonRuns(context);
     KeysForgetContext(context);
-    if (currentContext == &context) currentContext = running() ? nestedRuns.back() : &firstContext();
+    if (currentContext == &context) SesRestoreThread();
     std::erase_if(contexts, [&](const auto& own) { return own.get() == &context; });
     objects->deletePending();
 }

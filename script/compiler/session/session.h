@@ -74,6 +74,10 @@ public:
     void freeContext(Context& context);
     Context& firstContext() const { return *contexts.front(); }
     bool running() const { return !nestedRuns.empty(); }
+    bool mayNestRun() const { return nestedRuns.size() < mostNestedRuns; }
+    /// A run begins or goes on in the context, and ends or pauses.
+    void SesPushThread(Context& context) { nestedRuns.push_back(&context); }
+    void SesPopThread() { nestedRuns.pop_back(); }
 
     /// These come first, as all the rest points into them.
     StrPool strings;
@@ -129,6 +133,8 @@ public:
 
 private:
     bool isBusy(const Module& module) const;
+    /// Makes the context of the innermost run current, or else the first.
+    void SesRestoreThread() { currentContext = running() ? nestedRuns.back() : &firstContext(); }
     void ModRemoveFromSession(Module& module);
     int invokeHost(VSSCLIENTPROC procedure, int request, void* first, void* second);
 

@@ -54,14 +54,14 @@ class Activation {
 public:
     explicit Activation(Context& context) : context(context) {
         Session& session = context.session;
-        session.nestedRuns.push_back(&context);
+        session.SesPushThread(context);
         if (context.runDepth++ == 0) context.sliceEnd = platform::tickCount() + 1;
         context.stepMode = session.stepMode;
         if (context.stepMode != StepMode::run || !session.breakpoints->empty()) context.statementBudget = 0;
     }
     ~Activation() {
         --context.runDepth;
-        context.session.nestedRuns.pop_back();
+        context.session.SesPopThread();
     }
     Activation(const Activation&) = delete;
     Activation& operator=(const Activation&) = delete;
@@ -108,7 +108,7 @@ void CallEnterProc(Context& context, Routine& routine, std::vector<Value> argume
 }
 
 int ExecRun(Context& context) {
-    if (context.session.nestedRuns.size() >= context.session.mostNestedRuns) {
+    if (!context.session.mayNestRun()) {
         ExecReturn(context);
         return VSI_TOO_DEEP;
     }

@@ -37,12 +37,12 @@ void ObjTables::deletePending() {
         object->RingAttach(referenced);
         // The host may have handed the object out again meanwhile, and SUB DELETE may store ME.
         if (object->references() > 0) continue;
-        object->retain();
+        object->ObjAddRef();
         object->finalize();
         if (object->references() == 1)
             delete object;
         else
-            object->release();
+            object->ObjRelease();
     }
     deleting = false;
     skipsDestructors = false;

@@ -65,7 +65,7 @@ void List::ListRemove(ListNode& node) {
     *link = node.nextInBucket;
     node.live = false;
     --count;
-    node.release();
+    node.ObjRelease();
 }
 
 ListNode* List::ListNext(const ListNode* node) const {

@@ -12,7 +12,7 @@ namespace {
 using Kind = DataType::Kind;
 
 Cell locate(const Place& place, uint16_t typeWord) {
-    if (place.owner) place.owner->retain();
+    if (place.owner) place.owner->ObjAddRef();
     const uint64_t location = uint64_t(Far<Counted>::to(place.owner).offset) << 32 | arenaOffset(place.data);
     return Cell::with(ValType(typeWord), location, place.type->id);
 }
@@ -21,7 +21,7 @@ Cell locate(const Place& place, uint16_t typeWord) {
 void replaceCounted(char* slot, Counted* owned) {
     Counted* old = load<Far<Counted>>(slot).get();
     store(slot, Far<Counted>::to(owned));
-    if (old) old->release();
+    if (old) old->ObjRelease();
 }
 
 void replaceString(char* slot, Str owned) {

@@ -131,7 +131,7 @@ inline Cell retained(const Cell& cell) {
     if (cell.type() == ValType::string)
         StrAddRef(cell.string);
     else if (Counted* held = heldBy(cell))
-        held->retain();
+        held->ObjAddRef();
     return cell;
 }
 
@@ -140,7 +140,7 @@ inline void release(Cell& cell) {
     if (cell.type() == ValType::string)
         StrRelease(cell.string);
     else if (Counted* held = heldBy(cell))
-        held->release();
+        held->ObjRelease();
     cell.typeWord = 0;
 }
 

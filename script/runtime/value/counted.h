@@ -16,8 +16,8 @@ public:
     Counted(const Counted&) = delete;
     Counted& operator=(const Counted&) = delete;
 
-    void retain() { ++count; }
-    void release() {
+    void ObjAddRef() { ++count; }
+    void ObjRelease() {
         if (--count == 0) lastReferenceDropped();
     }
     uint32_t references() const { return count; }
@@ -44,7 +44,7 @@ class Ref {
 public:
     Ref() = default;
     explicit Ref(T* shared) : target(shared) {
-        if (target) target->retain();
+        if (target) target->ObjAddRef();
     }
     Ref(const Ref& other) : Ref(other.target) {}
     Ref(Ref&& other) noexcept : target(other.take()) {}
@@ -53,7 +53,7 @@ public:
         return *this;
     }
     ~Ref() {
-        if (target) target->release();
+        if (target) target->ObjRelease();
     }
 
     template <class... Arguments>
