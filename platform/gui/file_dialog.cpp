@@ -86,6 +86,7 @@ std::unique_ptr<Window::Native> makeChooser(const FileRequest& request) {
     chooser->setAcceptMode(request.saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // Without a shortcut letter, which would be that of "&Save with password". Enter presses the button.
     if (request.saving) chooser->setLabelText(QFileDialog::Accept, "Save");
+    chooser->setLabelText(QFileDialog::FileType, "File &type:");
     chooser->setViewMode(QFileDialog::List);
     QStringList filters;
     for (const FileFilter& filter : request.filters) filters << nameFilterOf(filter);

@@ -23,8 +23,8 @@ bool tryLock(const Descriptor& file) {
 }
 
 bool stillNames(const Path& name, const Descriptor& file) {
-    struct stat named {
-    }, opened{};
+    struct stat named {};
+    struct stat opened {};
     return lstat(name.c_str(), &named) == 0 && fstat(file.get(), &opened) == 0 && named.st_ino == opened.st_ino &&
            named.st_dev == opened.st_dev;
 }

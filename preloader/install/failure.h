@@ -13,7 +13,7 @@ namespace message {
 constexpr const char* caption = "Vireo Install";
 constexpr const char* failed = "Install Initialization Failure";
 constexpr const char* alreadyRunning = "Only one copy of Vireo Install can be run at a time";
-constexpr const char* noListFile = "Cannot access required Install initialization file: ";
+constexpr const char* noListFile = "Cannot access required Install initialization file: %s";
 constexpr const char* noMemory = "Insufficient memory";
 constexpr const char* noDiskSpace = "Insufficient disk space";
 constexpr const char* corruptedList = "Initialization list file has been corrupted";

@@ -89,7 +89,10 @@ void parseLine(InstallList& list, Section& section, std::string_view line) {
 
 InstallList InstallList::read(const Path& file) {
     const auto contents = platform::readFile(platform::matchCase(file));
-    if (!contents) throw Failure{message::noListFile + file.text()};
+    if (!contents) {
+        std::string text = message::noListFile;
+        throw Failure{text.replace(text.find("%s"), 2, file.text())};
+    }
 
     InstallList list;
     list.folder = platform::absolute(file).folder();

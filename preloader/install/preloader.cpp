@@ -8,6 +8,7 @@
 #include "platform/gui/application.h"
 #include "platform/gui/dialog.h"
 #include "platform/gui/single_instance.h"
+#include "platform/system/clock.h"
 #include "platform/system/code_page.h"
 #include "platform/system/machine.h"
 #include "platform/system/process.h"
@@ -18,6 +19,7 @@ namespace vireo::install {
 namespace {
 
 constexpr int pollMilliseconds = 250;
+constexpr int appearanceMilliseconds = 2000;
 constexpr platform::Size windowSize = {400, 200};
 
 /// Shows the list's message while the work goes on. The user cannot close it.
@@ -25,17 +27,27 @@ class MessageWindow : public platform::Dialog {
 public:
     explicit MessageWindow(const InstallList& list)
         : Dialog("VInstallWClass", titleOf(list), centred(list.windowMessage)) {
-        procedure = [](const platform::CommandEvent&) { return true; };
+        procedure = MAINWNDPROC;
         setInsideSize(windowSize);
         const platform::Size screen = platform::screenSize();
         const int left = std::max(0, (screen.width - windowSize.width) / 2);
         const int top = std::max(0, (screen.height - windowSize.height) / 3);
         setBounds({left, top, left + windowSize.width, top + windowSize.height});
         show();
-        platform::processEvents();
+        awaitAppearance();
     }
 
 private:
+    /// Swallows every command, and so also Esc and the close box.
+    static bool MAINWNDPROC(const platform::CommandEvent&) { return true; }
+
+    /// The desktop shows a window some time after it is asked to, and nothing is painted while files are copied.
+    void awaitAppearance() const {
+        const uint64_t deadline = platform::tickCount() + appearanceMilliseconds;
+        while (!isActive() && platform::tickCount() < deadline) platform::waitForEvents(pollMilliseconds);
+        platform::processEvents();
+    }
+
     static std::string titleOf(const InstallList& list) {
         return list.windowTitle + (list.showVersion ? " [Build " VIREO_BUILD_NUMBER " - " __DATE__ "]" : "");
     }

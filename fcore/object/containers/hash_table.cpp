@@ -29,23 +29,23 @@ bool answersFor(std::string_view stored, std::string_view wanted) {
 
 }  // namespace
 
-template <class Key, class KeyView>
-BaseHashTable<Key, KeyView>::BaseHashTable(size_t slotCount, float growth, float maxLoad)
+template <class Entry, class KeyView>
+BaseHashTable<Entry, KeyView>::BaseHashTable(size_t slotCount, float growth, float maxLoad)
     : growth(growth > 0 ? growth : defaultGrowth),
       maxLoad(maxLoad > 0 ? maxLoad : defaultMaxLoad),
       slots(std::max<size_t>(slotCount, 1)) {}
 
-template <class Key, class KeyView>
+template <class Entry, class KeyView>
 template <class Matches>
-size_t BaseHashTable<Key, KeyView>::probe(KeyView key, Matches matches) const {
+size_t BaseHashTable<Entry, KeyView>::probe(KeyView key, Matches matches) const {
     size_t slot = hashOf(key) % slots.size();
     while (slots[slot] && !matches(entries[*slots[slot]].key)) slot = (slot + 1) % slots.size();
     return slot;
 }
 
 /// Also keeps one slot empty, which ends every probe.
-template <class Key, class KeyView>
-void BaseHashTable<Key, KeyView>::grow() {
+template <class Entry, class KeyView>
+void BaseHashTable<Entry, KeyView>::grow() {
     const auto size = static_cast<float>(slots.size());
     const size_t least = entries.size() + 2;
     if (static_cast<float>(entries.size()) <= maxLoad * size && slots.size() >= least) return;
@@ -55,39 +55,39 @@ void BaseHashTable<Key, KeyView>::grow() {
     }
 }
 
-template <class Key, class KeyView>
-void BaseHashTable<Key, KeyView>::putHash(KeyView key, Object* value) {
+template <class Entry, class KeyView>
+void BaseHashTable<Entry, KeyView>::putHash(KeyView key, Object* value) {
     grow();
     auto& slot = slots[probe(key, [&](KeyView stored) { return stored == key; })];
     if (slot) {
         entries[*slot].value = value;
     } else {
         slot = entries.size();
-        entries.push_back({Key(key), value});
+        entries.push_back({decltype(Entry::key)(key), value});
     }
 }
 
-template <class Key, class KeyView>
-Object* BaseHashTable<Key, KeyView>::getHash(KeyView key) const {
+template <class Entry, class KeyView>
+Object* BaseHashTable<Entry, KeyView>::getHash(KeyView key) const {
     const auto& slot = slots[probe(key, [&](KeyView stored) { return answersFor(stored, key); })];
     return slot ? entries[*slot].value : nullptr;
 }
 
-template <class Key, class KeyView>
-void BaseHashTable<Key, KeyView>::clearHash() {
+template <class Entry, class KeyView>
+void BaseHashTable<Entry, KeyView>::clearHash() {
     entries.clear();
     std::fill(slots.begin(), slots.end(), std::nullopt);
 }
 
-template <class Key, class KeyView>
-void BaseHashTable<Key, KeyView>::deleteObjects() {
+template <class Entry, class KeyView>
+void BaseHashTable<Entry, KeyView>::deleteObjects() {
     for (const Entry& entry : entries) {
         if (entry.value) entry.value->deleteObject();
     }
     clearHash();
 }
 
-template class BaseHashTable<std::string, std::string_view>;
-template class BaseHashTable<uint16_t, uint16_t>;
+template class BaseHashTable<StringHashEntry, std::string_view>;
+template class BaseHashTable<IntHashEntry, uint16_t>;
 
 }  // namespace vireo

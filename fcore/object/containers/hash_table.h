@@ -12,9 +12,17 @@
 
 namespace vireo {
 
+template <class Key>
+struct BaseHashEntry {
+    Key key;
+    Object* value;
+};
+using StringHashEntry = BaseHashEntry<std::string>;
+using IntHashEntry = BaseHashEntry<uint16_t>;
+
 /// Maps keys to objects that it does not own, by open addressing. It grows without limit, and single entries are
 /// never removed: put null to drop one.
-template <class Key, class KeyView>
+template <class Entry, class KeyView>
 class BaseHashTable : public Object {
 public:
     /// A growth or a load of 0 takes the default.
@@ -31,11 +39,6 @@ public:
     void deleteObjects();
 
 private:
-    struct Entry {
-        Key key;
-        Object* value;
-    };
-
     /// The first slot of the key's probe chain that is empty or whose entry `matches`.
     template <class Matches>
     size_t probe(KeyView key, Matches matches) const;
@@ -49,16 +52,16 @@ private:
     std::vector<std::optional<uint32_t>> slots;
 };
 
-extern template class BaseHashTable<std::string, std::string_view>;
-extern template class BaseHashTable<uint16_t, uint16_t>;
+extern template class BaseHashTable<StringHashEntry, std::string_view>;
+extern template class BaseHashTable<IntHashEntry, uint16_t>;
 
-class StringHashTable : public BaseHashTable<std::string, std::string_view> {
+class StringHashTable : public BaseHashTable<StringHashEntry, std::string_view> {
 public:
     VIREO_OBJECT(type::stringHashTable);
     using BaseHashTable::BaseHashTable;
 };
 
-class IntHashTable : public BaseHashTable<uint16_t, uint16_t> {
+class IntHashTable : public BaseHashTable<IntHashEntry, uint16_t> {
 public:
     VIREO_OBJECT(type::intHashTable);
     using BaseHashTable::BaseHashTable;

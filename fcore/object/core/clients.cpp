@@ -8,7 +8,7 @@
 namespace vireo {
 namespace {
 
-int clientCount = 0;
+int _NumberExeUsingDLL = 0;
 
 std::vector<void (*)()>& releases() {
     static std::vector<void (*)()> functions;
@@ -18,11 +18,11 @@ std::vector<void (*)()>& releases() {
 }  // namespace
 
 void registerMemoryDLL() {
-    ++clientCount;
+    ++_NumberExeUsingDLL;
 }
 
 void unregisterMemoryDLL() {
-    if (clientCount == 0 || --clientCount > 0) return;
+    if (_NumberExeUsingDLL == 0 || --_NumberExeUsingDLL > 0) return;
     for (void (*release)() : std::vector(releases())) release();
     freeUnusedBlocksFromSystem();
 }

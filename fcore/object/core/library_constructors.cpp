@@ -13,23 +13,29 @@
 namespace vireo {
 namespace {
 
+constexpr Factory new_Font = construct<Font>;
+constexpr Factory new_FontPosition = construct<FontPosition>;
+constexpr Factory new_FontStyle = construct<FontStyle>;
+constexpr Factory new_Collect = construct<Collect>;
+
 template <class Kind>
 void registerRestriction(TypeId oldId) {
     registerConstructor(construct<Kind>, Kind::classTypeId);
     registerConstructor(construct<Kind>, oldId);
 }
 
-[[gnu::constructor]] void onLibraryLoaded() {
+/// Runs when the library is loaded.
+[[gnu::constructor]] void LIBMAIN() {
     registerDLLConstructors();
 }
 
 }  // namespace
 
 void registerDLLConstructors() {
-    registerConstructor(construct<Font>, type::font);
-    registerConstructor(construct<FontPosition>, type::fontPosition);
-    registerConstructor(construct<FontStyle>, type::fontStyle);
-    registerConstructor(construct<Collect>, type::collect);
+    registerConstructor(new_Font, type::font);
+    registerConstructor(new_FontPosition, type::fontPosition);
+    registerConstructor(new_FontStyle, type::fontStyle);
+    registerConstructor(new_Collect, type::collect);
 }
 
 void registerValueConstructors() {

@@ -29,9 +29,9 @@ public:
     Pool(size_t size, size_t slotsPerBlock) : slotSize(roundedUp(size)), slotsPerBlock(slotsPerBlock) {}
 
     void* take() {
-        if (freeSlots.empty()) addBlock();
-        char* slot = freeSlots.back();
-        freeSlots.pop_back();
+        if (_Free_List.empty()) addBlock();
+        char* slot = _Free_List.back();
+        _Free_List.pop_back();
         platform::unpoison(slot, slotSize);
         return slot;
     }
@@ -40,25 +40,25 @@ public:
         platform::poison(slot, slotSize);
         // The sanitizer sees a stale pointer only until the slot is used again, so there it waits longest.
         if constexpr (platform::poisonsMemory) {
-            freeSlots.push_front(static_cast<char*>(slot));
+            _Free_List.push_front(static_cast<char*>(slot));
         } else {
-            freeSlots.push_back(static_cast<char*>(slot));
+            _Free_List.push_back(static_cast<char*>(slot));
         }
     }
 
     void freeUnusedBlocks() {
-        std::sort(freeSlots.begin(), freeSlots.end(), std::less());
-        std::erase_if(blocks, [this](char* block) {
-            const auto first = std::lower_bound(freeSlots.begin(), freeSlots.end(), block, std::less());
-            const auto last = std::lower_bound(first, freeSlots.end(), block + blockSize(), std::less());
+        std::sort(_Free_List.begin(), _Free_List.end(), std::less());
+        std::erase_if(_BlockList, [this](char* block) {
+            const auto first = std::lower_bound(_Free_List.begin(), _Free_List.end(), block, std::less());
+            const auto last = std::lower_bound(first, _Free_List.end(), block + blockSize(), std::less());
             if (static_cast<size_t>(last - first) < slotsPerBlock) return false;
-            freeSlots.erase(first, last);
+            _Free_List.erase(first, last);
             std::free(block);
             return true;
         });
     }
 
-    PoolUsage usage() const { return {blocks.size() * slotsPerBlock - freeSlots.size(), blocks.size()}; }
+    PoolUsage usage() const { return {_BlockList.size() * slotsPerBlock - _Free_List.size(), _BlockList.size()}; }
 
 private:
     static size_t roundedUp(size_t size) {
@@ -70,15 +70,15 @@ private:
 
     void addBlock() {
         char* block = static_cast<char*>(systemMemory(blockSize()));
-        blocks.push_back(block);
-        for (size_t slot = slotsPerBlock; slot > 0; --slot) freeSlots.push_back(block + (slot - 1) * slotSize);
+        _BlockList.push_back(block);
+        for (size_t slot = slotsPerBlock; slot > 0; --slot) _Free_List.push_back(block + (slot - 1) * slotSize);
         platform::poison(block, blockSize());
     }
 
     size_t slotSize;
     size_t slotsPerBlock;
-    std::vector<char*> blocks;
-    std::deque<char*> freeSlots;
+    std::vector<char*> _BlockList;
+    std::deque<char*> _Free_List;
 };
 
 /// A type id's pools by object size: a class that is derived without an id of its own shares its base's.

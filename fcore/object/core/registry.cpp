@@ -7,26 +7,26 @@
 namespace vireo {
 namespace {
 
-constinit std::array<Factory, typeIdLimit> constructorTable{};
+constinit std::array<Factory, typeIdLimit> _ConstructorTable{};
 
 }  // namespace
 
 bool registerConstructor(Factory factory, TypeId id) {
-    if (id == type::none || id >= typeIdLimit || constructorTable[id]) return false;
-    constructorTable[id] = factory;
+    if (id == type::none || id >= typeIdLimit || _ConstructorTable[id]) return false;
+    _ConstructorTable[id] = factory;
     return true;
 }
 
 void unregisterConstructor(TypeId id) {
-    if (id < typeIdLimit) constructorTable[id] = nullptr;
+    if (id < typeIdLimit) _ConstructorTable[id] = nullptr;
 }
 
 bool hasConstructor(TypeId id) {
-    return id < typeIdLimit && constructorTable[id];
+    return id < typeIdLimit && _ConstructorTable[id];
 }
 
 Owned<Object> createObject(TypeId id) {
-    if (hasConstructor(id)) return constructorTable[id]();
+    if (hasConstructor(id)) return _ConstructorTable[id]();
     if (id != type::none)
         DLLErrorMessage(id < typeIdLimit ? libraryText::missingConstructor : libraryText::illegalType);
     return nullptr;

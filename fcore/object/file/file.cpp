@@ -26,7 +26,8 @@ constexpr size_t longestLongLength = INT32_MAX;
 /// Forms nest about 30 levels deep.
 constexpr int deepestNesting = 128;
 
-SavedVersion versionBeingRead;
+uint8_t _MemoryDLLMajorSavedVersion = 0;
+uint8_t _MemoryDLLSavedVersion = 0;
 
 std::string bigEndianBytes(uint32_t value, size_t count) {
     std::string bytes(count, '\0');
@@ -42,11 +43,12 @@ uint32_t bigEndianValue(std::string_view bytes, uint32_t high = 0) {
 }  // namespace
 
 void setMemoryDLLSavedVersion(uint8_t majorNumber, uint8_t minorNumber) {
-    versionBeingRead = {majorNumber, minorNumber};
+    _MemoryDLLMajorSavedVersion = majorNumber;
+    _MemoryDLLSavedVersion = minorNumber;
 }
 
 SavedVersion savedVersion() {
-    return versionBeingRead;
+    return {_MemoryDLLMajorSavedVersion, _MemoryDLLSavedVersion};
 }
 
 File::File(const platform::Path& name, FileDirection direction, std::string_view searchPath,

@@ -9,19 +9,19 @@ namespace vireo {
 namespace {
 
 constexpr std::pair<std::string_view, int International::*> numberKeys[] = {
-    {"iMeasure", &International::measurementSystem}, {"iCountry", &International::country},
-    {"iTime", &International::use24Clock},           {"iTLZero", &International::timeLeadingZeros},
-    {"iCurrency", &International::currencyPosition}, {"iCurrDigits", &International::currencyDigits},
-    {"iNegCurr", &International::negativeCurrency},  {"iDigits", &International::digits},
-    {"iLZero", &International::useLeadingZero},
+    {"iMeasure", &International::_IntlMeasurementSystem}, {"iCountry", &International::_IntlCountry},
+    {"iTime", &International::_IntlUse24Clock},           {"iTLZero", &International::_IntlTimeLeadingZeros},
+    {"iCurrency", &International::_IntlCurrencySep},      {"iCurrDigits", &International::_IntlCurrDigits},
+    {"iNegCurr", &International::_IntlNegCurr},           {"iDigits", &International::_IntlDigits},
+    {"iLZero", &International::_IntlUseLeadingZero},
 };
 
 constexpr std::pair<std::string_view, std::string International::*> textKeys[] = {
-    {"sLanguage", &International::language}, {"sList", &International::list},
-    {"sTime", &International::time},         {"s1159", &International::am},
-    {"s2359", &International::pm},           {"sShortDate", &International::shortDate},
-    {"sLongDate", &International::longDate}, {"sCurrency", &International::currency},
-    {"sThousand", &International::thousand}, {"sDecimal", &International::decimal},
+    {"sLanguage", &International::_IntlLanguage}, {"sList", &International::_IntlList},
+    {"sTime", &International::_IntlTime},         {"s1159", &International::_IntlAM},
+    {"s2359", &International::_IntlPM},           {"sShortDate", &International::_IntlShortDate},
+    {"sLongDate", &International::_IntlLongDate}, {"sCurrency", &International::_IntlCurrency},
+    {"sThousand", &International::_IntlThousand}, {"sDecimal", &International::_IntlDecimal},
 };
 
 International current;
@@ -40,10 +40,10 @@ void getInternationalValues() {
         std::string value = section.text(key, defaults.*member);
         if (!value.empty()) current.*member = std::move(value);
     }
+    current._NUMBERPERIOD = current._IntlDecimal.front();
+    current._NUMBERCOMMA = current._IntlThousand.front();
     // Someone who sets only the decimal comma must not get amounts that read back a thousand times smaller.
-    if (current.thousandsCharacter() == current.decimalCharacter()) {
-        current.thousand = current.decimalCharacter() == ',' ? '.' : ',';
-    }
+    if (current._NUMBERCOMMA == current._NUMBERPERIOD) current._NUMBERCOMMA = current._NUMBERPERIOD == ',' ? '.' : ',';
 }
 
 }  // namespace vireo

@@ -6,28 +6,29 @@ namespace vireo {
 
 /// The section "intl" of the system settings. What it leaves out is as in the United States.
 struct International {
-    int measurementSystem = 1;  ///< 0 metric, 1 English
-    int country = 1;
-    std::string language = "enu";
-    std::string list = ",";
-    int use24Clock = 0;
-    std::string time = ":";
-    std::string am = "AM";
-    std::string pm = "PM";
-    int timeLeadingZeros = 1;
-    std::string shortDate = "M/d/yy";
-    std::string longDate = "dddd, MMMM dd, yyyy";
-    std::string currency = "$";
-    int currencyPosition = 0;  ///< 0 in front, 1 behind; 2 and 3 the same with a blank
-    int currencyDigits = 2;
-    int negativeCurrency = 0;  ///< one of eleven layouts
-    std::string thousand = ",";
-    std::string decimal = ".";
-    int digits = 2;
-    int useLeadingZero = 1;
+    int _IntlMeasurementSystem = 1;  ///< 0 metric, 1 English
+    int _IntlCountry = 1;
+    std::string _IntlLanguage = "enu";
+    std::string _IntlList = ",";
+    int _IntlUse24Clock = 0;
+    std::string _IntlTime = ":";
+    std::string _IntlAM = "AM";
+    std::string _IntlPM = "PM";
+    int _IntlTimeLeadingZeros = 1;
+    std::string _IntlShortDate = "M/d/yy";
+    std::string _IntlLongDate = "dddd, MMMM dd, yyyy";
+    std::string _IntlCurrency = "$";
+    int _IntlCurrencySep = 0;  ///< 0 in front, 1 behind; 2 and 3 the same with a blank
+    int _IntlCurrDigits = 2;
+    int _IntlNegCurr = 0;  ///< one of eleven layouts
+    std::string _IntlThousand = ",";
+    std::string _IntlDecimal = ".";
+    int _IntlDigits = 2;
+    int _IntlUseLeadingZero = 1;
 
-    char decimalCharacter() const { return decimal.empty() ? '.' : decimal.front(); }
-    char thousandsCharacter() const { return thousand.empty() ? ',' : thousand.front(); }
+    /// The decimal and the thousands character with which numbers are shown and read. They always differ.
+    char _NUMBERPERIOD = '.';
+    char _NUMBERCOMMA = ',';
 };
 
 /// The settings as they were last read.
@@ -37,7 +38,7 @@ const International& international();
 void getInternationalValues();
 
 inline int getIntlMeasurementSystem() {
-    return international().measurementSystem;
+    return international()._IntlMeasurementSystem;
 }
 
 }  // namespace vireo

@@ -27,10 +27,14 @@ std::string findDateOrder(DateTimeRestrictType format) {
     if (format == dayMonthYear) return "dmy";
     if (format == yearMonthDay) return "ymd";
     if (format == monthYear) return "my";
+    const bool byPicture = format == internationalLong || format == internationalShort;
+    std::string letters;
+    for (const PicturePiece& piece : splitPicture(byPicture ? datePicture(format) : "")) {
+        const bool isWeekday = piece.is('d', 3) || piece.is('d', 4);
+        if (!isWeekday) letters += platform::toLower(piece.text);
+    }
     std::string order;
-    const std::string_view picture =
-        format == internationalLong || format == internationalShort ? datePicture(format) : "";
-    for (const char letter : platform::toLower(picture) + "mdy") {
+    for (const char letter : letters + "mdy") {
         const bool names = letter == 'd' || letter == 'm' || letter == 'y';
         if (names && order.find(letter) == std::string::npos) order += letter;
     }

@@ -14,7 +14,8 @@ std::string_view monthName(libraryText::Number names, int month) {
 }  // namespace
 
 std::string_view datePicture(DateTimeRestrictType format) {
-    return format == DateTimeRestrictType::internationalLong ? international().longDate : international().shortDate;
+    return format == DateTimeRestrictType::internationalLong ? international()._IntlLongDate
+                                                             : international()._IntlShortDate;
 }
 
 std::vector<PicturePiece> splitPicture(std::string_view picture) {

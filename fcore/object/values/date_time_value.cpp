@@ -48,6 +48,10 @@ std::string databaseDate(const DateTimeParts& date) {
     return fillIn("%04d-%02d-%02d", date.year, date.month, date.day);
 }
 
+std::string databaseTimestamp(std::string_view pattern, const DateTimeParts& value) {
+    return fillIn(pattern, value.year, value.month, value.day, value.hour, value.minute, value.second);
+}
+
 std::string databaseTime(const DateTimeParts& time) {
     return fillIn("%02d:%02d:%02d", time.hour, time.minute, time.second);
 }
@@ -127,7 +131,7 @@ Ref<MultiParagraph> TimeIntervalValue::printInternal() const {
 }
 
 void TimeIntervalValue::printDBInternal(Stream& stream, bool) const {
-    if (parts.hasDate()) stream.write(fillIn("%d-%d-%d ", parts.year, parts.month, parts.day));
+    if (parts.hasDate()) return stream.write(databaseTimestamp("%d-%d-%d %d:%02d:%02d", parts));
     stream.write(fillIn("%d:%02d:%02d", parts.hour, parts.minute, parts.second));
 }
 
@@ -165,14 +169,15 @@ Ref<MultiParagraph> DateTimeValue::printInternal() const {
 
 void DateTimeValue::printDBInternal(Stream& stream, bool) const {
     if (!parts.hasTime()) return stream.write(databaseDate(parts));
-    stream.write(parts.hasDate() ? databaseDate(parts) + " " + databaseTime(parts) + ".000000" : databaseTime(parts));
+    if (!parts.hasDate()) return stream.write(databaseTime(parts));
+    stream.write(databaseTimestamp("%04d-%02d-%02d %02d:%02d:%02d.000000", parts));
 }
 
 void DateTimeValue::printDBDateInternal(Stream& stream, int sqlType) const {
     switch (sqlType) {
     case sqlDate: return stream.write(databaseDate(parts));
     case sqlTime: return stream.write(databaseTime(parts));
-    default: return stream.write(databaseDate(parts) + " " + databaseTime(parts));
+    default: return stream.write(databaseTimestamp("%04d-%02d-%02d %02d:%02d:%02d", parts));
     }
 }
 

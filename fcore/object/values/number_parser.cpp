@@ -21,8 +21,7 @@ std::optional<long double> valueOf(const std::string& text) {
 
 /// Whether the text continues with a thousands character and exactly three digits that are no numerator.
 bool atDigitGroup(TextReader text) {
-    return text.skip(international().thousandsCharacter()) && text.takeDigits().size() == groupSize &&
-           text.peek() != '/';
+    return text.skip(international()._NUMBERCOMMA) && text.takeDigits().size() == groupSize && text.peek() != '/';
 }
 
 /// Sorts the digits of a text into the parts of a number, whatever the order of the marks between them.
@@ -46,12 +45,12 @@ private:
         const International& settings = international();
         const char c = text.peek();
         // A symbol such as "EUR" is no exponent, and a blank that separates thousands starts no fraction.
-        if (c != ' ' && settings.currency.size() > 1 && checkCurrency(text.rest)) return true;
+        if (c != ' ' && settings._IntlCurrency.size() > 1 && checkCurrency(text.rest)) return true;
         if (anyDigit && !decimalSeen && atDigitGroup(text)) return text.skip(c);
 
         if (platform::isDigit(c)) return addDigits(text.takeDigits());
         if (text.skip('/')) return startDenominator();
-        if (text.skip(settings.decimalCharacter())) return !std::exchange(decimalSeen, true);
+        if (text.skip(settings._NUMBERPERIOD)) return !std::exchange(decimalSeen, true);
         if (text.skip('+')) return exponentSeen;
         if (text.skip('-')) {
             (exponentSeen ? negativeExponent : negative) = true;
@@ -59,7 +58,7 @@ private:
         }
         if (text.skip(' ')) return !std::exchange(blankPending, true);
         if (text.skipOneOf("Ee")) return anyDigit && !std::exchange(exponentSeen, true);
-        return text.skip(settings.thousandsCharacter()) || text.skip(')') || checkCurrency(text.rest);
+        return text.skip(settings._NUMBERCOMMA) || text.skip(')') || checkCurrency(text.rest);
     }
 
     bool addDigits(std::string_view digits) {
@@ -142,7 +141,7 @@ private:
             if (text.skip(' ') && !wholeNumber()) return false;
             return text.skip('/') && wholeNumber();
         }
-        if (text.skip(international().decimalCharacter())) digits += text.takeDigits();
+        if (text.skip(international()._NUMBERPERIOD)) digits += text.takeDigits();
         skipExponent();
         return !digits.empty();
     }
@@ -169,7 +168,7 @@ private:
 
 bool checkCurrency(std::string_view& text) {
     const std::string_view start = trimWhiteSpace(text);
-    for (const std::string_view symbol : {std::string_view(international().currency), std::string_view("$")}) {
+    for (const std::string_view symbol : {std::string_view(international()._IntlCurrency), std::string_view("$")}) {
         if (symbol.empty() || !start.starts_with(symbol)) continue;
         text = trimWhiteSpace(start.substr(symbol.size()));
         return true;

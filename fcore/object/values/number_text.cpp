@@ -30,7 +30,7 @@ std::string printed(long double value, std::chars_format form, int precision) {
 }
 
 std::string withDecimalCharacter(std::string text) {
-    std::replace(text.begin(), text.end(), '.', international().decimalCharacter());
+    std::replace(text.begin(), text.end(), '.', international()._NUMBERPERIOD);
     return text;
 }
 
@@ -56,7 +56,7 @@ struct Digits {
     std::string groupedWhole() const {
         std::string grouped;
         for (size_t i = 0; i < whole.size(); ++i) {
-            if (i > 0 && (whole.size() - i) % 3 == 0) grouped += international().thousandsCharacter();
+            if (i > 0 && (whole.size() - i) % 3 == 0) grouped += international()._NUMBERCOMMA;
             grouped += whole[i];
         }
         return grouped;
@@ -79,7 +79,7 @@ Digits shownDigits(long double value, int decimals) {
 
 /// With a fixed number of decimals the decimal character is always there, also when that number is 0.
 std::string fractionText(const Digits& digits, int decimals) {
-    return decimals < 0 && digits.fraction.empty() ? "" : international().decimalCharacter() + digits.fraction;
+    return decimals < 0 && digits.fraction.empty() ? "" : international()._NUMBERPERIOD + digits.fraction;
 }
 
 std::string_view layoutAt(std::span<const std::string_view> layouts, size_t index) {
@@ -88,8 +88,8 @@ std::string_view layoutAt(std::span<const std::string_view> layouts, size_t inde
 
 std::string currencyText(long double value, std::string_view symbol, int decimals) {
     const Digits digits = shownDigits(value, decimals);
-    const std::string_view layout = digits.negative ? layoutAt(negativeCurrency, international().negativeCurrency)
-                                                    : layoutAt(positiveCurrency, international().currencyPosition);
+    const std::string_view layout = digits.negative ? layoutAt(negativeCurrency, international()._IntlNegCurr)
+                                                    : layoutAt(positiveCurrency, international()._IntlCurrencySep);
     std::string text;
     for (const char c : layout) {
         switch (c) {
@@ -111,7 +111,8 @@ std::string formatNumber(long double value, NumberRestrictType format, int decim
         return digits.sign() + digits.groupedWhole() + fractionText(digits, allDecimals);
     }
     case NumberRestrictType::internationalCurrency:
-        return currencyText(value, international().currency, std::min(international().currencyDigits, fullPrecision));
+        return currencyText(value, international()._IntlCurrency,
+                            std::min(international()._IntlCurrDigits, fullPrecision));
     case NumberRestrictType::decimal: {
         const Digits digits = shownDigits(value, decimals);
         return digits.sign() + digits.whole + fractionText(digits, decimals);

@@ -27,7 +27,7 @@ int scrollBoxPosition(Coord origin, Coord extent) {
 /// 0 when the text does not begin with a number.
 double leadingNumber(std::string_view text) {
     std::string plain(trimWhiteSpace(text));
-    std::replace(plain.begin(), plain.end(), international().decimalCharacter(), '.');
+    std::replace(plain.begin(), plain.end(), international()._NUMBERPERIOD, '.');
     double number = 0;
     std::from_chars(plain.data(), plain.data() + plain.size(), number);
     return number;
@@ -108,7 +108,7 @@ std::string DisplayState::setCoordIntoString(Coord coord) const {
     char digits[32];
     const auto written = std::to_chars(digits, std::end(digits), surface.convert_coord_to_user(coord),
                                        std::chars_format::general, shownDigits);
-    std::replace(digits, written.ptr, '.', international().decimalCharacter());
+    std::replace(digits, written.ptr, '.', international()._NUMBERPERIOD);
     return {digits, written.ptr};
 }
 

@@ -81,6 +81,16 @@ public:
           options(options),
           client(client),
           dialog("FILEDIALOG", title, request, extras(), drawnArea(idPreview, previewSize).hidden()) {
+        FILEDLGPROC();
+    }
+
+    std::optional<Path> run(Window* parent) {
+        return runDialogBox(dialog, parent) ? std::optional(chosen) : std::nullopt;
+    }
+
+private:
+    /// Sets the check boxes and says what the dialog does on each event.
+    void FILEDLGPROC() {
         if (offersPassword()) dialog[idWithPassword].setChecked(client.savesWithPassword());
         if (has(dialogOption::withTemplate)) dialog[idWithTemplate].setChecked(client.savesWithTemplate());
         dialog.on(idPreviewButton, [this] { togglePreview(); });
@@ -90,11 +100,6 @@ public:
         dialog.confirm = [this](const Path& file) { return confirm(file); };
     }
 
-    std::optional<Path> run(Window* parent) {
-        return runDialogBox(dialog, parent) ? std::optional(chosen) : std::nullopt;
-    }
-
-private:
     bool has(uint16_t option) const { return (options & option) != 0; }
     bool offersPassword() const { return request.saving && has(dialogOption::password); }
 

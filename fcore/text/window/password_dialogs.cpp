@@ -19,8 +19,22 @@ Layout passwordField(int id) {
     return password(id).limit(longestPassword).width(28);
 }
 
-std::optional<std::string> runForPassword(Dialog& dialog, Window* owner) {
+void GETPASSWORDDLGPROC(Dialog& dialog) {
     dialog.help = [] { showItemHelp(generalHelp); };
+}
+
+/// Stays open until both entries agree.
+void SETPASSWORDDLGPROC(Dialog& dialog) {
+    GETPASSWORDDLGPROC(dialog);
+    dialog.on(idOk, [&] {
+        if (dialog[idPassword].text() == dialog[idVerify].text()) return dialog.end(Dialog::accepted);
+        DllErrorMessageString(&dialog, loadMRCString(libraryText::passwordsDoNotMatch));
+        dialog[idPassword].setFocus();
+        dialog[idPassword].selectAll();
+    });
+}
+
+std::optional<std::string> runForPassword(Dialog& dialog, Window* owner) {
     if (!runDialogBox(dialog, owner)) return std::nullopt;
     return dialog[idPassword].text();
 }
@@ -30,6 +44,7 @@ std::optional<std::string> runForPassword(Dialog& dialog, Window* owner) {
 std::optional<std::string> retrievePassword(Window* owner) {
     Dialog dialog("GETPASSWORD", "Get Password",
                   column({fields({{"&Password:", passwordField(idPassword)}}), okCancel()}));
+    GETPASSWORDDLGPROC(dialog);
     return runForPassword(dialog, owner);
 }
 
@@ -37,12 +52,7 @@ std::optional<std::string> askForNewPassword(Window* owner) {
     Dialog dialog("SETPASSWORD", "Set Password",
                   column({fields({{"&Password:", passwordField(idPassword)}, {"&Verify:", passwordField(idVerify)}}),
                           okCancel()}));
-    dialog.on(idOk, [&] {
-        if (dialog[idPassword].text() == dialog[idVerify].text()) return dialog.end(Dialog::accepted);
-        DllErrorMessageString(&dialog, loadMRCString(libraryText::passwordsDoNotMatch));
-        dialog[idPassword].setFocus();
-        dialog[idPassword].selectAll();
-    });
+    SETPASSWORDDLGPROC(dialog);
     return runForPassword(dialog, owner);
 }
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "fcore/object/containers/hash_table.h"
+
 namespace vireo {
 
 class FORMFIELD;
@@ -31,8 +33,9 @@ private:
         std::string name;
     };
 
-    std::unordered_map<uint16_t, FORMFIELD*> fieldIdTable;
-    std::unordered_map<std::string, FORMFIELD*> fieldNameTable;
+    IntHashTable fieldIdTable;
+    /// The names are in capitals, so that a name in another case replaces the entry.
+    StringHashTable fieldNameTable;
     std::unordered_map<const FORMFIELD*, Keys> keys;
     /// Every id below this one is taken.
     mutable uint16_t firstCandidate = 1;

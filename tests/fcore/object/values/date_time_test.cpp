@@ -29,6 +29,7 @@ TEST_F(Dates, AreReadInManySpellings) {
         {"19940305", yearMonthDay, march5},
         {"1994-03-05", dayMonthYear, march5},
         {"Saturday, March 5, 1994", monthDayYear, march5},
+        {"3/5/94", internationalLong, march5},  // the weekday that leads the picture is no day
         {"5 mar 94", monthDayYear, march5},
         {"0394", monthYear, {{1994, 3, 1}}},
         {"032026", monthYear, {{2026, 3, 1}}},
