@@ -28,11 +28,12 @@ public:
     explicit MessageWindow(const InstallList& list)
         : Dialog("VInstallWClass", titleOf(list), centred(list.windowMessage)) {
         procedure = MAINWNDPROC;
-        setInsideSize(windowSize);
+        fitToContents();
+        const platform::Size size{std::max(windowSize.width, insideSize().width), windowSize.height};
         const platform::Size screen = platform::screenSize();
-        const int left = std::max(0, (screen.width - windowSize.width) / 2);
-        const int top = std::max(0, (screen.height - windowSize.height) / 3);
-        setBounds({left, top, left + windowSize.width, top + windowSize.height});
+        const int left = std::max(0, (screen.width - size.width) / 2);
+        const int top = std::max(0, (screen.height - size.height) / 3);
+        setBounds(platform::Rect::at({left, top}, size));
         show();
         awaitAppearance();
     }
@@ -55,7 +56,7 @@ private:
     static platform::Layout centred(const std::string& text) {
         using namespace platform::layout;
         constexpr int messageId = 100;
-        return column({space(), row({space(), label(messageId, text), space()}), space()});
+        return column({space(), row({space(), label(messageId, text), space()}), space()}).stretch();
     }
 };
 
