@@ -3,9 +3,9 @@
 #include <deque>
 
 #include "platform/gui/application.h"
+#include "platform/gui/qt/convert.h"
 #include "platform/gui/qt/native_window.h"
 #include "platform/gui/qt/session.h"
-#include "platform/gui/qt/convert.h"
 
 namespace platform {
 namespace {

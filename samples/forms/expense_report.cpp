@@ -21,7 +21,11 @@ void addEmployee(Template& form) {
         .field("Department", comboBox(departments()).at(columns(8, 4, top)))
         .field("Purpose", text(80).title("Purpose of the trip *").required().at(columns(0, 8, second)))
         .field("FirstDay", date().title("From").help("A date such as 3/14/2027.").at(columns(8, 2, second)))
-        .field("LastDay", date().title("To").beforeEdit(proposeFirstDay).help("A date such as 3/16/2027.").at(columns(10, 2, second)));
+        .field("LastDay", date()
+                              .title("To")
+                              .beforeEdit(proposeFirstDay)
+                              .help("A date such as 3/16/2027.")
+                              .at(columns(10, 2, second)));
 }
 
 void addPayment(Template& form, Coord headingTop) {

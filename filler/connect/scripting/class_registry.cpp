@@ -54,7 +54,8 @@ void registerClass(const ScriptClass& members) {
     for (const ScriptProcedure& method : members.methods) {
         const uint16_t flags = constructorP(method) ? VSS_CONSTRUCTOR : 0;
         const auto count = static_cast<uint16_t>(method.arguments.size() + 1);
-        methods.push_back({method.name, signatures.emplace_back(signatureOf(method, true)).data(), flags, count, method.id});
+        methods.push_back(
+            {method.name, signatures.emplace_back(signatureOf(method, true)).data(), flags, count, method.id});
     }
     std::vector<VSSEVENT> events;
     for (const ScriptEvent& event : members.events) events.push_back({event.name, event.id, 0, nullptr});

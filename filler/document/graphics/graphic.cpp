@@ -14,8 +14,8 @@
 #include "filler/document/host/menus.h"
 #include "filler/document/host/messages.h"
 #include "filler/document/host/object_clipboard.h"
-#include "filler/document/tables/table.h"
 #include "filler/document/host/scripting.h"
+#include "filler/document/tables/table.h"
 
 namespace vireo {
 

@@ -1,4 +1,6 @@
 #include "fcore/object/values/date_time_value.h"
+#include "filler/connect/mail/mail.h"
+#include "filler/connect/routing/route.h"
 #include "filler/connect/scripting/classes/classes.h"
 #include "filler/connect/scripting/form_hold.h"
 #include "filler/connect/scripting/running.h"
@@ -9,8 +11,6 @@
 #include "filler/shell/window/form_windows.h"
 #include "filler/shell/window/pages.h"
 #include "platform/system/files.h"
-#include "filler/connect/mail/mail.h"
-#include "filler/connect/routing/route.h"
 
 namespace vireo {
 namespace {
@@ -153,33 +153,34 @@ void setActive(ScriptCall& call) {
 
 const ScriptClass& formClass() {
     using namespace scriptType;
-    static const ScriptClass members{.name = "FORM",
-                                     .id = ScriptClassId::form,
-                                     .accepts = isA<Form>,
-                                     .properties = {{"Active", 221, integer, getActive},
-                                                    {"Author", 217, string, nullptr},
-                                                    {"Changed", 220, integer, getChanged},
-                                                    {"CreationDate", 218, string, getCreationDate},
-                                                    {"CurrentlyOpen", 222, integer, getCurrentlyOpen},
-                                                    {"Description", 216, string, getDescription},
-                                                    {"FullName", 203, string, getFullName, setFullName},
-                                                    {"ModifiedDate", 219, string, getModifiedDate},
-                                                    {"Name", 202, string, getName},
-                                                    {"Path", 215, string, getPath},
-                                                    {"RoleAddress", 207, string, getRoleAddress, setRoleAddress},
-                                                    {"RouteStopName", 209, string, getRouteStopName, setNextRouteStopName},
-                                                    {"TemplateName", 225, string, getTemplateName},
-                                                    {"Type", 223, integer, nullptr}},
-                                     .methods = {{"Clear", 210, none, {}, clear},
-                                                 {"Close", 206, none, {}, close},
-                                                 {"Field", 211, object(ScriptClassId::field), {string}, field},
-                                                 {"GotoPage", 224, none, {integer}, gotoPage},
-                                                 {"Print", 214, none, {}, print},
-                                                 {"Redraw", 212, none, {}, redraw},
-                                                 {"Save", 205, none, {}, save},
-                                                 {"SaveAs", 213, none, {string}, saveAs},
-                                                 {"Send", 204, none, {string}, EVALVSFORMSEND},
-                                                 {"SetActive", 208, none, {}, setActive}}};
+    static const ScriptClass members{
+        .name = "FORM",
+        .id = ScriptClassId::form,
+        .accepts = isA<Form>,
+        .properties = {{"Active", 221, integer, getActive},
+                       {"Author", 217, string, nullptr},
+                       {"Changed", 220, integer, getChanged},
+                       {"CreationDate", 218, string, getCreationDate},
+                       {"CurrentlyOpen", 222, integer, getCurrentlyOpen},
+                       {"Description", 216, string, getDescription},
+                       {"FullName", 203, string, getFullName, setFullName},
+                       {"ModifiedDate", 219, string, getModifiedDate},
+                       {"Name", 202, string, getName},
+                       {"Path", 215, string, getPath},
+                       {"RoleAddress", 207, string, getRoleAddress, setRoleAddress},
+                       {"RouteStopName", 209, string, getRouteStopName, setNextRouteStopName},
+                       {"TemplateName", 225, string, getTemplateName},
+                       {"Type", 223, integer, nullptr}},
+        .methods = {{"Clear", 210, none, {}, clear},
+                    {"Close", 206, none, {}, close},
+                    {"Field", 211, object(ScriptClassId::field), {string}, field},
+                    {"GotoPage", 224, none, {integer}, gotoPage},
+                    {"Print", 214, none, {}, print},
+                    {"Redraw", 212, none, {}, redraw},
+                    {"Save", 205, none, {}, save},
+                    {"SaveAs", 213, none, {string}, saveAs},
+                    {"Send", 204, none, {string}, EVALVSFORMSEND},
+                    {"SetActive", 208, none, {}, setActive}}};
     return members;
 }
 

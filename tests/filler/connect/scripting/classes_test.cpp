@@ -74,7 +74,10 @@ TEST_F(Classes, TablesAndFormsFindTheirFields) {
 
 TEST_F(Classes, AFormTellsOfItselfAndIsSavedClearedAndTurned) {
     const std::string file = app.path("Copy.VFM").stored();
-    const Template design = Template("Order").description("For goods").field("A").button("Go", "Go", thisForm + R"(
+    const Template design = Template("Order")
+                                .description("For goods")
+                                .field("A")
+                                .button("Go", "Go", thisForm + R"(
         Print IsNull(This.Name) & IsEmpty(This.Path) & IsEmpty(This.Author) & IsEmpty(This.Type) & This.RoleAddress
         A.Value = 5
         Print This.Description & This.Active & This.CurrentlyOpen & This.Changed & (This.CreationDate = Date)
@@ -82,7 +85,9 @@ TEST_F(Classes, AFormTellsOfItselfAndIsSavedClearedAndTurned) {
         Print This.Name & This.Changed
         Print This.Path & "|" & This.FullName
         This.Clear
-        This.GotoPage 2)").page().field("B");
+        This.GotoPage 2)")
+                                .page()
+                                .field("B");
     app.newForm(design);
     clickButton();
     EXPECT_THAT(app.takeMessages(), ElementsAre("-1-1-1-1", "For goods111-1", "Copy0",
@@ -106,13 +111,15 @@ TEST_F(Classes, AScriptWorksAnotherFormUntilThatIsClosed) {
     app.newForm(Template("Main")
                     .script(FormScript::declarations, "Dim Other As FORM, Result As FIELD")
                     .field("A")
-                    .button("Go", "Go", thisForm + R"(
+                    .button("Go", "Go",
+                            thisForm + R"(
                         Set Other = NewForm("Helper.VTM")
                         This.SetActive
                         Other.Field("A").Value = 1
                         Set Result = FindFormWithTemplate("HELPER").Field("B")
                         Print Result.Value & Other.Active & This.Changed & (FindFormWithTemplate("None") Is Nothing)
-                        Other.SaveAs ")" + app.path("Other.VFM").stored() + "\"\nOther.Close")
+                        Other.SaveAs ")" +
+                                app.path("Other.VFM").stored() + "\"\nOther.Close")
                     .button("AskForm", "Form", "Print Other.TemplateName")
                     .button("AskField", "Field", "Result.Value = 1")
                     .button("Reopen", "Reopen", "Print Str$(OpenForm(\"Other.VFM\").Field(\"B\").Value)"));
@@ -146,10 +153,10 @@ TEST_F(Classes, AnObjectOfTheWrongClassIsLeftAlone) {
 
 TEST_F(Classes, FinancialFunctionsGiveTheirResultOrAnError) {
     const std::pair<std::string, std::string> cases[] = {
-        {"FV(100, .1, 3)", "331.00"},       {"SYD(1000, 100, 5, 2)", "240.00"}, {"SLN(1000, 100, 5)", "180.00"},
-        {"PMT(1000, .1, 2)", "576.19"},     {"PV(121, .1, 2)", "210.00"},       {"Rate(121, 100, 2)", "0.10"},
-        {"Term(100, .1, 331)", "3.00"},     {"DDB(1000, 100, 5, 0)", "400.00"}, {"DDB(1000, 100, 5, 2)", "240.00"},
-        {"DDB(1000, 100, 5, 5)", "29.60"},  {"FV(100, 0, 3)", "error 5"},       {"SLN(1000, 100, 0)", "error 6"},
+        {"FV(100, .1, 3)", "331.00"},         {"SYD(1000, 100, 5, 2)", "240.00"}, {"SLN(1000, 100, 5)", "180.00"},
+        {"PMT(1000, .1, 2)", "576.19"},       {"PV(121, .1, 2)", "210.00"},       {"Rate(121, 100, 2)", "0.10"},
+        {"Term(100, .1, 331)", "3.00"},       {"DDB(1000, 100, 5, 0)", "400.00"}, {"DDB(1000, 100, 5, 2)", "240.00"},
+        {"DDB(1000, 100, 5, 5)", "29.60"},    {"FV(100, 0, 3)", "error 5"},       {"SLN(1000, 100, 0)", "error 6"},
         {"DDB(1, 0, 1E20, 1E20)", "error 5"},
     };
     std::string script = "On Error GoTo Failed\n";

@@ -83,8 +83,9 @@ TEST_F(Modules, ASyntaxErrorShowsItsLineAndTheFormCanStillBeFilledIn) {
     ASSERT_EQ(kept.size(), 1U);
     const platform::Path file = platform::temporaryFolder() / kept[0];
     EXPECT_EQ(file.extension(), ".vss");
-    EXPECT_THAT(messages, ElementsAre(testing::StartsWith("Error in " + file.text() + " line 9 : Unexpected: End-of-line"),
-                                      "You may examine the file '" + file.text() + "' to check your compile errors."));
+    EXPECT_THAT(messages,
+                ElementsAre(testing::StartsWith("Error in " + file.text() + " line 9 : Unexpected: End-of-line"),
+                            "You may examine the file '" + file.text() + "' to check your compile errors."));
     EXPECT_THAT(platform::readFile(file).value_or(""), HasSubstr("Beep\r\nExit\r\n"));
 
     app.type("1\t");

@@ -1,12 +1,12 @@
 #include <cstdlib>
 
+#include "filler/connect/routing/route.h"
 #include "filler/document/form/activation.h"
 #include "filler/document/form/page.h"
 #include "filler/document/form/section.h"
 #include "filler/document/graphics/action_button.h"
 #include "platform/system/files.h"
 #include "tests/filler/connect/scripting/scripted_form.h"
-#include "filler/connect/routing/route.h"
 
 namespace test {
 namespace {
@@ -23,9 +23,7 @@ protected:
         unsetenv("LIBRARY_ENDS");
     }
 
-    static Template greeter() {
-        return Template("Greeter").field("A").script(FormScript::open, "Print \"ran\"");
-    }
+    static Template greeter() { return Template("Greeter").field("A").script(FormScript::open, "Print \"ran\""); }
 
     static Template withLibrary(Template design, const std::string& name = "test_script_library") {
         return design.with([=](Form& form) { form.scriptLibraries = {name}; });
@@ -151,8 +149,8 @@ TEST_F(Trust, ALibraryNameWithAPathOrOfEightyCharactersIsRefused) {
     const std::string tooLong(80, 'x');
     app.newForm(withLibrary(Template("Path"), withPath));
     app.newForm(withLibrary(Template("Long"), tooLong));
-    EXPECT_THAT(app.takeMessages(),
-                ElementsAre("Unable to load Script Library " + withPath, "Library File Name '" + tooLong + "' to Long"));
+    EXPECT_THAT(app.takeMessages(), ElementsAre("Unable to load Script Library " + withPath,
+                                                "Library File Name '" + tooLong + "' to Long"));
     EXPECT_EQ(getenv("LIBRARY_STARTS"), nullptr);
 }
 
