@@ -129,6 +129,8 @@ public:
             drawScrollBar(*painter, *bar, widget);
         } else if (const auto* title = qstyleoption_cast<const QStyleOptionTitleBar*>(option)) {
             drawTitleBar(*painter, *title, widget);
+        } else if (control == CC_ComboBox) {
+            drawComboBox(*painter, *option, widget);
         } else if (control == CC_MdiControls) {
             drawMdiControls(*painter, *option, widget);
         } else {
@@ -153,6 +155,15 @@ private:
         painter.setPen(QPen(toQColor(faintInk), 1.5));
         drawChevron(painter, part(SC_ScrollBarSubLine), -forward);
         drawChevron(painter, part(SC_ScrollBarAddLine), forward);
+    }
+
+    /// Fusion would keep a picture of every combo box that has a colour of its own, long after the box has gone.
+    void drawComboBox(QPainter& painter, const QStyleOptionComplex& box, const QWidget* widget) const {
+        const bool marked = box.state.testFlag(State_HasFocus) || box.state.testFlag(State_On);
+        drawPanel(painter, box.rect, box.palette.color(QPalette::Base), toQColor(marked ? color::accent : color::border));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(toQColor(box.state.testFlag(State_Enabled) ? ink : faintInk), 1.5));
+        drawChevron(painter, subControlRect(CC_ComboBox, &box, SC_ComboBoxArrow, widget), {0, 1});
     }
 
     /// The buttons that a maximized window puts into the menu bar.
