@@ -160,7 +160,8 @@ private:
     /// Fusion would keep a picture of every combo box that has a colour of its own, long after the box has gone.
     void drawComboBox(QPainter& painter, const QStyleOptionComplex& box, const QWidget* widget) const {
         const bool marked = box.state.testFlag(State_HasFocus) || box.state.testFlag(State_On);
-        drawPanel(painter, box.rect, box.palette.color(QPalette::Base), toQColor(marked ? color::accent : color::border));
+        drawPanel(painter, box.rect, box.palette.color(QPalette::Base),
+                  toQColor(marked ? color::accent : color::border));
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(toQColor(box.state.testFlag(State_Enabled) ? ink : faintInk), 1.5));
         drawChevron(painter, subControlRect(CC_ComboBox, &box, SC_ComboBoxArrow, widget), {0, 1});
