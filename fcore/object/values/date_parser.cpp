@@ -162,7 +162,9 @@ private:
     Date ordered(const std::array<std::string_view, 3>& numbers) const {
         const size_t dayPlace = order.find('d');
         const int day = dayPlace == std::string::npos ? 1 : TextReader::valueOfDigits(numbers[dayPlace]);
-        return checked(yearOf(numbers[order.find('y')]), TextReader::valueOfDigits(numbers[order.find('m')]), day);
+        const std::string_view year = numbers[order.find('y')];
+        return checked(year.empty() ? getCurrentYear() : yearOf(year),
+                       TextReader::valueOfDigits(numbers[order.find('m')]), day);
     }
 
     Date matchPicture(TextReader& text, size_t yearDigits) const {

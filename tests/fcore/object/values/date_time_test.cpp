@@ -33,7 +33,7 @@ TEST_F(Dates, AreReadInManySpellings) {
         {"5 mar 94", monthDayYear, march5},
         {"0394", monthYear, {{1994, 3, 1}}},
         {"032026", monthYear, {{2026, 3, 1}}},
-        {"3/5", monthDayYear, {{2000, 3, 5}}},
+        {"3/5", monthDayYear, {{getCurrentYear(), 3, 5}}},
         {"Mar 5", namedDate, {{2026, 3, 5}}},
         {"Mar 5 2:30 pm", namedDateTime12, {{2026, 3, 5, 14, 30}}},
         {"Mar 5, 1850", namedDate, {{1850, 3, 5}}},
