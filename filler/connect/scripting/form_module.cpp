@@ -59,10 +59,14 @@ std::string newModuleName() {
     return fillIn("FORM%d", ++modules);
 }
 
+void REMOVEFIELDDEPENDENCIESFROMMENUI(const FormParts& parts) {
+    for (MENUITEM* item : parts.menuItems) item->scriptReferenced = false;
+}
+
 void REMOVEFIELDDEPENDENCIES(Form& form, const FormParts& parts) {
     form.forEachField([](FORMFIELD& field) { field.scriptReferenced = false; });
     form.REMEMBERFIELDNAMES();
-    for (MENUITEM* item : parts.menuItems) item->scriptReferenced = false;
+    REMOVEFIELDDEPENDENCIESFROMMENUI(parts);
 }
 
 }  // namespace
@@ -169,10 +173,8 @@ void Form::CLOSESCRIPTMODULE() {
 void Form::REGISTERSCRIPTLIBRARIES(bool load) {
     FormModule* module = FormModule::of(*this);
     if (!module) return;
-    std::vector<std::shared_ptr<SCRIPTLIBRARY>> wanted;
-    for (size_t i = 0; load && i < scriptLibraries.size(); ++i)
-        wanted.push_back(REGISTERSCRIPTLIBRARY(scriptLibraries[i]));
-    module->libraries = std::move(wanted);
+    if (!load) return module->libraries.clear();
+    for (const std::string& library : scriptLibraries) module->libraries.push_back(REGISTERSCRIPTLIBRARY(library));
 }
 
 }  // namespace vireo

@@ -52,7 +52,7 @@ const Scripts& scriptsInModule(const GRAPHIC& graphic) {
 class ModuleWriter {
 public:
     ModuleWriter(const Form& form, const FormParts& parts, bool declareAll)
-        : form(form), parts(parts), declareAll(declareAll) {}
+        : form(form), parts(parts), _GETCOMPILEDEPENDENCIES(declareAll) {}
 
     ModuleText write() {
         for (const GRAPHIC* graphic : parts.graphics) noteVariable(*graphic);
@@ -78,9 +78,9 @@ private:
         const Scripts& scripts = scriptsInModule(graphic);
         if (FIELDP(&graphic)) {
             const auto& field = static_cast<const FORMFIELD&>(graphic);
-            anyField = true;
+            _FIELDSWITHSCRIPTSP = true;
             const bool named = field.name && !field.name->empty();
-            if (named || declareAll || field.scriptReferenced || !scripts.empty()) {
+            if (named || _GETCOMPILEDEPENDENCIES || field.scriptReferenced || !scripts.empty()) {
                 variables.push_back({fieldKind, variableOf(field), scripts, *field.getScriptName()});
             }
         } else if (const auto* table = as<TABLE>(&graphic)) {
@@ -91,21 +91,21 @@ private:
     }
 
     void noteVariable(const MENUITEM& item) {
-        if (identifierP(item.menuName) && (declareAll || item.scriptReferenced || item.anyScriptP())) {
+        if (identifierP(item.menuName) && (_GETCOMPILEDEPENDENCIES || item.scriptReferenced || item.anyScriptP())) {
             variables.push_back({menuItemKind, *item.menuName, item.scripts});
         }
     }
 
     void writeDeclarations() {
-        if (anyField) declareInLines(fieldKind, 2);
+        if (_FIELDSWITHSCRIPTSP) declareInLines(fieldKind, 2);
         declareInLines(tableKind, 2);
         if (!parts.menuItems.empty()) declareInLines(menuItemKind, 1);
 
-        bool anyButton = false;
+        bool _FIRSTBUTTONDIMMED = false;
         for (const Variable& variable : variables) {
-            if (&variable.kind == &buttonKind) declare(variable, !std::exchange(anyButton, true));
+            if (&variable.kind == &buttonKind) declare(variable, !std::exchange(_FIRSTBUTTONDIMMED, true));
         }
-        if (anyButton) WRITESCRIPTMODULERETURN(2);
+        if (_FIRSTBUTTONDIMMED) WRITESCRIPTMODULERETURN(2);
     }
 
     void declareInLines(const VariableKind& kind, int lineEndsAfter) {
@@ -145,7 +145,7 @@ private:
     }
 
     void writeScript(Script& script, int lineEndsAfter) {
-        script.firstLine = lineNumber;
+        script.firstLine = _SCRIPTMODULELINENUMBER;
         text.scripts.push_back(&script);
         for (const std::string& line : sourceLines(script)) writeLine(line);
         WRITESCRIPTMODULERETURN(1 + lineEndsAfter);
@@ -177,18 +177,19 @@ private:
     }
 
     void WRITESCRIPTMODULERETURN(int count = 1) {
-        for (; count > 0; --count, ++lineNumber) append("\r\n");
+        for (; count > 0; --count, ++_SCRIPTMODULELINENUMBER) append("\r\n");
     }
 
     const Form& form;
     const FormParts& parts;
-    const bool declareAll;
+    /// Declares every field and menu item, so that the compiler can tell which of them are used.
+    const bool _GETCOMPILEDEPENDENCIES;
 
     /// In the order in which they are bound.
     std::vector<Variable> variables;
-    bool anyField = false;
+    bool _FIELDSWITHSCRIPTSP = false;
     ModuleText text;
-    uint16_t lineNumber = 1;
+    uint16_t _SCRIPTMODULELINENUMBER = 1;
 };
 
 }  // namespace

@@ -10,13 +10,15 @@
 namespace vireo {
 namespace {
 
+bool FINDOBJECTNAMEPRED(const GRAPHIC& graphic, TypeId kind, std::string_view name) {
+    if (graphic.typeId() != kind) return false;
+    const auto* table = as<TABLE>(&graphic);
+    const std::optional<std::string> own = table ? table->tableName : graphic.getScriptName();
+    return own && platform::equalsIgnoringCase(*own, name);
+}
+
 GRAPHIC* findNamed(const Form& form, TypeId kind, std::string_view name) {
-    return findScriptableGraphic(form, [=](GRAPHIC& graphic) {
-        if (graphic.typeId() != kind) return false;
-        const auto* table = as<TABLE>(&graphic);
-        const std::optional<std::string> own = table ? table->tableName : graphic.getScriptName();
-        return own && platform::equalsIgnoringCase(*own, name);
-    });
+    return findScriptableGraphic(form, [=](GRAPHIC& graphic) { return FINDOBJECTNAMEPRED(graphic, kind, name); });
 }
 
 }  // namespace

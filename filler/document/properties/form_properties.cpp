@@ -71,7 +71,7 @@ bool Form::HANDLESETPROPERTY(Property& property) {
         if (property.status == PropertyStatus::refused) platform::systemBeep();
         return true;
     case property::scriptLibraries:
-        REGISTERSCRIPTLIBRARIES(false);
+        // The old ones stay until the form closes, since its compiled scripts may call into them.
         scriptLibraries = linesOf(property.text);
         REGISTERSCRIPTLIBRARIES(true);
         return true;

@@ -42,23 +42,23 @@ constexpr auto SETUPLOCALPALETTE() {
     return colors;
 }
 
-constexpr auto palette = SETUPLOCALPALETTE();
+constexpr auto _HPAL = SETUPLOCALPALETTE();
 
 }  // namespace
 
 std::span<const Color> colorPalette() {
-    return palette;
+    return _HPAL;
 }
 
 int FINDINCOLORPALETTE(Color color) {
     if (color == noColor) return noColorIndex;
-    const auto* found = std::find(palette.begin(), palette.end(), color);
-    return found == palette.end() ? 0 : static_cast<int>(found - palette.begin());
+    const auto* found = std::find(_HPAL.begin(), _HPAL.end(), color);
+    return found == _HPAL.end() ? 0 : static_cast<int>(found - _HPAL.begin());
 }
 
 Color GETCOLORFROMPALETTE(int index) {
     if (index == noColorIndex) return noColor;
-    return index >= 0 && index < std::ssize(palette) ? palette[index] : platform::color::black;
+    return index >= 0 && index < std::ssize(_HPAL) ? _HPAL[index] : platform::color::black;
 }
 
 }  // namespace vireo

@@ -75,7 +75,7 @@ Indentation firstIndents(const MultiParagraph& text) {
 }  // namespace
 
 uint16_t RECT::getInfoBoxID() const {
-    return panel::rectangle;
+    return itemOf(*this) ? itemOf(*this)->getInfoBoxID() : panel::rectangle;
 }
 
 bool RECT::handleGetProperty(Property& property) const {
@@ -131,7 +131,7 @@ bool TEXT::handleGetProperty(Property& property) const {
     case property::rotation: return giveNumber(property, rotation * degreesPerStep);
     default:
         return giveFontProperty(property, Font::orSystem(GETBASEFONT())) || giveIndent(property, firstIndents(*text)) ||
-               RECT::handleGetProperty(property);
+               (itemOf(*this) && itemOf(*this)->handleGetProperty(property)) || RECT::handleGetProperty(property);
     }
 }
 
@@ -153,7 +153,8 @@ bool TEXT::handleSetProperty(Property& property) {
     const auto indentAll = [&](Indentation indents) {
         text->setParaProperties(window, GETWHOLEWIDTH(), {}, text->endString(), indents);
     };
-    return takeIndent(property, firstIndents(*text), indentAll) || RECT::handleSetProperty(property);
+    return takeIndent(property, firstIndents(*text), indentAll) ||
+           (itemOf(*this) && itemOf(*this)->handleSetProperty(property)) || RECT::handleSetProperty(property);
 }
 
 bool TEXT::handleGetPropertyOptions(PropertyOptions& options) const {

@@ -1,6 +1,7 @@
 #include "filler/shell/bars/icon_editor.h"
 
 #include <algorithm>
+#include <array>
 
 #include "fcore/text/window/message_box.h"
 #include "filler/shell/frame/dialogs.h"
@@ -59,7 +60,7 @@ public:
         dialog[id::colorBar].mouseHandler = [this](const platform::MouseEvent& event) { pickColor(event); };
         dialog.on(id::colorBar, platform::Notification::doubleClicked, [this] {
             // Both presses have been taken as choices for the left button.
-            rightColor = std::exchange(leftColor, earlierLeftColor);
+            rightColor = std::exchange(leftColor, leftBeforePresses.front());
         });
         dialog.on(id::macroFiles, [this] { dialog[id::macroName].setText(dialog[id::macroFiles].text()); });
         dialog.on(id::create, [this] { load({}); });
@@ -137,8 +138,8 @@ private:
             if (!swatchOf(index).contains(event.position)) continue;
             if (event.button == MouseButton::right) {
                 rightColor = bar[index];
-            } else if (bar[index] != leftColor) {
-                earlierLeftColor = std::exchange(leftColor, bar[index]);
+            } else {
+                leftBeforePresses = {leftBeforePresses.back(), std::exchange(leftColor, bar[index])};
             }
         }
         dialog[id::buttonColors].invalidate();
@@ -198,7 +199,8 @@ private:
     CustomIcon icon;
     std::vector<Color> bar;
     Color leftColor = platform::color::black;
-    Color earlierLeftColor = platform::color::black;
+    /// What the left button had before each of its last two presses on the bar.
+    std::array<Color, 2> leftBeforePresses{};
     Color rightColor = platform::color::white;
 };
 

@@ -7,6 +7,7 @@
 #include "filler/document/host/tool.h"
 #include "filler/shell/bars/bar_settings.h"
 #include "filler/shell/bars/icon_catalog.h"
+#include "filler/shell/bars/tool_bar.h"
 #include "filler/shell/frame/frame.h"
 #include "filler/shell/help/help_commands.h"
 #include "filler/shell/menus/standard_menus.h"
@@ -69,7 +70,9 @@ void addOwnState(int id, const FormState& state, platform::MenuItem& item) {
 
 }  // namespace
 
-MAINWINDOW::MAINWINDOW(Frame& frame) : ToolBar(frame, "Tilebar"), frame(frame), sets(readIconSets()) {
+MAINWINDOW::MAINWINDOW(Frame& frame) : ToolBar(frame, "Tilebar"), frame(frame), sets(readIconSets()) {}
+
+void MAINWINDOW::CREATEICONBAR() {
     CHANGEICONSIZE(tilebarSettings().number(key::iconSize, iconSize));
     setIndex = findSet(sets, tilebarSettings().text(key::iconSet, defaultSetName), 0);
     loadButtons();
@@ -169,13 +172,13 @@ void MAINWINDOW::onPressed(int id) {
         if (alive) refresh();
     } else if (const auto custom = customIcons.find(id); custom != customIcons.end() && !custom->second.macro.empty()) {
         // The filler has no macro player, so the icon only tells which file it stands for.
-        frame.showHelpLine((platform::programDirectory() / platform::Path::fromStored(custom->second.macro)).text());
+        PAINTONELINEHELP((platform::programDirectory() / platform::Path::fromStored(custom->second.macro)).text());
     }
 }
 
 void MAINWINDOW::onHover(std::optional<int> id) {
     if (const auto custom = customIcons.find(id.value_or(0)); custom != customIcons.end()) {
-        frame.showHelpLine(custom->second.description);
+        PAINTONELINEHELP(custom->second.description);
     } else if (!id || !SHOWMENUHELP(*id)) {
         CLEARMENUHELP();
     }

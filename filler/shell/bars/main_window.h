@@ -11,11 +11,13 @@ namespace vireo {
 
 class Frame;
 
-/// The frame's tool bar, with its icon sets. It comes up as the user left it.
+/// The frame's tool bar, with its icon sets.
 class MAINWINDOW : public platform::ToolBar {
 public:
     explicit MAINWINDOW(Frame& frame);
 
+    /// Shows the bar where and as the user left it.
+    void CREATEICONBAR();
     /// Writes the bar's layout to the settings.
     void saveLayout() const;
 

@@ -19,12 +19,13 @@
 namespace vireo {
 namespace {
 
-constexpr int clockTimer = 1;
+constexpr int _COMMENTTIMER = 1;
 constexpr int clockMilliseconds = 10'000;
 
-constexpr IconDrawing iconSetsDrawing{.shapes = "M2.5 4.5h15v11h-15z", .tinted = "M2.5 4.5h15v4h-15zm5 0v4m5-4v4"};
-constexpr IconDrawing pageUpDrawing{.marks = "m12 5.5-4.5 4.5 4.5 4.5"};
-constexpr IconDrawing pageDownDrawing{.marks = "m8 5.5 4.5 4.5L8 14.5"};
+constexpr IconDrawing _STATUSICONBARSBITMAP{.shapes = "M2.5 4.5h15v11h-15z",
+                                            .tinted = "M2.5 4.5h15v4h-15zm5 0v4m5-4v4"};
+constexpr IconDrawing _STATUSPAGEUPBITMAP{.marks = "m12 5.5-4.5 4.5 4.5 4.5"};
+constexpr IconDrawing _STATUSPAGEDOWNBITMAP{.marks = "m8 5.5 4.5 4.5L8 14.5"};
 
 /// What the comment cell shows; a click leads to the next.
 enum class Comment { formName, dateAndTime, statusLine };
@@ -49,65 +50,64 @@ public:
     void followWindow() {
         const FormState* state = activeFormState();
         const int page = state ? Form::GETCURRENTPAGENUMBER(state->currentPage) : 0;
-        for (const int cell : {statusCell::font, statusCell::pointSize, statusCell::zoom, statusCell::pageNumber}) {
+        for (const int cell : {_FONTBUTTON, _POINTSIZEBUTTON, _SPACEBUTTON, _PAGENUMBERBUTTON}) {
             enableCell(cell, state);
         }
-        enableCell(statusCell::textStyle, state && !state->form.styles.empty());
-        enableCell(statusCell::pageUp, page > 1);
-        enableCell(statusCell::pageDown, state && page < state->form.GETTOTALPAGES());
+        enableCell(_TAGBUTTON, state && !state->form.styles.empty());
+        enableCell(_PAGEUPBUTTON, page > 1);
+        enableCell(_PAGEDOWNBUTTON, state && page < state->form.GETTOTALPAGES());
         invalidate();
     }
 
     std::string cellText(int cell) override {
         const bool inForm = activeFormState() != nullptr;
         switch (cell) {
-        case statusCell::textStyle: return textStyleName(font.styleId);
-        case statusCell::font: return !inForm ? "" : font.name.empty() ? "Helv" : font.name;
-        case statusCell::pointSize: return inForm ? std::to_string(font.size) : "";
-        case statusCell::comment: return commentText();
-        case statusCell::zoom: return std::to_string(zoomPercent()) + "%";
-        case statusCell::pageNumber: return GETPAGESTRING();
+        case _TAGBUTTON: return textStyleName(font._CURRENTFONTSTYLEID);
+        case _FONTBUTTON: return !inForm ? "" : font._CURRENTFONTNAME.empty() ? "Helv" : font._CURRENTFONTNAME;
+        case _POINTSIZEBUTTON: return inForm ? std::to_string(font._STATUSFONTSIZE) : "";
+        case _COMMENTBUTTON: return commentText();
+        case _SPACEBUTTON: return std::to_string(zoomPercent()) + "%";
+        case _PAGENUMBERBUTTON: return GETPAGESTRING();
         default: return {};
         }
     }
 
     void onCellClicked(int cell) override {
         switch (cell) {
-        case statusCell::comment: return showNextComment();
-        case statusCell::pageUp:
-        case statusCell::pageDown: HANDLEPAGEINCREMENT(cell == statusCell::pageDown); return;
+        case _COMMENTBUTTON: return showNextComment();
+        case _PAGEUPBUTTON:
+        case _PAGEDOWNBUTTON: HANDLEPAGEINCREMENT(cell == _PAGEDOWNBUTTON); return;
         default: return openList(cell);
         }
     }
 
-    void onTimer(int /*id*/) override { redraw(statusCell::comment); }
+    void onTimer(int /*id*/) override { redraw(_COMMENTBUTTON); }
 
     StatusFont font;
 
 private:
     void BUILDSTATUSBAR() {
-        addCell({.id = statusCell::textStyle, .name = "Text style", .width = 90, .opensList = true});
-        addCell({.id = statusCell::font, .name = "Font", .width = 120, .opensList = true, .startsGroup = true});
-        addCell(
-            {.id = statusCell::pointSize, .name = "Point size", .width = 25, .opensList = true, .startsGroup = true});
-        addCell({.id = statusCell::comment,
+        addCell({.id = _TAGBUTTON, .name = "Text style", .width = 90, .opensList = true});
+        addCell({.id = _FONTBUTTON, .name = "Font", .width = 120, .opensList = true, .startsGroup = true});
+        addCell({.id = _POINTSIZEBUTTON, .name = "Point size", .width = 25, .opensList = true, .startsGroup = true});
+        addCell({.id = _COMMENTBUTTON,
                  .name = "Click for the file, the time or the status line",
                  .width = 250,
                  .stretches = true,
                  .startsGroup = true});
-        addCell({.id = statusCell::zoom, .name = "Zoom", .width = 44, .opensList = true, .startsGroup = true});
-        addCell({.id = statusCell::iconSets,
+        addCell({.id = _SPACEBUTTON, .name = "Zoom", .width = 44, .opensList = true, .startsGroup = true});
+        addCell({.id = _SIDEBARBUTTON,
                  .name = "Icon sets",
                  .width = 40,
                  .startsGroup = true,
-                 .icon = iconSetsDrawing.icon()});
-        addCell({.id = statusCell::pageUp,
+                 .icon = _STATUSICONBARSBITMAP.icon()});
+        addCell({.id = _PAGEUPBUTTON,
                  .name = "Previous page",
                  .width = 24,
                  .startsGroup = true,
-                 .icon = pageUpDrawing.icon()});
-        addCell({.id = statusCell::pageNumber, .name = "Page", .width = 67, .opensList = true});
-        addCell({.id = statusCell::pageDown, .name = "Next page", .width = 24, .icon = pageDownDrawing.icon()});
+                 .icon = _STATUSPAGEUPBITMAP.icon()});
+        addCell({.id = _PAGENUMBERBUTTON, .name = "Page", .width = 67, .opensList = true});
+        addCell({.id = _PAGEDOWNBUTTON, .name = "Next page", .width = 24, .icon = _STATUSPAGEDOWNBITMAP.icon()});
         followWindow();
         show();
     }
@@ -124,8 +124,9 @@ private:
         _CURCOMMENTSTATE = _CURCOMMENTSTATE == Comment::formName      ? Comment::dateAndTime
                            : _CURCOMMENTSTATE == Comment::dateAndTime ? Comment::statusLine
                                                                       : Comment::formName;
-        _CURCOMMENTSTATE == Comment::dateAndTime ? startTimer(clockTimer, clockMilliseconds) : stopTimer(clockTimer);
-        redraw(statusCell::comment);
+        _CURCOMMENTSTATE == Comment::dateAndTime ? startTimer(_COMMENTTIMER, clockMilliseconds)
+                                                 : stopTimer(_COMMENTTIMER);
+        redraw(_COMMENTBUTTON);
     }
 
     void openList(int cell) {
@@ -159,11 +160,11 @@ void HANDLESTATUSCLOSE() {
 }
 
 void INVALIDATESTATUSCOMMENT() {
-    if (_STATUSWND) _STATUSWND->redraw(statusCell::comment);
+    if (_STATUSWND) _STATUSWND->redraw(_COMMENTBUTTON);
 }
 
 void INVALIDATESTATUSZOOMLEVEL() {
-    if (_STATUSWND) _STATUSWND->redraw(statusCell::zoom);
+    if (_STATUSWND) _STATUSWND->redraw(_SPACEBUTTON);
 }
 
 void INVALIDATESTATUSPAGE() {
@@ -173,13 +174,13 @@ void INVALIDATESTATUSPAGE() {
 void SETSTATUSFONTINFO(std::string_view face, int size) {
     if (!_STATUSWND) return;
     StatusFont& font = _STATUSWND->font;
-    if (std::exchange(font.name, face) != face) _STATUSWND->redraw(statusCell::font);
-    if (std::exchange(font.size, size) != size) _STATUSWND->redraw(statusCell::pointSize);
+    if (std::exchange(font._CURRENTFONTNAME, face) != face) _STATUSWND->redraw(_FONTBUTTON);
+    if (std::exchange(font._STATUSFONTSIZE, size) != size) _STATUSWND->redraw(_POINTSIZEBUTTON);
 }
 
 void SETSTATUSFONTSTYLE(int position) {
-    if (_STATUSWND && std::exchange(_STATUSWND->font.styleId, position) != position) {
-        _STATUSWND->redraw(statusCell::textStyle);
+    if (_STATUSWND && std::exchange(_STATUSWND->font._CURRENTFONTSTYLEID, position) != position) {
+        _STATUSWND->redraw(_TAGBUTTON);
     }
 }
 

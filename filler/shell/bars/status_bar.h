@@ -7,9 +7,17 @@ class StatusBar;
 namespace vireo {
 
 /// The cells of the status bar, from left to right.
-namespace statusCell {
-enum : int { textStyle, font, pointSize, comment, zoom, iconSets, pageUp, pageNumber, pageDown };
-}
+enum StatusCell : int {
+    _TAGBUTTON,  ///< The text style.
+    _FONTBUTTON,
+    _POINTSIZEBUTTON,
+    _COMMENTBUTTON,
+    _SPACEBUTTON,    ///< The zoom.
+    _SIDEBARBUTTON,  ///< The tool bar's icon sets.
+    _PAGEUPBUTTON,
+    _PAGENUMBERBUTTON,
+    _PAGEDOWNBUTTON,
+};
 
 /// Puts the status bar at the foot of the frame.
 void SETUPSTATUSBAR();

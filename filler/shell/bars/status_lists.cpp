@@ -67,31 +67,31 @@ std::string textStyleName(int position) {
 }
 
 StatusList statusListOf(int cell, const StatusFont& font) {
-    if (cell == statusCell::iconSets) return iconSetList();
+    if (cell == _SIDEBARBUTTON) return iconSetList();
     const FormState* state = activeFormState();
     if (!state) return {};
     switch (cell) {
-    case statusCell::textStyle: return listOf(static_cast<int>(state->form.styles.size()), font.styleId, textStyleName);
-    case statusCell::font: return {{fontNames().begin(), fontNames().end()}, FontExistP(font.name)};
-    case statusCell::pointSize:
-        return listOf(getNumberFontSizes(), -1, [](int index) { return *getFontSizeString(index); });
-    case statusCell::zoom: return zoomList();
-    case statusCell::pageNumber: return pageList(*state);
+    case _TAGBUTTON:
+        return listOf(static_cast<int>(state->form.styles.size()), font._CURRENTFONTSTYLEID, textStyleName);
+    case _FONTBUTTON: return {{fontNames().begin(), fontNames().end()}, FontExistP(font._CURRENTFONTNAME)};
+    case _POINTSIZEBUTTON: return listOf(getNumberFontSizes(), -1, [](int index) { return *getFontSizeString(index); });
+    case _SPACEBUTTON: return zoomList();
+    case _PAGENUMBERBUTTON: return pageList(*state);
     default: return {};
     }
 }
 
 void chooseStatusItem(int cell, int index) {
-    if (cell == statusCell::iconSets) return chooseIconSet(index);
+    if (cell == _SIDEBARBUTTON) return chooseIconSet(index);
     FormState* state = activeFormState();
     if (!state) return;
     const FormState::Busy busy(*state);
     switch (cell) {
-    case statusCell::textStyle: return HANDLETEXTSTYLE(command::textStyles.commandAt(index));
-    case statusCell::font: return HANDLEFONTNAME(command::fontNames.commandAt(index));
-    case statusCell::pointSize: return HANDLEFONTSIZEINDEX(index);
-    case statusCell::zoom: return ZOOM(static_cast<float>((index + 1) * zoomPercentStep) / 100);
-    case statusCell::pageNumber:
+    case _TAGBUTTON: return HANDLETEXTSTYLE(command::textStyles.commandAt(index));
+    case _FONTBUTTON: return HANDLEFONTNAME(command::fontNames.commandAt(index));
+    case _POINTSIZEBUTTON: return HANDLEFONTSIZEINDEX(index);
+    case _SPACEBUTTON: return ZOOM(static_cast<float>((index + 1) * zoomPercentStep) / 100);
+    case _PAGENUMBERBUTTON:
         return index == mostListedPages ? HANDLEPAGEGOTOOTHER()
                                         : theFrame()->onCommand({command::firstGoToPage + index});
     default: return;

@@ -10,10 +10,10 @@ namespace vireo {
 /// The font that the status bar shows.
 struct StatusFont {
     /// Empty for the default face.
-    std::string name;
-    int size = 10;
+    std::string _CURRENTFONTNAME;
+    int _STATUSFONTSIZE = 10;
     /// The position among the form's text styles.
-    int styleId = 0;
+    int _CURRENTFONTSTYLEID = 0;
 };
 
 struct StatusList {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "filler/document/host/application.h"
 #include "filler/shell/bars/main_window.h"
 #include "filler/shell/frame/frame.h"
 #include "filler/shell/window/form_state.h"
@@ -20,6 +21,7 @@ MAINWINDOW* theToolBar() {
 void CREATETHEICONBAR() {
     if (_THEMAINWINDOW || !theFrame()) return;
     _THEMAINWINDOW = std::make_unique<MAINWINDOW>(*theFrame());
+    _THEMAINWINDOW->CREATEICONBAR();
     // Another program may have had a form opened before the start-up was over.
     if (activeFormState()) SETUPTOOLBARFILLER();
 }
@@ -35,6 +37,14 @@ void SETUPDEFAULTBAR() {
 
 void SETUPTOOLBARFILLER() {
     if (_THEMAINWINDOW) _THEMAINWINDOW->SETUPTOOLBARNAMED(fillerSetName);
+}
+
+void PAINTONELINEHELP(std::string_view text) {
+    if (theFrame()) theFrame()->setText(text.empty() ? _SZAPPNAME : text);
+}
+
+void INVALIDATEONELINEHELP() {
+    PAINTONELINEHELP({});
 }
 
 void CONFIGUREICONBAR() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace vireo {
 
@@ -12,6 +13,10 @@ void DESTROYTILEBAR();
 /// Show the icons that suit an empty frame, or a form window.
 void SETUPDEFAULTBAR();
 void SETUPTOOLBARFILLER();
+
+/// Show a line of help in place of the frame's title, and bring the title back.
+void PAINTONELINEHELP(std::string_view text);
+void INVALIDATEONELINEHELP();
 
 // The commands that work on the bar itself.
 void CONFIGUREICONBAR();

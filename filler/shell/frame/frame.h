@@ -27,9 +27,6 @@ public:
     /// Whether a command would be enabled if its menu were opened now. One that no menu has counts as enabled.
     bool commandEnabledP(int command);
 
-    /// Shows a line of help in place of the title; an empty one brings the title back.
-    void showHelpLine(std::string_view text);
-
     void onCommand(const platform::CommandEvent& event) override;
     void onAccelerator(int command) override;
     void onMenuOpening(platform::Menu& popup) override;

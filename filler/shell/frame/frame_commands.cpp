@@ -59,10 +59,6 @@ void Frame::onAccelerator(int command) {
     if (commandEnabledP(command)) onCommand({command});
 }
 
-void Frame::showHelpLine(std::string_view text) {
-    setText(text.empty() ? _SZAPPNAME : text);
-}
-
 void Frame::onMenuSelect(std::optional<int> command) {
     _CURMAINMENUSELID = command;
     if (!command || !SHOWMENUHELP(*command)) CLEARMENUHELP();

@@ -6,6 +6,7 @@
 #include "filler/document/host/application.h"
 #include "filler/document/host/commands.h"
 #include "filler/document/host/form_view.h"
+#include "filler/shell/bars/tool_bar.h"
 #include "filler/shell/frame/frame.h"
 #include "filler/shell/help/help_topics.h"
 #include "filler/shell/help/help_viewer.h"
@@ -53,12 +54,12 @@ void SHOWMAINMENUITEMHELP(int id) {
 bool SHOWMENUHELP(int id) {
     const std::string_view line = helpLineOfCommand(id);
     if (line.empty() || !theFrame()) return false;
-    theFrame()->showHelpLine(line);
+    PAINTONELINEHELP(line);
     return true;
 }
 
 void CLEARMENUHELP() {
-    if (theFrame()) theFrame()->showHelpLine({});
+    INVALIDATEONELINEHELP();
 }
 
 }  // namespace vireo

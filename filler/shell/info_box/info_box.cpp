@@ -29,9 +29,13 @@ bool anythingToShowP() {
     return !_STATE->form.filledForm || _STATE->activeEditor || _STATE->firstSelected() || _FORCEOBJECTINFOBOX;
 }
 
+void INITIALIZEINFOBOXES() {
+    if (!_HWNDINFOBOX) _HWNDINFOBOX = std::make_unique<InfoBoxWindow>(*_HMAINWND);
+}
+
 void SHOWINFOBOX() {
     if (!_HMAINWND || !anythingToShowP()) return CLOSEINFOBOXES();
-    if (!_HWNDINFOBOX) _HWNDINFOBOX = std::make_unique<InfoBoxWindow>(*_HMAINWND);
+    INITIALIZEINFOBOXES();
     // An open info box may be the caller, whose controls must outlive the call.
     if (!infoBoxShownP()) _HWNDINFOBOX->followSelection();
     _HWNDINFOBOX->show();

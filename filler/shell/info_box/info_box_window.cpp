@@ -60,9 +60,11 @@ std::vector<Control*> InfoBoxWindow::propertyControls() const {
 }
 
 void InfoBoxWindow::followSelection() {
-    if (const uint16_t wanted = shownPanel(); wanted != panelId || listedFor != _STATE) {
+    const bool sameForm = listedFor == _STATE && listedFormIsOpen && *listedFormIsOpen;
+    if (const uint16_t wanted = shownPanel(); wanted != panelId || !sameForm) {
         panelId = wanted;
         listedFor = _STATE;
+        listedFormIsOpen.emplace(_STATE->form);
         typedIn.reset();
         picker.reset();
         setContents(layoutOfPanel(panelId));

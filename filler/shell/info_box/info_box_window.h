@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "fcore/object/core/property.h"
+#include "filler/document/form/form.h"
 #include "platform/bars/color_picker.h"
 #include "platform/bars/panel_window.h"
 
@@ -30,8 +31,9 @@ private:
     void set(const Property& property);
 
     uint16_t panelId = 0;
-    /// The view for whose form the lists were filled. It is only compared.
+    /// The view for whose form the lists were filled. It is only compared, and a later view may get its address.
     const FormView* listedFor = nullptr;
+    std::optional<FormWatch> listedFormIsOpen;
     /// The box whose text has been changed but not yet taken.
     std::optional<uint16_t> typedIn;
     std::unique_ptr<platform::ColorPicker> picker;

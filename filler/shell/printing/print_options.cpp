@@ -92,6 +92,17 @@ void showChoices(Dialog& dialog, const Form& form) {
     dialog[id::background].setChecked(true);
 }
 
+void SETUPPRINTDLGPROC(Dialog& dialog, const Form& form) {
+    showChoices(dialog, form);
+    for (const int box : {id::firstPage, id::lastPage}) dialog.on(box, [&] { dialog[id::from].setChecked(true); });
+    dialog.on(platform::idOk, [&] {
+        if (countIn(dialog, id::copies) > 0) return dialog.end(Dialog::accepted);
+        beep();
+        dialog[id::copies].setFocus();
+        dialog[id::copies].selectAll();
+    });
+}
+
 void storeChoices(const Dialog& dialog, Form& form) {
     const bool all = dialog[id::all].isChecked();
     form.printFirstPage = all ? 1 : countIn(dialog, id::firstPage);
@@ -107,14 +118,7 @@ void storeChoices(const Dialog& dialog, Form& form) {
 std::optional<PrintOptions> GETPRINTPARAMETERS(Form& form) {
     if (form.pages.empty()) return std::nullopt;
     Dialog dialog("PRINT", "Print", printLayout());
-    showChoices(dialog, form);
-    for (const int box : {id::firstPage, id::lastPage}) dialog.on(box, [&] { dialog[id::from].setChecked(true); });
-    dialog.on(platform::idOk, [&] {
-        if (countIn(dialog, id::copies) > 0) return dialog.end(Dialog::accepted);
-        beep();
-        dialog[id::copies].setFocus();
-        dialog[id::copies].selectAll();
-    });
+    SETUPPRINTDLGPROC(dialog, form);
 
     const FormWatch formIsOpen(form);
     if (!RUNDIALOGBOX(dialog, topic::printOptions) || !formIsOpen) return std::nullopt;

@@ -73,6 +73,22 @@ platform::Layout setupLayout() {
                    row({button(id::setup, "&Setup..."), space(), okButton(), cancelButton()})});
 }
 
+void PRINTERSETUPDLGPROC(platform::Dialog& dialog, std::vector<PRINTER>& printers) {
+    Control& list = dialog[id::printers];
+    for (const PRINTER& printer : printers) list.addItem(printer.GETPRINTSTRING());
+    list.select(FINDPRINTERINCOLLECT(GETTARGETPRINTER(), printers));
+
+    const auto followSelection = [&dialog, &list] {
+        for (const int button : {platform::idOk, id::setup}) {
+            dialog[button].enable(list.selection() != Control::noSelection);
+        }
+    };
+    followSelection();
+    dialog.on(id::printers, followSelection);
+    dialog.on(id::printers, platform::Notification::doubleClicked, [&] { dialog.postCommand(platform::idOk); });
+    dialog.on(id::setup, [&] { SHOWPRINTERSETUP(dialog, printers.at(list.selection())); });
+}
+
 }  // namespace
 
 std::string PRINTER::GETPRINTSTRING() const {
@@ -92,23 +108,10 @@ const PRINTER& GETTARGETPRINTER() {
 void PRINTERSETUP() {
     std::vector<PRINTER> printers = FINDALLPRINTERS();
     platform::Dialog dialog("PRINTSETUP", "Printer Setup", setupLayout());
-    Control& list = dialog[id::printers];
-    for (const PRINTER& printer : printers) list.addItem(printer.GETPRINTSTRING());
-    list.select(FINDPRINTERINCOLLECT(GETTARGETPRINTER(), printers));
-
-    const auto followSelection = [&] {
-        for (const int button : {platform::idOk, id::setup}) {
-            dialog[button].enable(list.selection() != Control::noSelection);
-        }
-    };
-    followSelection();
-    dialog.on(id::printers, followSelection);
-    dialog.on(id::printers, platform::Notification::doubleClicked, [&] { dialog.postCommand(platform::idOk); });
-    dialog.on(id::setup, [&] { SHOWPRINTERSETUP(dialog, printers.at(list.selection())); });
-
-    if (RUNDIALOGBOX(dialog, topic::printOptions) && list.selection() != Control::noSelection) {
-        _TARGETPRINTER = printers.at(list.selection());
-    }
+    PRINTERSETUPDLGPROC(dialog, printers);
+    if (!RUNDIALOGBOX(dialog, topic::printOptions)) return;
+    const int chosen = dialog[id::printers].selection();
+    if (chosen != Control::noSelection) _TARGETPRINTER = printers.at(chosen);
 }
 
 void DESTROYPRINTERS() {

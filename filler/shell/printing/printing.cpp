@@ -28,17 +28,17 @@ bool jobUnderWay = false;
 /// Keeps the user from all other windows while a job runs, and offers to cancel it.
 class ProgressDialog {
 public:
-    ProgressDialog() : dialog("PRINTDLGBOX", LOADRCSTRING(Msg::printJobName), contents()) {
-        dialog.on(platform::idCancel, [this] { aborted = true; });
-        dialog.help = [] { showItemHelp(topic::printing, _HELPFILENAME); };
-        dialog.setOwner(_HMAINWND, true);
-        dialog.show();
+    ProgressDialog() : _HDLGPRINT("PRINTDLGBOX", LOADRCSTRING(Msg::printJobName), contents()) {
+        _HDLGPRINT.on(platform::idCancel, [this] { _USERABORTPRINT = true; });
+        _HDLGPRINT.help = [] { showItemHelp(topic::printing, _HELPFILENAME); };
+        _HDLGPRINT.setOwner(_HMAINWND, true);
+        _HDLGPRINT.show();
     }
 
     /// Handles the events that wait. False once the user has cancelled.
     bool ABORTPRINTPROC() {
         platform::processEvents();
-        return !aborted && !platform::isQuitting();
+        return !_USERABORTPRINT && !platform::isQuitting();
     }
 
 private:
@@ -47,8 +47,8 @@ private:
         return column({label("Now Printing").width(36), buttons({button(platform::idCancel, "&Cancel")})});
     }
 
-    platform::Dialog dialog;
-    bool aborted = false;
+    platform::Dialog _HDLGPRINT;
+    bool _USERABORTPRINT = false;
 };
 
 std::optional<Path> askForPdfFile(const Form& form) {

@@ -1,10 +1,12 @@
 #include <cstdlib>
 
+#include "fcore/object/core/property.h"
 #include "filler/connect/routing/route.h"
 #include "filler/document/form/activation.h"
 #include "filler/document/form/page.h"
 #include "filler/document/form/section.h"
 #include "filler/document/graphics/action_button.h"
+#include "filler/document/properties/property_ids.h"
 #include "platform/system/files.h"
 #include "tests/filler/connect/scripting/scripted_form.h"
 
@@ -140,6 +142,18 @@ TEST_F(Trust, FormsShareALibraryFromTheProgramDirectory) {
     EXPECT_STREQ(getenv("LIBRARY_STARTS"), "1");
     app.pick(command::closeForm);
     EXPECT_EQ(getenv("LIBRARY_ENDS"), nullptr);
+    app.pick(command::closeForm);
+    EXPECT_STREQ(getenv("LIBRARY_ENDS"), "1");
+}
+
+TEST_F(Trust, ALibraryTakenOffTheListStaysAsLongAsTheScriptsThatMayUseIt) {
+    app.newForm(Template("Memo").field("A").script(FormScript::open, "Dim Unused"));
+    for (const char* list : {"\r\ntest_script_library\r\n", "TEST_SCRIPT_LIBRARY", ""}) {
+        Property libraries{.id = property::scriptLibraries, .text = list};
+        app.form().HANDLESETPROPERTY(libraries);
+        EXPECT_STREQ(getenv("LIBRARY_STARTS"), "1");
+        EXPECT_EQ(getenv("LIBRARY_ENDS"), nullptr);
+    }
     app.pick(command::closeForm);
     EXPECT_STREQ(getenv("LIBRARY_ENDS"), "1");
 }

@@ -47,10 +47,10 @@ TEST_F(StatusCells, FaceAndSizeOfATextAreRepaintedAndSaved) {
     app.answerPopupMenu("");
     app.clickPage({text.GETX() + text.GETWIDTH() / 2, text.GETY() + text.GETHEIGHT() / 2}, test::Ui::rightButton);
     ASSERT_EQ(app.selection().size(), 1U);
-    choose(statusCell::font, "Courier New");
-    choose(statusCell::pointSize, "18");
-    EXPECT_EQ(textOf(statusCell::font), "Courier New");
-    EXPECT_EQ(textOf(statusCell::pointSize), "18");
+    choose(_FONTBUTTON, "Courier New");
+    choose(_POINTSIZEBUTTON, "18");
+    EXPECT_EQ(textOf(_FONTBUTTON), "Courier New");
+    EXPECT_EQ(textOf(_POINTSIZEBUTTON), "18");
     app.clickPage({5000, 3000});
     const platform::Image after = app.grab(app.display());
     EXPECT_FALSE(test::samePixels(after, before));
@@ -65,49 +65,49 @@ TEST_F(StatusCells, PagesAreTurnedAndListedAroundTheCurrentOne) {
     Template design("Long");
     for (int page = 1; page < 25; ++page) design.page();
     app.newForm(design);
-    app.doubleClick(*theStatusBar(), middleOf(statusCell::pageDown));
+    app.doubleClick(*theStatusBar(), middleOf(_PAGEDOWNBUTTON));
     EXPECT_EQ(app.pageNumber(), 3);
-    for (const char* page : {"10", "15", "20", "23"}) choose(statusCell::pageNumber, page);
-    const StatusList list = statusListOf(statusCell::pageNumber, {});
+    for (const char* page : {"10", "15", "20", "23"}) choose(_PAGENUMBERBUTTON, page);
+    const StatusList list = statusListOf(_PAGENUMBERBUTTON, {});
     EXPECT_THAT(list.items,
                 testing::ElementsAre("16", "17", "18", "19", "20", "21", "22", "23", "24", "25", "Other..."));
     EXPECT_EQ(list.current, 7);
-    click(statusCell::pageUp);
-    EXPECT_THAT(textOf(statusCell::pageNumber), testing::HasSubstr("22"));
+    click(_PAGEUPBUTTON);
+    EXPECT_THAT(textOf(_PAGENUMBERBUTTON), testing::HasSubstr("22"));
 }
 
 TEST_F(StatusCells, ZoomMarksOnlyAScaleThatItsListHas) {
     app.newForm(Template("Memo").field("Text"));
-    choose(statusCell::zoom, "125");
-    EXPECT_EQ(textOf(statusCell::zoom), "125%");
-    EXPECT_EQ(statusListOf(statusCell::zoom, {}).current, 4);
-    click(statusCell::zoom);
+    choose(_SPACEBUTTON, "125");
+    EXPECT_EQ(textOf(_SPACEBUTTON), "125%");
+    EXPECT_EQ(statusListOf(_SPACEBUTTON, {}).current, 4);
+    click(_SPACEBUTTON);
     app.press("Down");
     app.press("Enter");
-    EXPECT_EQ(textOf(statusCell::zoom), "150%");
+    EXPECT_EQ(textOf(_SPACEBUTTON), "150%");
     ZOOM(1.1F);
-    EXPECT_EQ(textOf(statusCell::zoom), "110%");
-    EXPECT_EQ(statusListOf(statusCell::zoom, {}).current, -1);
+    EXPECT_EQ(textOf(_SPACEBUTTON), "110%");
+    EXPECT_EQ(statusListOf(_SPACEBUTTON, {}).current, -1);
 }
 
 TEST_F(StatusCells, CommentGoesFromTheFileToTheTimeAndTheStatusLine) {
-    EXPECT_EQ(textOf(statusCell::comment), platform::currentFolder().text());
+    EXPECT_EQ(textOf(_COMMENTBUTTON), platform::currentFolder().text());
     app.newForm(Template("Memo").field("Text"));
     app.saveAs("Note.VFM");
-    EXPECT_THAT(textOf(statusCell::comment), testing::EndsWith("Note.VFM"));
-    click(statusCell::comment);
-    EXPECT_THAT(textOf(statusCell::comment), testing::MatchesRegex("[0-9]+/[0-9]+/[0-9]+ +[0-9]+:[0-9]+.*"));
-    click(statusCell::comment);
-    EXPECT_EQ(textOf(statusCell::comment), app.status());
-    click(statusCell::comment);
-    EXPECT_THAT(textOf(statusCell::comment), testing::EndsWith("Note.VFM"));
+    EXPECT_THAT(textOf(_COMMENTBUTTON), testing::EndsWith("Note.VFM"));
+    click(_COMMENTBUTTON);
+    EXPECT_THAT(textOf(_COMMENTBUTTON), testing::MatchesRegex("[0-9]+/[0-9]+/[0-9]+ +[0-9]+:[0-9]+.*"));
+    click(_COMMENTBUTTON);
+    EXPECT_EQ(textOf(_COMMENTBUTTON), app.status());
+    click(_COMMENTBUTTON);
+    EXPECT_THAT(textOf(_COMMENTBUTTON), testing::EndsWith("Note.VFM"));
 }
 
 TEST_F(StatusCells, TilebarIsHiddenAndComesBackWithTheChosenSet) {
-    choose(statusCell::iconSets, "Hide Tilebar");
+    choose(_SIDEBARBUTTON, "Hide Tilebar");
     EXPECT_FALSE(ISICONBARVISIBLE());
-    EXPECT_THAT(statusListOf(statusCell::iconSets, {}).items, testing::ElementsAre("Default", "Filler"));
-    choose(statusCell::iconSets, "Filler");
+    EXPECT_THAT(statusListOf(_SIDEBARBUTTON, {}).items, testing::ElementsAre("Default", "Filler"));
+    choose(_SIDEBARBUTTON, "Filler");
     EXPECT_TRUE(ISICONBARVISIBLE());
     EXPECT_EQ(GETICONBARINDEX(), 1);
 }

@@ -136,6 +136,10 @@ TEST_F(Tilebar, RepaintedIconIsKeptInTheSettingsAndIssuesItsCommand) {
     configure([&](Dialog& dialog) {
         app.choose(dialog[barDialog::available], "Float or Dock Tilebar");
         app.onDialog("Edit Icon", [&](Dialog& editor) {
+            // A double click chooses for the right button and leaves the left one its colour, even if that is the same.
+            app.click(editor[iconEditor::colorBar], {20, 5});
+            app.click(editor[iconEditor::colorBar], {5, 5});
+            app.doubleClick(editor[iconEditor::colorBar], {5, 5});
             app.click(editor[iconEditor::colorBar], {20, 5}, test::Ui::rightButton);
             app.click(editor[iconEditor::grid], grid.cellOf({0, 0}).centre());
             app.click(editor[iconEditor::grid], grid.cellOf({19, 1}).centre(), test::Ui::rightButton);
