@@ -88,8 +88,8 @@ bool Instance::INITINSTANCE(const CommandLine& commandLine) {
     if (!commandLine.embedded) {
         mainWindow->maximize();
         mainWindow->show();
-        // Shown before the event loop runs, it would be painted at once, even when a form is about to replace it.
-        mainWindow->post([this] { DISPLAYLOGOICON(*mainWindow); });
+        // The window of a named form would take the logo away before anyone had seen it.
+        if (file.empty()) DISPLAYLOGOICON(*mainWindow);
     }
     mainWindow->start(file, !commandLine.embedded);
     return true;
