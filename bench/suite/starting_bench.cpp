@@ -57,7 +57,7 @@ public:
         setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + socket).c_str(), true);
 
         manager.emplace(
-            Arguments{"sh", "-c", R"(exec openbox --sm-disable --startup "touch $0" >/dev/null 2>/dev/null)", ready});
+            Arguments{"sh", "-c", R"(exec openbox --sm-disable --startup "touch $0" >/dev/null 2>&1)", ready});
         bus.emplace(
             Arguments{"sh", "-c", R"(exec dbus-daemon --session --address="unix:path=$0" 2>/dev/null)", socket});
         await([&] { return access(ready.c_str(), F_OK) == 0 && access(socket.c_str(), F_OK) == 0; }, "the desktop");
