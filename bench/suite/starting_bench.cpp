@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
@@ -19,6 +18,7 @@
 #include "fcore/object/settings/private_ini.h"
 #include "platform/system/files.h"
 #include "platform/system/process.h"
+#include "tests/support/bus/private_bus.h"
 #include "tests/support/scratch_folder.h"
 
 namespace bench {
@@ -28,6 +28,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using Arguments = std::vector<std::string>;
 
+/// Looks often, since the wait is what is measured.
 void await(const std::function<bool()>& condition, const std::string& what) {
     for (const auto deadline = Clock::now() + 30s; !condition(); std::this_thread::sleep_for(500us)) {
         if (Clock::now() > deadline) throw std::runtime_error("Waited in vain for " + what);
@@ -47,27 +48,23 @@ struct Running : platform::Process {
 class Desktop {
 public:
     Desktop() {
-        const std::string number = folder.path("display"), ready = folder.path("ready"), socket = folder.path("bus");
+        const std::string number = folder.path("display"), ready = folder.path("ready");
         server.emplace(Arguments{"sh", "-c",
                                  R"(exec Xvfb -displayfd 3 -screen 0 1280x1024x24 -fbdir "$1" 3>"$2" 2>/dev/null)",
                                  "sh", folder.path(), number});
         const auto announced = [&] { return platform::readFile(platform::Path(number)).value_or(""); };
         await([&] { return announced().ends_with('\n'); }, "the X server");
         setenv("DISPLAY", (":" + std::to_string(std::stoi(announced()))).c_str(), true);
-        setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + socket).c_str(), true);
 
         manager.emplace(
             Arguments{"sh", "-c", R"(exec openbox --sm-disable --startup "touch $0" >/dev/null 2>&1)", ready});
-        bus.emplace(
-            Arguments{"sh", "-c", R"(exec dbus-daemon --session --address="unix:path=$0" 2>/dev/null)", socket});
-        await([&] { return access(ready.c_str(), F_OK) == 0 && access(socket.c_str(), F_OK) == 0; }, "the desktop");
+        await([&] { return access(ready.c_str(), F_OK) == 0; }, "the window manager");
         screen = open(folder.path("Xvfb_screen0").c_str(), O_RDONLY | O_CLOEXEC);
     }
 
     ~Desktop() {
         close(screen);
         unsetenv("DISPLAY");
-        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", true);
     }
 
     /// Looks down the middle of the screen, above the filler's logo. The server keeps it in a file, in XWD format.
@@ -90,7 +87,8 @@ private:
     }
 
     const test::ScratchFolder folder;
-    std::optional<Running> server, manager, bus;
+    std::optional<Running> server, manager;
+    const test::PrivateBus bus;
     int screen = -1;
 };
 

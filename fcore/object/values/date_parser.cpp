@@ -160,11 +160,13 @@ private:
     }
 
     Date ordered(const std::array<std::string_view, 3>& numbers) const {
-        const size_t dayPlace = order.find('d');
-        const int day = dayPlace == std::string::npos ? 1 : TextReader::valueOfDigits(numbers[dayPlace]);
-        const std::string_view year = numbers[order.find('y')];
-        return checked(year.empty() ? getCurrentYear() : yearOf(year),
-                       TextReader::valueOfDigits(numbers[order.find('m')]), day);
+        const auto digitsOf = [&](char letter) {
+            const size_t place = order.find(letter);
+            return place < numbers.size() ? numbers[place] : "1";  // One format has no day.
+        };
+        const std::string_view year = digitsOf('y');
+        return checked(year.empty() ? getCurrentYear() : yearOf(year), TextReader::valueOfDigits(digitsOf('m')),
+                       TextReader::valueOfDigits(digitsOf('d')));
     }
 
     Date matchPicture(TextReader& text, size_t yearDigits) const {
