@@ -22,8 +22,8 @@ public:
     }
 
     void onPaint(platform::Canvas& canvas, platform::Rect) override {
-        if (!logo) logo = initialLogo();
-        canvas.drawImage(platform::Rect::at({}, logoSize), logo);
+        if (!_LOGOBITMAP) _LOGOBITMAP = initialLogo();
+        canvas.drawImage(platform::Rect::at({}, logoSize), _LOGOBITMAP);
     }
     void onKeyDown(const platform::KeyEvent&) override { KILLLOGO(); }
     void onMouseDown(const platform::MouseEvent&) override { KILLLOGO(); }
@@ -31,7 +31,7 @@ public:
     void onClose() override { KILLLOGO(); }
 
 private:
-    platform::Image logo;
+    platform::Image _LOGOBITMAP;
 };
 
 std::unique_ptr<LogoWindow> _ICONWINDOW;

@@ -192,7 +192,7 @@ bool objectsToPasteP() {
 void HANDLEPASTE() {
     if (!objectsToPasteP()) return;
     SELECTTOOL(MouseMode::paste, false);
-    SETCURRENTMOUSECURSOR(MouseCursor::copyObject);
+    SETCURRENTMOUSECURSOR(_COPYOBJECTCURSOR);
 }
 
 void HANDLEPASTEMOUSEDOWN(const MouseInput& mouse) {

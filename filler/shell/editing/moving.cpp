@@ -61,7 +61,7 @@ void takeHoldOf(std::vector<GRAPHIC*> graphics) {
     _MOVEOBJECTS = std::move(graphics);
     _MOVEITEMS.clear();
     for (GRAPHIC* graphic : _MOVEOBJECTS) graphic->ADDMOVEDITEM();
-    SETCURRENTMOUSECURSOR(MouseCursor::crosshairs);
+    SETCURRENTMOUSECURSOR(_CROSSHAIRS);
 }
 
 void letGo(bool changed) {

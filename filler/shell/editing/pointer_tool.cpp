@@ -145,11 +145,11 @@ MouseCursor cursorAt(const FormState& state, Point point) {
         return cursorOf(handle);
     const Hits hits = FINDGRAPHICFORSELECT(state, point);
     const Hits editable = FINDEDITABLEOBJECTS(hits);
-    if (editable.empty()) return hits.empty() ? MouseCursor::arrow : MouseCursor::noDrop;
+    if (editable.empty()) return hits.empty() ? _ARROWCURSOR : _NODROPCURSOR;
 
     const GRAPHIC* first = editable.front();
-    if (const auto* area = as<INPUTFIELD>(first); area && !area->listP()) return MouseCursor::iBeam;
-    return as<SELECTIONITEM>(first) || as<ACTIONBUTTON>(first) ? MouseCursor::select : MouseCursor::arrow;
+    if (const auto* area = as<INPUTFIELD>(first); area && !area->listP()) return _IBEAMCURSOR;
+    return as<SELECTIONITEM>(first) || as<ACTIONBUTTON>(first) ? _SELECTCURSOR : _ARROWCURSOR;
 }
 
 void SETUPCURSOR(const FormState& state, Point point) {
@@ -157,7 +157,7 @@ void SETUPCURSOR(const FormState& state, Point point) {
 }
 
 void startSelectionRectangle(FormState& state, Point from, Point to) {
-    SETUPCREATERECTANGLEOBJECT(TYPEMAKING::selection, MouseCursor::leftCorner);
+    SETUPCREATERECTANGLEOBJECT(TYPEMAKING::selection, _LEFTCORNER);
     SECTION* annotations = state.currentPage->GETEXECUTIONSECTION(true);
     DRAWRECTANGLEMOUSEDOWN({.section = annotations, .x = from.x, .y = from.y, .leftButton = true, .buttonHeld = true});
     DRAWRECTANGLEMOUSEMOVE({.section = annotations, .x = to.x, .y = to.y, .buttonHeld = true});

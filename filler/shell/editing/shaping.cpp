@@ -31,12 +31,12 @@ SHAPEHANDLE FINDOBJECTTOSHAPE(const FormState& state, Point point) {
 MouseCursor cursorOf(SHAPEHANDLE handle) {
     switch (handle) {
     case SHAPEHANDLE::topLeft:
-    case SHAPEHANDLE::bottomRight: return MouseCursor::sizeNWSE;
+    case SHAPEHANDLE::bottomRight: return _CURSOR_SIZENWSE;
     case SHAPEHANDLE::topMiddle:
-    case SHAPEHANDLE::bottomMiddle: return MouseCursor::sizeNS;
+    case SHAPEHANDLE::bottomMiddle: return _CURSOR_SIZENS;
     case SHAPEHANDLE::leftMiddle:
-    case SHAPEHANDLE::rightMiddle: return MouseCursor::sizeWE;
-    default: return MouseCursor::sizeNESW;
+    case SHAPEHANDLE::rightMiddle: return _CURSOR_SIZEWE;
+    default: return _CURSOR_SIZENESW;
     }
 }
 

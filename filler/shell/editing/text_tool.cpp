@@ -27,7 +27,7 @@ void editWithTextTool(FormState& state, TEXT& text, Point point) {
 }
 
 void startTextBlock(MouseInput mouse) {
-    SETUPCREATERECTANGLEOBJECT(TYPEMAKING::textBlock, MouseCursor::text);
+    SETUPCREATERECTANGLEOBJECT(TYPEMAKING::textBlock, _TEXTCURSOR);
     mouse.shift = false;
     DRAWRECTANGLEMOUSEDOWN(mouse);
 }
@@ -63,7 +63,7 @@ void EDITGRAPHICMOUSEDOWN(const MouseInput& mouse) {
 
 void EDITGRAPHICMOUSEMOVE(const MouseInput& mouse) {
     const FormState& state = *activeFormState();
-    SETCURRENTMOUSECURSOR(editableTextAt(state, mouse) ? MouseCursor::iBeam : MouseCursor::text);
+    SETCURRENTMOUSECURSOR(editableTextAt(state, mouse) ? _IBEAMCURSOR : _TEXTCURSOR);
     const Point point = pagePointOf(mouse);
     if (state.activeEditor) state.activeEditor->handleMouseMove(mouse.buttonHeld, point.x, point.y);
 }

@@ -83,7 +83,7 @@ void polygonKeyDown(const platform::KeyEvent& event) {
 void SELECTTOOL(MouseMode mode, TYPEMAKING kind, bool lock) {
     const bool collectingPoints = _MOUSEMODE == MouseMode::polygon || _MOUSEMODE == MouseMode::curve;
     if (collectingPoints && mode != _MOUSEMODE) ABORTDRAWPOLYGON(true);
-    if (mode == MouseMode::select) SETCURRENTMOUSECURSOR(MouseCursor::arrow);
+    if (mode == MouseMode::select) SETCURRENTMOUSECURSOR(_ARROWCURSOR);
     _MOUSEMODE = mode;
     _CURRENTTYPEMAKING = kind;
 

@@ -63,7 +63,7 @@ int FINDPRINTERINCOLLECT(const PRINTER& wanted, const std::vector<PRINTER>& prin
 
 void SHOWPRINTERSETUP(platform::Window& owner, PRINTER& printer) {
     const FormView* view = activeFormView();
-    const platform::PrintSettings settings = printer.settingsFor(view ? view->currentPage : nullptr);
+    const platform::PrintSettings settings = printer.READDEVICEPARAMETERS(view ? view->currentPage : nullptr);
     if (const auto chosen = runPrinterProperties(&owner, printer.device, settings)) printer.sides = chosen->sides;
 }
 
@@ -95,7 +95,7 @@ std::string PRINTER::GETPRINTSTRING() const {
     return device.name.empty() ? "Unknown Printer" : fillIn("%s  on  %s", device.text(), device.port());
 }
 
-platform::PrintSettings PRINTER::settingsFor(const PageGeometry* page) const {
+platform::PrintSettings PRINTER::READDEVICEPARAMETERS(const PageGeometry* page) const {
     if (!page) return {.sides = sides};
     return {.paper = paperOf(page->pageSize), .portrait = page->portrait, .sides = sides};
 }

@@ -16,7 +16,7 @@ struct PRINTER {
     /// Its name and port, as the dialogs show them.
     std::string GETPRINTSTRING() const;
     /// The settings for printing on the sheet of a page; for null, the usual ones.
-    platform::PrintSettings settingsFor(const PageGeometry* page) const;
+    platform::PrintSettings READDEVICEPARAMETERS(const PageGeometry* page) const;
 };
 
 /// Where jobs go: the desktop's default printer, until the user chooses another.

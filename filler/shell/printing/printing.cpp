@@ -58,7 +58,7 @@ std::optional<Path> askForPdfFile(const Form& form) {
 }
 
 Outcome runJob(Form& form, const PrintOptions& options, const PRINTER& printer, const Path& file) {
-    platform::PrintSettings settings = printer.settingsFor(form.GETPAGE(1));
+    platform::PrintSettings settings = printer.READDEVICEPARAMETERS(form.GETPAGE(1));
     settings.color = form.printOrientation;
     platform::PrintJob job(printer.device, settings, LOADRCSTRING(Msg::printDocumentName), file);
     const int first = form.printFirstPage;

@@ -21,14 +21,14 @@ bool HANDLEEDITNEXTITEM(int controlId, platform::KeyEvent event) {
 
 void leaveOnTab(platform::Control& control) {
     control.keyFilter = [id = control.id()](const platform::KeyEvent& event) { return HANDLEEDITNEXTITEM(id, event); };
-    control.setCursor(cursorShape(MouseCursor::arrow));
+    control.setCursor(cursorShape(_ARROWCURSOR));
 }
 
 }  // namespace
 
 void SETBUTTONPROC(platform::Control& button) {
     leaveOnTab(button);
-    button.setCursor(cursorShape(MouseCursor::select));
+    button.setCursor(cursorShape(_SELECTCURSOR));
 }
 
 void SETLISTBOXPROC(platform::Control& list) {

@@ -24,37 +24,37 @@ platform::Cursor toolCursor(std::string_view picture) {
 
 platform::Cursor makeCursor(MouseCursor cursor) {
     switch (cursor) {
-    case MouseCursor::arrow: break;
-    case MouseCursor::iBeam: return stock(CursorShape::iBeam);
-    case MouseCursor::wait: return stock(CursorShape::wait);
-    case MouseCursor::crosshairs: return stock(CursorShape::cross);
-    case MouseCursor::sizeNWSE: return stock(CursorShape::sizeNwse);
-    case MouseCursor::sizeNESW: return stock(CursorShape::sizeNesw);
-    case MouseCursor::sizeWE: return stock(CursorShape::sizeWe);
-    case MouseCursor::sizeNS: return stock(CursorShape::sizeNs);
-    case MouseCursor::select: return stock(CursorShape::hand);
-    case MouseCursor::selectCopy:
-    case MouseCursor::copyObject: return stock(CursorShape::dragCopy);
-    case MouseCursor::noDrop: return stock(CursorShape::forbidden);
-    case MouseCursor::leftCorner: return toolCursor("M17.5 29V17.5H29");
-    case MouseCursor::rightCorner: return toolCursor("M28.5 17v11.5H17");
-    case MouseCursor::leftCurve: return toolCursor("M17.5 29a11.5 11.5 0 0 1 11.5-11.5");
-    case MouseCursor::rightCurve: return toolCursor("M28.5 17a11.5 11.5 0 0 1-11.5 11.5");
-    case MouseCursor::leftRound: return toolCursor("M17.5 29v-7.5a4 4 0 0 1 4-4H29");
-    case MouseCursor::rightRound: return toolCursor("M28.5 17v7.5a4 4 0 0 1-4 4H17");
-    case MouseCursor::splitField: return toolCursor("M16.5 19.5h5v8h-5zM24.5 19.5h5v8h-5z");
-    case MouseCursor::bitmap: return toolCursor("M16.5 17.5h13v11h-13zM17 27l4-5 3 3 2-2 3 4");
-    case MouseCursor::popupNote: return toolCursor("M17.5 17.5h12v8l-4 4h-8zM25.5 29v-3.5H29M20 21.5h7");
-    case MouseCursor::text: return toolCursor("M17.5 20v-2.5h10V20M22.5 18v11M20 28.5h5");
-    case MouseCursor::rectangle: return toolCursor("M16.5 18.5h13v10h-13z");
-    case MouseCursor::field: return toolCursor("M16 18.5h7M16.5 21.5h13v6h-13z");
-    case MouseCursor::table: return toolCursor("M16.5 17.5h13v11h-13zM17 21.5h12M22.5 18v10");
-    case MouseCursor::radio: return toolCursor("M18 23a5 5 0 1 0 10 0 5 5 0 1 0-10 0M22 23h2");
-    case MouseCursor::check: return toolCursor("M17.5 17.5h11v11h-11zM20 23l2.5 3 4-6");
-    case MouseCursor::line: return toolCursor("M17 29l12-12");
-    case MouseCursor::button: return toolCursor("M16.5 19.5h13v8h-13zM20 23.5h6");
-    case MouseCursor::listBox: return toolCursor("M17.5 16.5h11v13h-11zM20 20.5h6M20 23.5h6M20 26.5h6");
-    case MouseCursor::combo: return toolCursor("M16.5 19.5h13v7h-13zM24 22l1.5 2 1.5-2");
+    case _ARROWCURSOR: break;
+    case _IBEAMCURSOR: return stock(CursorShape::iBeam);
+    case _WAITCURSOR: return stock(CursorShape::wait);
+    case _CROSSHAIRS: return stock(CursorShape::cross);
+    case _CURSOR_SIZENWSE: return stock(CursorShape::sizeNwse);
+    case _CURSOR_SIZENESW: return stock(CursorShape::sizeNesw);
+    case _CURSOR_SIZEWE: return stock(CursorShape::sizeWe);
+    case _CURSOR_SIZENS: return stock(CursorShape::sizeNs);
+    case _SELECTCURSOR: return stock(CursorShape::hand);
+    case _SELECTCOPYCURSOR:
+    case _COPYOBJECTCURSOR: return stock(CursorShape::dragCopy);
+    case _NODROPCURSOR: return stock(CursorShape::forbidden);
+    case _LEFTCORNER: return toolCursor("M17.5 29V17.5H29");
+    case _RIGHTCORNER: return toolCursor("M28.5 17v11.5H17");
+    case _LEFTCURVE: return toolCursor("M17.5 29a11.5 11.5 0 0 1 11.5-11.5");
+    case _RIGHTCURVE: return toolCursor("M28.5 17a11.5 11.5 0 0 1-11.5 11.5");
+    case _LEFTROUND: return toolCursor("M17.5 29v-7.5a4 4 0 0 1 4-4H29");
+    case _RIGHTROUND: return toolCursor("M28.5 17v7.5a4 4 0 0 1-4 4H17");
+    case _SPLITFIELDCURSOR: return toolCursor("M16.5 19.5h5v8h-5zM24.5 19.5h5v8h-5z");
+    case _BITMAPCURSOR: return toolCursor("M16.5 17.5h13v11h-13zM17 27l4-5 3 3 2-2 3 4");
+    case _POPUPNOTECURSOR: return toolCursor("M17.5 17.5h12v8l-4 4h-8zM25.5 29v-3.5H29M20 21.5h7");
+    case _TEXTCURSOR: return toolCursor("M17.5 20v-2.5h10V20M22.5 18v11M20 28.5h5");
+    case _RECTANGLECURSOR: return toolCursor("M16.5 18.5h13v10h-13z");
+    case _FIELDCURSOR: return toolCursor("M16 18.5h7M16.5 21.5h13v6h-13z");
+    case _TABLECURSOR: return toolCursor("M16.5 17.5h13v11h-13zM17 21.5h12M22.5 18v10");
+    case _RADIOCURSOR: return toolCursor("M18 23a5 5 0 1 0 10 0 5 5 0 1 0-10 0M22 23h2");
+    case _CHECKCURSOR: return toolCursor("M17.5 17.5h11v11h-11zM20 23l2.5 3 4-6");
+    case _LINECURSOR: return toolCursor("M17 29l12-12");
+    case _BUTTONCURSOR: return toolCursor("M16.5 19.5h13v8h-13zM20 23.5h6");
+    case _LISTBOXCURSOR: return toolCursor("M17.5 16.5h11v13h-11zM20 20.5h6M20 23.5h6M20 26.5h6");
+    case _COMBOCURSOR: return toolCursor("M16.5 19.5h13v7h-13zM24 22l1.5 2 1.5-2");
     }
     return stock(CursorShape::arrow);
 }

@@ -38,14 +38,14 @@ struct CreationCommand {
 };
 
 constexpr CreationCommand creationCommands[] = {
-    {command::roundRectangleTool, TYPEMAKING::roundRectangle, MouseCursor::leftRound},
-    {command::rectangleTool, TYPEMAKING::rectangle, MouseCursor::rectangle},
-    {command::squareTool, TYPEMAKING::square, MouseCursor::rectangle},
-    {command::straightLineTool, TYPEMAKING::straightLine, MouseCursor::line},
-    {command::lineTool, TYPEMAKING::line, MouseCursor::line},
-    {command::circleTool, TYPEMAKING::circle, MouseCursor::leftCurve},
-    {command::ellipseTool, TYPEMAKING::ellipse, MouseCursor::leftCurve},
-    {command::selectRegionTool, TYPEMAKING::selection, MouseCursor::leftCorner},
+    {command::roundRectangleTool, TYPEMAKING::roundRectangle, _LEFTROUND},
+    {command::rectangleTool, TYPEMAKING::rectangle, _RECTANGLECURSOR},
+    {command::squareTool, TYPEMAKING::square, _RECTANGLECURSOR},
+    {command::straightLineTool, TYPEMAKING::straightLine, _LINECURSOR},
+    {command::lineTool, TYPEMAKING::line, _LINECURSOR},
+    {command::circleTool, TYPEMAKING::circle, _LEFTCURVE},
+    {command::ellipseTool, TYPEMAKING::ellipse, _LEFTCURVE},
+    {command::selectRegionTool, TYPEMAKING::selection, _LEFTCORNER},
 };
 
 bool within(int id, int first, int last) {

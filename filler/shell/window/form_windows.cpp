@@ -73,6 +73,12 @@ bool forEachState(const std::function<bool(FormState&)>& step) {
     return true;
 }
 
+/// Leaves no view current, which gives the frame its own menu bar back.
+void DESELECTSTATE() {
+    if (_STATE) _STATE->setInActive(false);
+    _STATE = nullptr;
+}
+
 }  // namespace
 
 Form& openFormWindow(Owned<Form> owned) {
@@ -113,8 +119,7 @@ void SETSTATEPROC(FormState* state) {
     if (state) state->container->window()->activate();
     if (state == _STATE) return;
 
-    if (_STATE) _STATE->setInActive(false);
-    _STATE = nullptr;
+    DESELECTSTATE();
     if (state) state->setActive();
 }
 

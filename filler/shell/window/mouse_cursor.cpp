@@ -8,7 +8,7 @@
 
 namespace vireo {
 
-MouseCursor _MOUSECURSOR = MouseCursor::arrow;
+MouseCursor _MOUSECURSOR = _ARROWCURSOR;
 
 namespace {
 

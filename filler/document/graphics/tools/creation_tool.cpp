@@ -28,14 +28,14 @@ struct ToolCursors {
 
 ToolCursors cursorsOf(TYPEMAKING kind) {
     switch (kind) {
-    case TYPEMAKING::rectangle: return {MouseCursor::rectangle, MouseCursor::rectangle};
+    case TYPEMAKING::rectangle: return {_RECTANGLECURSOR, _RECTANGLECURSOR};
     case TYPEMAKING::ellipse:
-    case TYPEMAKING::circle: return {MouseCursor::leftCurve, MouseCursor::rightCurve};
+    case TYPEMAKING::circle: return {_LEFTCURVE, _RIGHTCURVE};
     case TYPEMAKING::straightLine:
-    case TYPEMAKING::line: return {MouseCursor::line, MouseCursor::line};
-    case TYPEMAKING::roundRectangle: return {MouseCursor::leftRound, MouseCursor::rightRound};
-    case TYPEMAKING::textBlock: return {MouseCursor::leftCorner, MouseCursor::text};
-    default: return {MouseCursor::leftCorner, MouseCursor::rightCorner};
+    case TYPEMAKING::line: return {_LINECURSOR, _LINECURSOR};
+    case TYPEMAKING::roundRectangle: return {_LEFTROUND, _RIGHTROUND};
+    case TYPEMAKING::textBlock: return {_LEFTCORNER, _TEXTCURSOR};
+    default: return {_LEFTCORNER, _RIGHTCORNER};
     }
 }
 
@@ -128,8 +128,8 @@ void SETUPCREATERECTANGLEOBJECT(TYPEMAKING kind, MouseCursor cursor) {
 }
 
 void CREATE_FIELD(TYPEMAKING kind) {
-    const MouseCursor listCursor = kind == TYPEMAKING::listBox ? MouseCursor::listBox : MouseCursor::combo;
-    SETUPCREATERECTANGLEOBJECT(kind, kind == TYPEMAKING::field ? MouseCursor::field : listCursor);
+    const MouseCursor listCursor = kind == TYPEMAKING::listBox ? _LISTBOXCURSOR : _COMBOCURSOR;
+    SETUPCREATERECTANGLEOBJECT(kind, kind == TYPEMAKING::field ? _FIELDCURSOR : listCursor);
 }
 
 void DRAWRECTANGLEMOUSEDOWN(const MouseInput& mouse) {

@@ -57,7 +57,7 @@ bool placePicture(const Ref<VFBitmap>& picture, Point point) {
 }  // namespace
 
 void SETUPPLACEPOPUPNOTE() {
-    armTool(MouseMode::placePopupNote, MouseCursor::popupNote);
+    armTool(MouseMode::placePopupNote, _POPUPNOTECURSOR);
 }
 
 void PLACENOTEMOUSEDOWN(const MouseInput& mouse) {
@@ -70,7 +70,7 @@ void PLACENOTEMOUSEDOWN(const MouseInput& mouse) {
 }
 
 void SETUP_PLACEBITMAP() {
-    armTool(MouseMode::placeBitmap, MouseCursor::bitmap);
+    armTool(MouseMode::placeBitmap, _BITMAPCURSOR);
 }
 
 void PLACEBITMAPMOUSEDOWN(const MouseInput& mouse) {

@@ -81,7 +81,7 @@ Owned<Shape> shapeThrough(SECTION& section, std::vector<Point> points) {
 
 void CREATE_POLYGON() {
     if (_MOUSEMODE != MouseMode::polygon) takePoints();
-    armTool(MouseMode::polygon, MouseCursor::crosshairs);
+    armTool(MouseMode::polygon, _CROSSHAIRS);
 }
 
 void DRAWPOLYGONMOUSEDOWN(const MouseInput& mouse) {
@@ -107,7 +107,7 @@ void DRAWPOLYGONMOUSEMOVE(const MouseInput& mouse) {
 void CREATECURVE(bool markerPen) {
     _USEMARKUPPEN = markerPen;
     if (_MOUSEMODE != MouseMode::curve) takePoints();
-    armTool(MouseMode::curve, MouseCursor::crosshairs);
+    armTool(MouseMode::curve, _CROSSHAIRS);
 }
 
 void DRAWCURVEMOUSEDOWN(const MouseInput& mouse) {

@@ -32,7 +32,7 @@ protected:
     static void expectNothingLeftOver() {
         EXPECT_FALSE(_FORMBEINGREAD || _LOADINGFILE || _READINGEXECUTIONFORM || _READINGFORMVALUES ||
                      _INITIALIZEFORMDATA || _DISABLEREPAINTP || _OLDPAGE.pending);
-        EXPECT_NE(_MOUSECURSOR, MouseCursor::wait);
+        EXPECT_NE(_MOUSECURSOR, _WAITCURSOR);
     }
 
     using Open = Owned<Form> (*)(const platform::Path&);

@@ -12,7 +12,7 @@ namespace {
 
 class DrawingTools : public GraphicsTest {
 protected:
-    void arm(TYPEMAKING kind) { SETUPCREATERECTANGLEOBJECT(kind, MouseCursor::crosshairs); }
+    void arm(TYPEMAKING kind) { SETUPCREATERECTANGLEOBJECT(kind, _CROSSHAIRS); }
     void drag(Point from, Point to, bool shift = false) {
         MouseInput press = at(from.x, from.y);
         press.shift = shift;
