@@ -51,6 +51,10 @@ void SETUPDIALOGBOX(const BROWSEINFO& item, Control& control) {
     }
 }
 
+bool VALUEAVAILABLEP(const BROWSEINFO& item, const Control& control) {
+    return !item.required || (item.isList ? control.selection() != Control::noSelection : !control.text().empty());
+}
+
 void GETDIALOGVALUE(BROWSEINFO& item, const Dialog& dialog, int id) {
     const Control& control = dialog[id];
     const std::string text = item.isList ? control.itemText(control.selection()) : control.text();
@@ -64,10 +68,14 @@ bool BROWSEDBDLGPROC(std::string_view dataSource, BrowseItems& items) {
     Dialog dialog("DBBROWSE", "Choose Properties for Database Connection", dialogLayout(items));
     dialog[idDataSource].setText(dataSource);
     int id = idFirstValue;
+    Control* firstLacking = nullptr;
     for (const BROWSEINFO& item : items) {
-        if (hasRow(item)) SETUPDIALOGBOX(item, dialog[id++]);
+        if (!hasRow(item)) continue;
+        Control& control = dialog[id++];
+        SETUPDIALOGBOX(item, control);
+        if (!firstLacking && !VALUEAVAILABLEP(item, control)) firstLacking = &control;
     }
-    setTheFocus(dialog.find(idFirstValue));
+    setTheFocus(firstLacking ? firstLacking : dialog.find(idFirstValue));
     dialog.help = [] { showItemHelp(generalHelp, windowAccessors().helpFile); };
     dialog.on(idHelp, dialog.help);
     if (!runDialogBox(dialog, windowAccessors()._DBMAINWND)) return false;

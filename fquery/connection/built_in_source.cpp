@@ -31,7 +31,7 @@ std::string attributesFor(const platform::Path& file) {
 
 bool isEmpty(odbc::Connection& connection) {
     odbc::Statement tables(connection);
-    return tables.listTables() && !tables.fetch() && !tables.failed();
+    return tables.listTables() && !tables.BYPASSFETCHAROW() && !tables.failed();
 }
 
 /// All of the script takes effect, or nothing.

@@ -53,7 +53,7 @@ private:
 };
 
 Ref<DBRECORD> FETCHAROW(odbc::Statement& statement, const std::vector<ResultColumn>& columns) {
-    if (!statement.fetch()) return nullptr;
+    if (!statement.BYPASSFETCHAROW()) return nullptr;
     std::vector<StoredCell> cells;
     for (const ResultColumn& column : columns) {
         const int number = static_cast<int>(cells.size()) + 1;

@@ -42,7 +42,7 @@ std::vector<ResultColumn> listColumns(odbc::Connection& connection, const DBOBJE
     std::vector<ResultColumn> columns;
     odbc::Statement statement(connection);
     statement.listColumns(table);
-    while (statement.fetch()) {
+    while (statement.BYPASSFETCHAROW()) {
         // The driver takes the table's name for a pattern, in which '_' is any character.
         if (!platform::equalsIgnoringCase(textAt(statement, tableColumn).value_or(""), table.name.value_or("")))
             continue;
@@ -60,7 +60,7 @@ std::vector<DBOBJECTNAME> DATABASE::FINDTABLENAMESFORSOURCE() {
     if (!requireConnection()) return names;
     odbc::Statement statement(*connection);
     statement.listTables();
-    while (statement.fetch()) {
+    while (statement.BYPASSFETCHAROW()) {
         DBOBJECTNAME table;
         table.qualifier = textAt(statement, qualifierColumn);
         table.owner = textAt(statement, ownerColumn);
@@ -101,7 +101,7 @@ const TypeInformation* DATABASE::GETDATATYPEINFORMATION(SqlType sqlType) {
     if (!requireConnection()) return nullptr;
     odbc::Statement statement(*connection);
     if (!statement.listTypes(sqlType)) return nullptr;
-    return &(knownTypes[sqlType] = statement.fetch() ? readType(statement) : TypeInformation{});
+    return &(knownTypes[sqlType] = statement.BYPASSFETCHAROW() ? readType(statement) : TypeInformation{});
 }
 
 void DATABASE::DESCRIBECONNECTION() {

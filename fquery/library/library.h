@@ -10,12 +10,14 @@
 #include "platform/system/path.h"
 
 namespace platform {
+struct Menu;
 class Window;
-}
+}  // namespace platform
 
 namespace vireo {
 
 class DBATTRIBUTE;
+class DisplayState;
 class Stream;
 
 /// The program's hold on the form field that a column is linked to. The library does not look into it.
@@ -43,6 +45,13 @@ struct WindowAccessors {
     void (*_ENDWAITPROC)() = nullptr;
     platform::Path helpFile;
     platform::Window* _DBMAINWND = nullptr;
+
+    // For a window of the library's own that takes the place of the active form's.
+    DisplayState* (*_GETSTATE)() = nullptr;
+    void (*_SETSTATE)(DisplayState* state) = nullptr;
+    /// Leaves the program without an active form, and with the menu bar of the empty frame.
+    void (*_DLLDESELECTSTATE)() = nullptr;
+    void (*_SETCURRENTMENU)(std::shared_ptr<platform::Menu> bar) = nullptr;
 };
 
 void SETDATABASEFIELDACCESSORS(const FieldAccessors& accessors);

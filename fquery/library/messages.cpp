@@ -28,6 +28,23 @@ void DBDLLERRORMESSAGE(DatabaseText id) {
     DBERRORMESSAGESTRING(LOADDRCSTRING(id), LOADDRCSTRING(DatabaseText::databaseError));
 }
 
+void DLLERRORMESSAGE(DatabaseText id) {
+    DBERRORMESSAGESTRING(LOADDRCSTRING(id));
+}
+
+void EXTDLLERRORMESSAGE(DatabaseText id, std::initializer_list<Insert> inserts) {
+    DBERRORMESSAGESTRING(fillInList(LOADDRCSTRING(id), inserts));
+}
+
+MessageButton DBDLLMESSAGEBOX(platform::Window* owner, DatabaseText text, DatabaseText caption, uint16_t flags) {
+    const auto showOver = [=](platform::Window* parent) {
+        return vireoMessageBox(parent, LOADDRCSTRING(text), LOADDRCSTRING(caption), flags, generalHelp,
+                               windowAccessors().helpFile);
+    };
+    const MessageButton answer = showOver(owner);
+    return answer == MessageButton::failed && owner ? showOver(nullptr) : answer;
+}
+
 ConnectingCursor::ConnectingCursor() {
     if (const auto begin = windowAccessors()._BEGINWAITPROC) begin(LOADDRCSTRING(DatabaseText::connecting));
 }

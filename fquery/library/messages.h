@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include "fcore/object/strings/text.h"
+#include "fcore/text/window/message_box.h"
+
 namespace vireo {
 
 enum class DatabaseText {
@@ -22,6 +25,14 @@ std::string_view LOADDRCSTRING(DatabaseText id);
 void DBERRORMESSAGESTRING(std::string_view text, std::string_view caption = "Vireo Forms");
 /// Shows a text under the caption "Database Error".
 void DBDLLERRORMESSAGE(DatabaseText id);
+
+// For the library's callers, who name the text by its number.
+
+void DLLERRORMESSAGE(DatabaseText id);
+/// The text is a pattern for `fillIn`.
+void EXTDLLERRORMESSAGE(DatabaseText id, std::initializer_list<Insert> inserts);
+/// `owner` may be null. When the box cannot be shown over it, it is tried once more without.
+MessageButton DBDLLMESSAGEBOX(platform::Window* owner, DatabaseText text, DatabaseText caption, uint16_t flags);
 
 /// Shows the wait cursor and "Connecting to Database" while it lives.
 class ConnectingCursor {

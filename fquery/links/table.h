@@ -43,6 +43,8 @@ struct RecordWindow {
     std::optional<Records> lastRead;
     /// The values in key fields that only resemble the keys that they were read from.
     Values inexactKeys;
+    /// The user has agreed that this form changes the table.
+    bool writingAllowed = false;
 };
 
 /// The link of a form to one database table. Its attributes stand in the order of the table's columns.
@@ -59,6 +61,8 @@ public:
 
     Owned<Object> copyObject() const override;
     std::string getTypeName() const override { return "DBLink"; }
+    /// The name part of `tableName`; empty when there is none.
+    std::string name() const { return tableName ? tableName->name.value_or("") : ""; }
 
     /// Null when there is no such attribute.
     DBATTRIBUTE* GETLISTBOXITEM(int index) const;

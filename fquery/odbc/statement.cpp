@@ -108,7 +108,7 @@ std::vector<ResultColumn> Statement::describeColumns() {
     return columns;
 }
 
-bool Statement::fetch() {
+bool Statement::BYPASSFETCHAROW() {
     if (failure) return false;
     const SQLRETURN result = SQLFetch(statement);
     return result != SQL_NO_DATA && check(result);

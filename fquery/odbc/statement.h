@@ -30,7 +30,7 @@ public:
     int64_t rowCount();
     std::vector<ResultColumn> describeColumns();
     /// Moves to the next row; false after the last, and after a failure.
-    bool fetch();
+    bool BYPASSFETCHAROW();
     /// All of a column of that row, counted from 1; nothing for NULL. Columns must be read from left to right.
     std::optional<std::string> read(int column, bool binary = false);
 

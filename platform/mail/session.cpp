@@ -19,6 +19,13 @@ std::string explanationOf(CURLcode result) {
     }
 }
 
+/// Only libcurl's own words tell which command a refusal answers.
+Status::Code codeOfRefusal(std::string_view reply, std::string_view curlError) {
+    if (reply.starts_with("552")) return Status::Code::tooLarge;
+    if (curlError.starts_with("MAIL failed")) return Status::Code::senderRefused;
+    return curlError.starts_with("RCPT failed") ? Status::Code::recipientRefused : Status::Code::failure;
+}
+
 }  // namespace
 
 /// One handle of libcurl, which keeps the connection between exchanges.
@@ -30,7 +37,10 @@ public:
         // A proxy from the environment would carry even what is meant for this machine away from it.
         set(CURLOPT_PROXY, "");
         set(CURLOPT_USE_SSL, long{CURLUSESSL_TRY});
-        if (!options.authorities.empty()) set(CURLOPT_CAINFO, options.authorities.c_str());
+        if (!options.authorities.empty()) {
+            set(CURLOPT_CAINFO, options.authorities.c_str());
+            set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+        }
         set(CURLOPT_CONNECTTIMEOUT, timeout);
         set(CURLOPT_SERVER_RESPONSE_TIMEOUT, timeout);
         set(CURLOPT_LOW_SPEED_TIME, timeout);
@@ -90,7 +100,7 @@ private:
         if (result == CURLE_LOGIN_DENIED && refusal.starts_with("535")) {
             return {Status::Code::wrongPassword, "The mail server did not accept the password.", refusal};
         }
-        if (!refusal.empty()) return Status::failure("The mail server refused.", refusal);
+        if (!refusal.empty()) return {codeOfRefusal(refusal, error), "The mail server refused.", refusal};
         return Status::failure(explanationOf(result), fromUtf8(error[0] ? error : curl().errorText(result)));
     }
 

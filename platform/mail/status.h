@@ -6,7 +6,17 @@ namespace platform::mail {
 
 /// How an operation of the mail system ended.
 struct Status {
-    enum class Code { ok = 0, failure = 1, loginNeeded = 3, wrongPassword = 11, passwordNeeded = 23 };
+    enum class Code {
+        ok = 0,
+        failure = 1,
+        loginNeeded = 3,
+        wrongPassword = 11,
+        passwordNeeded = 23,
+        // What the server has against a message.
+        senderRefused,
+        recipientRefused,
+        tooLarge,
+    };
 
     static Status failure(std::string text, std::string detail = {}) {
         return {Code::failure, std::move(text), std::move(detail)};

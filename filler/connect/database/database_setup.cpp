@@ -9,6 +9,9 @@
 #include "filler/document/host/application.h"
 #include "filler/document/host/cursors.h"
 #include "filler/document/host/database.h"
+#include "filler/shell/frame/frame.h"
+#include "filler/shell/window/form_state.h"
+#include "filler/shell/window/form_windows.h"
 #include "fquery/connection/built_in_source.h"
 #include "fquery/connection/connections.h"
 #include "fquery/links/old_query.h"
@@ -16,6 +19,22 @@
 #include "platform/system/folders.h"
 
 namespace vireo {
+namespace {
+
+DisplayState* GETSTATEPROC() {
+    return _STATE;
+}
+
+void MAINSETCURRENTMENU(std::shared_ptr<platform::Menu> bar) {
+    theFrame()->installMenu(std::move(bar));
+}
+
+void MAINDESELECTSTATE() {
+    SETSTATEPROC(nullptr);
+    MAINSETCURRENTMENU(nullptr);
+}
+
+}  // namespace
 
 void registerDatabaseConstructors() {
     registerConstructor(NEWDBQUERY, type::dbQuery);
@@ -34,7 +53,9 @@ void registerDatabaseConstructors() {
 
 void INITIALIZEDBPROCS() {
     CLOSINGAPPLICATION(false);
-    SETDATABASEFIELDACCESSORS2({BEGINWAITCURSOR, ENDWAITCURSOR, _HELPFILENAME, _HMAINWND});
+    const auto setState = [](DisplayState* state) { SETSTATEPROC(as<FormState>(state)); };
+    SETDATABASEFIELDACCESSORS2({BEGINWAITCURSOR, ENDWAITCURSOR, _HELPFILENAME, _HMAINWND, GETSTATEPROC, setState,
+                                MAINDESELECTSTATE, MAINSETCURRENTMENU});
 }
 
 void setClosingAllForms(bool closing) {

@@ -93,7 +93,7 @@ SqlResult runQuery(DBTABLE& table, const std::vector<QUERYPAIR>& pairs) {
 bool USERQUERYDB(DBTABLE& table, Form& form, int row) {
     if (!table.OPENDATABASE()) return false;
     std::vector<QUERYPAIR> pairs = CREATEQUERYPAIRS(table, row);
-    if (!DBQUERYDLGPROC(table.tableName.value_or(DBOBJECTNAME()).name.value_or(""), pairs)) return false;
+    if (!DBQUERYDLGPROC(table.name(), pairs)) return false;
 
     form.queryResults.reset();
     DISABLEMENU(command::nextRecord);

@@ -71,8 +71,8 @@ void forgetRecords(DBTABLE& table) {
 }
 
 void READQUERY(DBTABLE& table, int row, bool fillAll) {
+    // A failure counts as finding nothing, so that a later save keeps the records that the form never got to show.
     const SqlResult found = table.QUERYDB(table.linkedRow(row));
-    if (found.failed) return;
     if (!fillAll) {
         if (!found.records.empty()) SETRECORDINTOFIELDS(table, row, *found.records.front());
         return;

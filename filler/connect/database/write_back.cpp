@@ -5,6 +5,8 @@
 #include "filler/connect/database/field_links.h"
 #include "filler/connect/database/field_values.h"
 #include "filler/connect/database/shown_records.h"
+#include "filler/connect/scripting/trust.h"
+#include "filler/document/form/form.h"
 #include "filler/document/host/cursors.h"
 #include "filler/document/host/database.h"
 #include "filler/document/tables/table.h"
@@ -196,8 +198,17 @@ bool replaceRecords(DBTABLE& table) {
     return true;
 }
 
-bool CLOSE(DBTABLE& table) {
+/// A refusal is not remembered, so that one slip does not keep all later saves from the database.
+bool mayWrite(DBTABLE& table, const Form& form) {
+    table.writingAllowed = table.writingAllowed || templateMayWriteP(form) ||
+                           userAllowsWriting(table.dataSource.value_or(""), table.name());
+    return table.writingAllowed;
+}
+
+bool CLOSE(DBTABLE& table, const Form& form) {
     if (!table.updateMode || table.connection.readOnly || table.databaseType != DatabaseType::odbc) return true;
+    // A form that is kept in the database alone has then not been saved at all.
+    if (!mayWrite(table, form)) return form.options.saveToFile;
     const WaitCursor wait;
     if (NUMBERRECORDSLINKED(table) == 1) return !ALLKEYSFILLEDP(table, 0) || writeRow(table, table.linkedRow(0));
 
@@ -208,9 +219,9 @@ bool CLOSE(DBTABLE& table) {
 
 }  // namespace
 
-bool closeQuery(Object& query) {
+bool closeQuery(Object& query, const Form& form) {
     const std::vector<Owned<DBTABLE>>& tables = static_cast<DBQUERY&>(query).tables;
-    return std::all_of(tables.begin(), tables.end(), [](const Owned<DBTABLE>& table) { return CLOSE(*table); });
+    return std::all_of(tables.begin(), tables.end(), [&](const Owned<DBTABLE>& table) { return CLOSE(*table, form); });
 }
 
 }  // namespace vireo

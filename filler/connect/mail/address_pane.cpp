@@ -32,6 +32,21 @@ std::optional<AddressBook> openBook(const platform::Path& file) {
     return AddressBook::open(file);
 }
 
+std::optional<MAILADDRESS> GETVIMADDRESS(const AddressPane::NameHandler& added) {
+    constexpr HelpId chooseAddressHelp = 0x30E44;
+    Dialog dialog("VIMGetAddress", "Choose Address",
+                  column({AddressPane::layout(),
+                          buttons({button(platform::idOk, "Add").asDefault(), button(platform::idCancel, "Done")})}));
+    std::optional<MAILADDRESS> chosen;
+    const AddressPane pane(dialog, platform::idOk, [&](const std::string& name) {
+        if (added) return added(name);
+        chosen = MAILADDRESS{.name = name};
+        dialog.end(Dialog::accepted);
+    });
+    RUNDIALOGBOX(dialog, chooseAddressHelp);
+    return chosen;
+}
+
 }  // namespace
 
 platform::Layout AddressPane::layout() {
@@ -50,10 +65,7 @@ AddressPane::AddressPane(Dialog& dialog, int acceptButton, NameHandler accept)
     list.textOf = [this](int index) { return (*book)[index].listedName(); };
     list.caretMoved = [this] { SETADDRESSCOMMENT(); };
     list.chosen = [this] { MAILEVACCEPTADDRESS(); };
-    list.letterTyped = [this](char letter) {
-        if (const std::optional<int> index = book ? book->firstWith(letter) : std::nullopt)
-            list.VIRTLB_SETTOPINDEX(*index);
-    };
+    list.letterTyped = [this](char letter) { VP_ONCHAR(letter); };
     list.tabPressed = [&dialog](bool backwards) { dialog[backwards ? id::books : id::comment].setFocus(); };
     dialog[id::books].keyFilter = [this](const platform::KeyEvent& event) {
         const bool toList = event.key == platform::Key::tab && !event.shift;
@@ -68,6 +80,19 @@ AddressPane::AddressPane(Dialog& dialog, int acceptButton, NameHandler accept)
     dialog.on(acceptButton, [this] { MAILEVACCEPTADDRESS(); });
 
     dialog[acceptButton].enable(false);
+    ADDRBKSFILL();
+}
+
+void AddressPane::VP_ONCHAR(char letter) {
+    if (const std::optional<int> index = book ? book->firstWith(letter) : std::nullopt) list.VIRTLB_SETTOPINDEX(*index);
+}
+
+void AddressPane::VP_FILLVIRTLB(const AddressBook& shown) {
+    book = &shown;
+    list.VIRTLB_SETTOTAL(shown.size());
+}
+
+void AddressPane::ADDRBKSFILL() {
     for (const platform::Path& file : files) dialog[id::books].addItem(file.stem().text());
     if (files.empty()) {
         dialog[id::comment].setText(noBooks);
@@ -83,8 +108,7 @@ void AddressPane::ADDRBKSSETCURRBOOK(int index) {
         if (!opened) return ERRORMESSAGESTRING(fillIn(cannotOpenBook, files[index].fileName().text()), true, paneTitle);
         openBooks.emplace(index, std::move(*opened));
     }
-    book = &openBooks.at(index);
-    list.VIRTLB_SETTOTAL(book->size());
+    VP_FILLVIRTLB(openBooks.at(index));
     dialog[acceptButton].enable(book->size() > 0);
     SETADDRESSCOMMENT();
 }
@@ -105,20 +129,8 @@ void AddressPane::MAILEVACCEPTADDRESS() {
     if (const Contact* contact = contactAtCaret()) accept(contact->fullName());
 }
 
-std::optional<std::string> GETMAILADDRESS(const AddressPane::NameHandler& added) {
-    constexpr HelpId chooseAddressHelp = 0x30E44;
-    if (!OPENVIMSESSION()) return std::nullopt;
-    Dialog dialog("VIMGetAddress", "Choose Address",
-                  column({AddressPane::layout(),
-                          buttons({button(platform::idOk, "Add").asDefault(), button(platform::idCancel, "Done")})}));
-    std::optional<std::string> chosen;
-    const AddressPane pane(dialog, platform::idOk, [&](const std::string& name) {
-        if (added) return added(name);
-        chosen = name;
-        dialog.end(Dialog::accepted);
-    });
-    RUNDIALOGBOX(dialog, chooseAddressHelp);
-    return chosen;
+std::optional<MAILADDRESS> GETMAILADDRESS(const AddressPane::NameHandler& added) {
+    return OPENVIMSESSION() ? GETVIMADDRESS(added) : std::nullopt;
 }
 
 }  // namespace vireo

@@ -25,6 +25,9 @@ public:
     AddressPane(platform::Dialog& dialog, int acceptButton, NameHandler accept);
 
 private:
+    void VP_FILLVIRTLB(const platform::mail::AddressBook& shown);
+    void VP_ONCHAR(char letter);
+    void ADDRBKSFILL();
     void ADDRBKSSETCURRBOOK(int index);
     void SETADDRESSCOMMENT();
     void MAILEVACCEPTADDRESS();
@@ -40,8 +43,16 @@ private:
     VirtualList list;
 };
 
+/// What the user has chosen from a book.
+struct MAILADDRESS {
+    /// "First Last".
+    std::string name;
+    /// Empty: the name is looked up when mail is sent to it.
+    std::string address;
+};
+
 /// Logs in and runs the Choose Address dialog. With a handler, that is given each name that the user adds; without
 /// one, the first ends the dialog and is the answer.
-std::optional<std::string> GETMAILADDRESS(const AddressPane::NameHandler& added = {});
+std::optional<MAILADDRESS> GETMAILADDRESS(const AddressPane::NameHandler& added = {});
 
 }  // namespace vireo

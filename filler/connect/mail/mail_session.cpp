@@ -76,7 +76,7 @@ bool CHECKMAILPOSSIBLE() {
     const std::optional<Status> status = platform::mail::start();
     if (!status) return false;
     if (!status->ok()) ERRORMESSAGESTRING("Unable to Initialize VIM!", true, LOADRCSTRING(Msg::mailError));
-    return !CHECKVIMERROR(*status, Msg::mailInitializingError);
+    return !CHECKVIMERROR(*status, LOADRCSTRING(Msg::mailInitializingError));
 }
 
 void TERMINATEVIM() {
@@ -94,14 +94,14 @@ std::unique_ptr<Session> OPENVIMSESSION() {
         if (status.ok()) return session;
         // A server that is away for a moment is no reason to ask for the login again.
         if (status.code == Status::Code::failure && !failedBefore) {
-            CHECKVIMERROR(status, Msg::mailConnectError);
+            CHECKVIMERROR(status, LOADRCSTRING(Msg::mailConnectError));
             return nullptr;
         }
     }
     while (const std::optional<Status> status = logInWithUser(*session)) {
         if (status->ok()) return session;
         if (status->code != Status::Code::wrongPassword) {
-            CHECKVIMERROR(*status, Msg::mailConnectError);
+            CHECKVIMERROR(*status, LOADRCSTRING(Msg::mailConnectError));
             break;
         }
         ERRORMESSAGE(Msg::invalidMailPassword);
@@ -123,10 +123,9 @@ std::string storedLoginName() {
     return mailSettings().text(key::name);
 }
 
-bool CHECKVIMERROR(const Status& status, Msg caption) {
+bool CHECKVIMERROR(const Status& status, std::string_view caption) {
     if (status.ok()) return false;
-    ERRORMESSAGESTRING(status.detail.empty() ? status.text : status.text + '\n' + status.detail, true,
-                       LOADRCSTRING(caption));
+    ERRORMESSAGESTRING(status.detail.empty() ? status.text : status.text + '\n' + status.detail, true, caption);
     return true;
 }
 

@@ -16,6 +16,6 @@ std::unique_ptr<platform::mail::Session> OPENVIMSESSION();
 std::string storedLoginName();
 
 /// Shows what went wrong under that caption. True when anything did.
-bool CHECKVIMERROR(const platform::mail::Status& status, Msg caption);
+bool CHECKVIMERROR(const platform::mail::Status& status, std::string_view caption);
 
 }  // namespace vireo

@@ -37,6 +37,15 @@ Status addNote(Message& message, const CoverNote& note) {
     return {};
 }
 
+std::string_view captionOfSendError(Status::Code code) {
+    switch (code) {
+    case Status::Code::senderRefused: return "VIM Message Creation Error";
+    case Status::Code::recipientRefused: return LOADRCSTRING(Msg::mailRecipientError);
+    case Status::Code::tooLarge: return "VIM Set Message Item Error";
+    default: return LOADRCSTRING(Msg::mailSendError);
+    }
+}
+
 bool DOSENDMSG(platform::Path fileName, std::string file, std::string_view recipients, const CoverNote& note) {
     const std::unique_ptr<platform::mail::Session> session = OPENVIMSESSION();
     if (!session) return false;
@@ -45,9 +54,12 @@ bool DOSENDMSG(platform::Path fileName, std::string file, std::string_view recip
     Message message;
     message.attachmentName = std::move(fileName);
     message.attachment = std::move(file);
-    return !CHECKVIMERROR(addRecipients(message, recipients, session->directory), Msg::mailRecipientError) &&
-           !CHECKVIMERROR(addNote(message, note), Msg::mailHeaderError) &&
-           !CHECKVIMERROR(session->send(message), Msg::mailSendError);
+    if (CHECKVIMERROR(addRecipients(message, recipients, session->directory), LOADRCSTRING(Msg::mailRecipientError)) ||
+        CHECKVIMERROR(addNote(message, note), LOADRCSTRING(Msg::mailHeaderError))) {
+        return false;
+    }
+    const Status sent = session->send(message);
+    return !CHECKVIMERROR(sent, captionOfSendError(sent.code));
 }
 
 }  // namespace

@@ -55,10 +55,14 @@ void VirtualList::VIRTLB_SETTOTAL(int count) {
 
 void VirtualList::VIRTLB_SETTOPINDEX(int index) {
     top = std::clamp(index, 0, highestTop());
+    VIRTLB_ADJUSTVSCROLLEXTENT();
+    invalidate();
+}
+
+void VirtualList::VIRTLB_ADJUSTVSCROLLEXTENT() {
     showScrollBar(Orientation::vertical, highestTop() > 0);
     setScrollRange(Orientation::vertical, 0, highestTop(), VIRTLB_GETLINES());
     setScrollPosition(Orientation::vertical, top);
-    invalidate();
 }
 
 void VirtualList::moveCaret(int index) {

@@ -45,6 +45,7 @@ public:
 
 private:
     int highestTop() const;
+    void VIRTLB_ADJUSTVSCROLLEXTENT();
     void moveCaret(int index);
     bool moveCaretTo(platform::Point point);
 

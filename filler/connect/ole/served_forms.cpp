@@ -25,7 +25,7 @@ void restoreFrame() {
     if (theFrame()->isMinimized()) theFrame()->bringToFront();
 }
 
-void takeHostNames(Form& form, const OleDocument& document) {
+void OLECHANGEUI(Form& form, const OleDocument& document) {
     form.oleDocumentName = document.clientDocumentName;
     form.oleItemName = document.clientName;
 }
@@ -59,7 +59,7 @@ bool replaceableP(const OleDocument& document) {
 
 void OLEADDDATATOFORM(OleDocument& document, Owned<Form> owned) {
     FormState* replaced = stateOf(document);
-    takeHostNames(*owned, document);
+    OLECHANGEUI(*owned, document);
     document.form = owned.get();
     if (replaced) REMOVEMDICONTAINER(*replaced->container);
 
@@ -101,7 +101,7 @@ bool FORMCLOSEDOC(OleDocument& document) {
 
 void FORMCHANGEUI(const OleDocument& document) {
     if (!document.form) return;
-    takeHostNames(*document.form, document);
+    OLECHANGEUI(*document.form, document);
     document.form->SETUPOLEMENU(false);
     ADJUSTWINDOWTITLES();
 }

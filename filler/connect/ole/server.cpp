@@ -35,14 +35,14 @@ OleServer::~OleServer() {
 }
 
 OleDocumentPointer OleServer::document(uint32_t number) const {
-    for (const OleDocumentPointer& each : documents) {
+    for (const OleDocumentPointer& each : _OMSVRDOCHEAD) {
         if (each->number == number) return each;
     }
     return nullptr;
 }
 
 OleDocumentPointer OleServer::documentOf(const Form& form) const {
-    for (const OleDocumentPointer& each : documents) {
+    for (const OleDocumentPointer& each : _OMSVRDOCHEAD) {
         if (each->form == &form) return each;
     }
     return nullptr;
@@ -55,7 +55,7 @@ OleDocumentPointer OleServer::documentOfObject(uint32_t number) const {
 
 OleDocumentPointer OleServer::registerDocument(Form* form) {
     if (OleDocumentPointer known = form ? documentOf(*form) : nullptr) return known;
-    return documents.emplace_back(std::make_shared<OleDocument>(OleDocument{.number = ++lastNumber, .form = form}));
+    return _OMSVRDOCHEAD.emplace_back(std::make_shared<OleDocument>(OleDocument{.number = ++lastNumber, .form = form}));
 }
 
 void OleServer::admit(const std::string& container) {
@@ -76,7 +76,7 @@ void OleServer::release(const OleDocumentPointer& document, const std::string& c
 }
 
 void OleServer::releaseAll(const std::string& container) {
-    for (const OleDocumentPointer& each : std::vector(documents)) release(each, container);
+    for (const OleDocumentPointer& each : std::vector(_OMSVRDOCHEAD)) release(each, container);
     containers.erase(container);
     if (containers.empty()) endIfUnused();
 }
@@ -108,7 +108,7 @@ bool OleServer::notify(const OleDocument& document, uint32_t notice) const {
 void OleServer::forget(const OleDocumentPointer& document) {
     document->form = nullptr;
     std::erase_if(objects, [&](const auto& each) { return each.second.document == document; });
-    std::erase(documents, document);
+    std::erase(_OMSVRDOCHEAD, document);
 }
 
 void OleServer::revoke(const OleDocumentPointer& document) {
@@ -122,16 +122,16 @@ void OleServer::revokeAll() {
     revoked = true;
     for (const std::string& container : containers) connection->send(clientAt(container), "ServerRevoked");
     waitForContainers([this] { return containers.empty(); });
-    for (const OleDocumentPointer& each : std::vector(documents)) forget(each);
+    for (const OleDocumentPointer& each : std::vector(_OMSVRDOCHEAD)) forget(each);
 }
 
 void OleServer::endIfUnused() const {
     // A later start by the user shows the frame too, and from then on the program is the user's.
     if (!_OMSVRCMDLINEEMBED || _HMAINWND->isShown() || revoked) return;
     const auto held = [](const OleDocumentPointer& each) { return !each->holders.empty(); };
-    if (std::any_of(documents.begin(), documents.end(), held)) return;
+    if (std::any_of(_OMSVRDOCHEAD.begin(), _OMSVRDOCHEAD.end(), held)) return;
     // Nobody has seen these forms, so nobody is asked about their changes.
-    for (const OleDocumentPointer& each : documents) {
+    for (const OleDocumentPointer& each : _OMSVRDOCHEAD) {
         if (each->form) each->form->UNMODIFY();
     }
     _HMAINWND->postClose();

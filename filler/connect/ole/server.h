@@ -85,7 +85,7 @@ public:
 private:
     void forget(const OleDocumentPointer& document);
 
-    std::vector<OleDocumentPointer> documents;
+    std::vector<OleDocumentPointer> _OMSVRDOCHEAD;
     std::map<uint32_t, OleObject> objects;
     /// The containers that have not released the server.
     std::set<std::string> containers;

@@ -2,6 +2,7 @@
 
 #include "fcore/object/core/scoped.h"
 #include "fcore/object/settings/help.h"
+#include "fcore/text/window/message_box.h"
 #include "filler/connect/mail/address_pane.h"
 #include "filler/connect/mail/mail_session.h"
 #include "filler/connect/routing/route_commands.h"
@@ -73,13 +74,13 @@ public:
         dialog[id::send].enable(loggedIn || fixed);
 
         dialog.on(id::mailType, [this] { changeMailType(); });
-        dialog.on(id::options, [this] { editRouteOptions(this->editor.route()); });
+        dialog.on(id::options, [this] { ROUTEOPTIONSDLGPROC(this->editor.route()); });
         dialog.on(id::togglePane, [this] { togglePane(); });
         dialog.on(id::send, [this] { send(); });
     }
 
     /// True for Send.
-    bool run() {
+    bool FILLERROUTEDLGPROC() {
         stops.focusCurrentStop();
         return RUNDIALOGBOX(dialog, generalHelp);
     }
@@ -93,13 +94,15 @@ private:
 
     void togglePane() {
         const bool shown = !dialog[id::pane].isShown();
-        if (!pane) {
-            pane.emplace(dialog, id::acceptAddress,
-                         [this](const std::string& name) { stops.SMARTREPLACEEDITADDRESS(name); });
-        }
+        if (!pane) SETUPADDRESSBOOKS();
         dialog[id::pane].show(shown);
         dialog[id::togglePane].setText(LOADRCSTRING(shown ? Msg::hideAddresses : Msg::showAddresses));
         dialog.fitToContents();
+    }
+
+    void SETUPADDRESSBOOKS() {
+        pane.emplace(dialog, id::acceptAddress,
+                     [this](const std::string& name) { stops.SMARTREPLACEEDITADDRESS(name); });
     }
 
     void send() {
@@ -135,11 +138,12 @@ void sendToAllAtOnce(Form& form, const RouteEditor& editor) {
 }  // namespace
 
 void HANDLEFILLERROUTE(Form& form) {
+    if (underWayP(form)) return beep();
     RouteEditor editor(form);
     const bool keepsRoute = editor.mailType() != MAILTYPE::allAtOnce;
     // The books are the user's own files, so the connection need not stay open while the dialog does.
     const bool loggedIn = OPENVIMSESSION() != nullptr;
-    if ((!keepsRoute && !loggedIn) || !RouteDialog(form, editor, loggedIn).run()) return;
+    if ((!keepsRoute && !loggedIn) || !RouteDialog(form, editor, loggedIn).FILLERROUTEDLGPROC()) return;
     if (editor.mailType() == MAILTYPE::allAtOnce) return sendToAllAtOnce(form, editor);
 
     form.routeStop = static_cast<int16_t>(editor.passedStop());

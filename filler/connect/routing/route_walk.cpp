@@ -1,5 +1,8 @@
 #include "filler/connect/routing/route_walk.h"
 
+#include <set>
+
+#include "fcore/text/window/message_box.h"
 #include "filler/connect/routing/route_commands.h"
 #include "filler/connect/routing/sending_dialogs.h"
 #include "filler/connect/routing/tracking_info.h"
@@ -12,6 +15,9 @@
 
 namespace vireo {
 namespace {
+
+/// Several when a script sends one form on while another is under way.
+std::set<const Form*> formsUnderWay;
 
 /// The move of a form from its stop to another. The form is saved before each mail, with its new stop and the event
 /// for that mail, so a step that fails has to put back the file as well.
@@ -37,7 +43,7 @@ public:
             takeBack();
             return false;
         }
-        if (const auto earlierSender = GETSENDERFROMSTOP(form, stop.senderStop)) {
+        if (const auto earlierSender = stop.senderStop >= 0 ? GETSENDERFROMSTOP(form, stop.senderStop) : std::nullopt) {
             SENDTHRUMAIL(form, *earlierSender, coverNoteOf(route));
         }
         return true;
@@ -109,6 +115,18 @@ void finishSending(Form& form, AfterSending wishes) {
     if (wishes.close && form.formState) form.formState->close(false);
 }
 
+void sendOn(Form& form) {
+    const ROUTE* route = walkedRoute(form);
+    const std::optional<AfterSending> wishes = route ? GETAFTERROUTEOPTIONS() : std::nullopt;
+    if (!wishes) return;
+
+    const ROUTESTOP* stop = route->GETCURRENTROUTESTOP(form.routeStop);
+    if (stop) stop->CALLSCRIPT(false, form);
+    const int next = route->GETNEXTROUTESTOPINDEX(form.routeStop + 1);
+    const bool finished = !stop || !route->GETCURRENTROUTESTOP(next);
+    if (finished || Step(form, *route, next).take()) finishSending(form, *wishes);
+}
+
 }  // namespace
 
 CoverNote coverNoteOf(const ROUTE& route, bool returnReceipt) {
@@ -140,16 +158,14 @@ bool nextStopFollowsP(const Form& form) {
     return route && route->GETCURRENTROUTESTOP(form.routeStop + 1);
 }
 
-void ROUTEFORM(Form& form) {
-    const ROUTE* route = walkedRoute(form);
-    const std::optional<AfterSending> wishes = route ? GETAFTERROUTEOPTIONS() : std::nullopt;
-    if (!wishes) return;
+bool underWayP(const Form& form) {
+    return formsUnderWay.contains(&form);
+}
 
-    const ROUTESTOP* stop = route->GETCURRENTROUTESTOP(form.routeStop);
-    if (stop) stop->CALLSCRIPT(false, form);
-    const int next = route->GETNEXTROUTESTOPINDEX(form.routeStop + 1);
-    const bool finished = !stop || !route->GETCURRENTROUTESTOP(next);
-    if (finished || Step(form, *route, next).take()) finishSending(form, *wishes);
+void ROUTEFORM(Form& form) {
+    if (!formsUnderWay.insert(&form).second) return beep();
+    sendOn(form);
+    formsUnderWay.erase(&form);
 }
 
 void SENDTOPRIORSTOP(Form& form) {
@@ -158,7 +174,7 @@ void SENDTOPRIORSTOP(Form& form) {
     std::vector<std::string> senders;
     for (int index = 0; index < form.routeStop; ++index) senders.push_back(GETSENDERFROMSTOP(form, index).value_or(""));
 
-    const std::optional<int> chosen = choosePriorStop(senders);
+    const std::optional<int> chosen = PRIORSTOPDLGPROC(senders);
     const std::optional<AfterSending> wishes = chosen ? GETAFTERROUTEOPTIONS() : std::nullopt;
     if (wishes && SENDTHRUMAIL(form, senders[*chosen], coverNoteOf(*route))) finishSending(form, *wishes);
 }

@@ -14,6 +14,9 @@ CoverNote coverNoteOf(const ROUTE& route, bool returnReceipt = false);
 /// none.
 std::string GETADDRESS(const StopAddress& entry, Form& form);
 
+/// Whether the form is being sent on. The scripts that this runs can give commands, but its route must stay as it is.
+bool underWayP(const Form& form);
+
 /// Tells the user whether the form has gone to the address, and answers `sent`.
 bool reportDelivery(bool sent, std::string_view address);
 

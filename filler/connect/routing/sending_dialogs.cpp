@@ -21,7 +21,7 @@ std::optional<AfterSending> GETAFTERROUTEOPTIONS() {
     return AfterSending{dialog[save].isChecked(), dialog[close].isChecked()};
 }
 
-std::optional<int> choosePriorStop(const std::vector<std::string>& senders) {
+std::optional<int> PRIORSTOPDLGPROC(const std::vector<std::string>& senders) {
     constexpr int stop = 101;
     Dialog dialog("RETURNTOPRIORSTOP", "Return to Prior Stop",
                   column({fields({{"&Stop:", dropDownList(stop).width(32)}}),
@@ -32,7 +32,7 @@ std::optional<int> choosePriorStop(const std::vector<std::string>& senders) {
     return dialog[stop].selection();
 }
 
-void editRouteOptions(RouteOptions& options) {
+void ROUTEOPTIONSDLGPROC(RouteOptions& options) {
     constexpr int priority = 111, sendTemplate = 113, returnDocument = 115, returnReceipt = 127;
     constexpr HelpId optionsHelp = 0x30F34;
     Dialog dialog("ROUTEOPTIONS", "Options",

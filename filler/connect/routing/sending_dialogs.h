@@ -18,8 +18,8 @@ struct AfterSending {
 std::optional<AfterSending> GETAFTERROUTEOPTIONS();
 
 /// The index of one of the stops, which are listed by their senders.
-std::optional<int> choosePriorStop(const std::vector<std::string>& senders);
+std::optional<int> PRIORSTOPDLGPROC(const std::vector<std::string>& senders);
 
-void editRouteOptions(RouteOptions& options);
+void ROUTEOPTIONSDLGPROC(RouteOptions& options);
 
 }  // namespace vireo

@@ -60,7 +60,7 @@ StopRows::StopRows(Window& frame, RouteEditor& editor)
     for (int row = 0; row < rowCount; ++row) {
         fields[row] = std::make_unique<Control>(*this, ControlKind::edit, id::firstField + row);
         fields[row]->setBounds(fieldBounds(row));
-        fields[row]->keyFilter = [this](const KeyEvent& event) { return handleKey(event); };
+        fields[row]->keyFilter = [this](const KeyEvent& event) { return SUBEDITPROC(event); };
         fields[row]->focusHandler = [this, row] {
             if (top + row != this->editor.currentStop()) moveOn(top + row);
         };
@@ -121,7 +121,7 @@ void StopRows::moveOn(std::optional<int> next, bool insertStop) {
     focusCurrentStop();
 }
 
-bool StopRows::handleKey(const KeyEvent& event) {
+bool StopRows::SUBEDITPROC(const KeyEvent& event) {
     if (const Control* field = currentField()) textBeforeKey = field->text();
     switch (event.key) {
     case Key::enter: moveOn(std::nullopt, event.shift); return true;

@@ -45,7 +45,7 @@ private:
     platform::Control* currentField();
     void fillFields();
     void scrollTo(int index);
-    bool handleKey(const platform::KeyEvent& event);
+    bool SUBEDITPROC(const platform::KeyEvent& event);
     void moveOn(std::optional<int> next, bool insertStop = false);
     void refuseNewCommas(platform::Control& field);
     int stopAt(platform::Point point) const;

@@ -6,6 +6,7 @@
 #include "fcore/object/strings/stream.h"
 #include "filler/connect/routing/route.h"
 #include "filler/connect/routing/tracking_info.h"
+#include "filler/connect/scripting/trust.h"
 #include "filler/document/fields/form_field.h"
 #include "filler/document/form/form.h"
 #include "filler/document/host/cursors.h"
@@ -95,7 +96,19 @@ SqlStatement TRACKINGSCHEMA::GETSQLSTATEMENT(const Form& form) const {
     return sql.write(")");
 }
 
+/// A route that travels with the form may name any table, whatever the template says.
+bool TRACKINGSCHEMA::mayWrite(const Form& form) {
+    const ROUTE* route = templateRoute(form);
+    const TRACKINGSCHEMA* known = route ? route->trackingSchema.get() : nullptr;
+    const bool sameAsTemplate =
+        known && known->dataSource == dataSource && known->tableName() == tableName() && known->fieldIds == fieldIds;
+    if (sameAsTemplate && templateMayWriteP(form)) return true;
+    if (!writingAllowed) writingAllowed = userAllowsWriting(dataSource.value_or(""), tableName());
+    return writingAllowed;
+}
+
 void TRACKINGSCHEMA::WRITETODB(const Form& form) {
+    if (!mayWrite(form)) return;
     const WaitCursor wait(LOADRCSTRING(Msg::gettingSourceValue));
     if (!connection) connection = GETDATABASECONNECTION(dataSource.value_or(""));
     if (connection->CONNECT()) connection->EXECUTEODBCSQL(GETSQLSTATEMENT(form), false);

@@ -34,7 +34,7 @@ public:
 
     /// The INSERT for the mail that the form's last event records.
     SqlStatement GETSQLSTATEMENT(const Form& form) const;
-    /// Writes that row. The user is told of a failure.
+    /// Writes that row. The user is told of a failure, and asked about a table that no trusted template names.
     void WRITETODB(const Form& form);
 
     void newwrite(File& file, uddword flags) const override;
@@ -47,6 +47,11 @@ public:
     std::optional<DBOBJECTNAME> table;
 
 private:
+    std::string tableName() const { return table ? table->name.value_or("") : ""; }
+    bool mayWrite(const Form& form);
+
+    /// The user has agreed that the form changes the table.
+    bool writingAllowed = false;
     Ref<DATABASE> connection;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fcore/object/strings/text.h"
 #include "fcore/text/window/message_box.h"
 #include "filler/connect/routing/route_scripts.h"
 #include "filler/connect/scripting/form_parts.h"
@@ -45,18 +46,26 @@ bool foreignRouteScriptsP(const Form& form, const FormParts& parts) {
     });
 }
 
-bool userTrustsScripts() {
+bool userAgrees(std::string_view question) {
     const ScriptKeysBarred realKeysOnly;
     constexpr uint16_t flags = messageBox::yesNo | messageBox::iconExclamation | messageBox::defaultButton2;
-    return vireoMessageBox(_HMAINWND, LOADRCSTRING(Msg::runForeignScripts), _SZAPPNAME, flags, generalHelp,
-                           _HELPFILENAME) == MessageButton::yes;
+    return vireoMessageBox(_HMAINWND, question, _SZAPPNAME, flags, generalHelp, _HELPFILENAME) == MessageButton::yes;
 }
 
 }  // namespace
 
 bool mayRunScripts(const Form& form, const FormParts& parts) {
     const bool trusted = templateTrustedP(form) && !addedScriptsP(parts) && !foreignRouteScriptsP(form, parts);
-    return trusted || userTrustsScripts();
+    return trusted || userAgrees(LOADRCSTRING(Msg::runForeignScripts));
+}
+
+bool templateMayWriteP(const Form& form) {
+    return templateTrustedP(form) || form.scriptModule;
+}
+
+bool userAllowsWriting(std::string_view dataSource, std::string_view table) {
+    return userAgrees(fillIn("This form comes from outside your forms folders. Let it change the table %s in %s?",
+                             table, dataSource));
 }
 
 }  // namespace vireo

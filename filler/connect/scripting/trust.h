@@ -1,6 +1,8 @@
 #pragma once
 
-// A form that arrives by mail must not run code unasked.
+// A form that arrives by mail must not run code or change a database unasked.
+
+#include <string_view>
 
 namespace vireo {
 
@@ -10,5 +12,11 @@ struct FormParts;
 /// Whether a form's scripts may run and its libraries be loaded. They may when they all come from a template in one of
 /// the forms folders; about any others the user is asked.
 bool mayRunScripts(const Form& form, const FormParts& parts);
+
+/// Whether the template may name the tables that the form writes to: it lies in one of the forms folders, or the user
+/// has let its scripts run, which can do more than that.
+bool templateMayWriteP(const Form& form);
+/// The question for any other table.
+bool userAllowsWriting(std::string_view dataSource, std::string_view table);
 
 }  // namespace vireo

@@ -86,7 +86,7 @@ bool Form::writeCopy(const Path& target) {
 }
 
 bool Form::WRITEDBQUERIES() {
-    return !filledForm || !dbQuery || closeQuery(*dbQuery);
+    return !filledForm || !dbQuery || closeQuery(*dbQuery, *this);
 }
 
 bool Form::NEWSAVEEXECUTIONFORMNF() {

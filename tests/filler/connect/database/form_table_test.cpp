@@ -89,6 +89,35 @@ TEST_P(FormTable, ARefusedLineLeavesAllTheOldOnes) {
     EXPECT_THAT(lines(), ElementsAre("1|a|11|ra", "1|b|2|rb", "1|c|99|rc", "1|d|4|rd", "1|e|5|re", "2|z|9|rz"));
 }
 
+TEST_P(FormTable, RecordsThatCouldNotBeReadAreNotDeleted) {
+    app.enter("Order", "2");
+    office.run("ALTER TABLE lines RENAME TO away");
+    app.enter("Order", "1");
+    EXPECT_THAT(app.takeMessages(), ElementsAre(HasSubstr("SELECT")));
+    office.run("ALTER TABLE away RENAME TO lines");
+    save();
+    EXPECT_THAT(lines(), testing::IsSupersetOf(before));
+}
+
+TEST_P(FormTable, ATemplateThatTheFormCarriesChangesTheTableOnlyAfterYes) {
+    app.enter("T_B2", "11");
+    app.form().includeTemplate = true;
+    ASSERT_TRUE(app.form().writeCopy(app.path("Mailed.VFM")));
+    app.openForm("Mailed.VFM");
+    app.answer("No");
+    save();
+    EXPECT_THAT(app.takeMessages(), ElementsAre(HasSubstr("Let it change the table lines in " + office.name)));
+    EXPECT_EQ(lines(), before);
+
+    app.answer("Yes");
+    for (const std::string quantity : {"12", "13"}) {
+        app.enter("T_B2", quantity);
+        save();
+        EXPECT_EQ(lines().front(), "1|a|" + quantity + "|ra");
+    }
+    EXPECT_EQ(app.takeMessages().size(), 1U);
+}
+
 TEST_P(FormTable, RecordsMayRunAlongARow) {
     const Link across = Link(office.name, "lines")
                             .key("ord", "Order")

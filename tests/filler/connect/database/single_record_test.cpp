@@ -1,5 +1,8 @@
+#include "fcore/object/file/records.h"
+#include "filler/connect/database/data_source_table.h"
 #include "platform/system/files.h"
 #include "tests/filler/connect/database/linked_form.h"
+#include "tests/support/hex.h"
 
 namespace test {
 namespace {
@@ -55,6 +58,20 @@ TEST_P(SingleRecord, WhatReadingCutOrRoundedIsNotWrittenBack) {
     save();
     EXPECT_THAT(office.rows("SELECT * FROM people WHERE id = 1"),
                 ElementsAre("1|" + foreign + "|" + notes + "|1.2345|2027-01-02"));
+}
+
+TEST_P(SingleRecord, ABinaryColumnSurvivesWhateverItsLength) {
+    const std::string type = GetParam() == Engine::sqlite ? "BLOB" : "BYTEA";
+    office.run("CREATE TABLE photos (id INTEGER, name TEXT, photo " + type + ")");
+    const std::string bytes = std::string("\0\xFF'\\", 4) + std::string(9000, '\0');
+    office.run(SqlStatement("INSERT INTO photos VALUES (1, 'old', ").stored({bytes, true}).write(")"));
+    app.newForm(person(Link(office.name, "photos").key("id", "Id").column("name", "Name").column("photo", "Notes")));
+    app.enter("Id", "1");
+    EXPECT_EQ(app.takeMessage(), "Invalid String");
+    app.enter("Name", "new");
+    app.saveAndReopen();
+    save();
+    EXPECT_TRUE(office.rows("SELECT name, photo FROM photos") == std::vector{"new|" + bytes});
 }
 
 TEST_P(SingleRecord, IsNotWrittenUnderAKeyThatOnlyResemblesItsOwn) {
@@ -180,6 +197,17 @@ TEST_P(SingleRecord, WithoutAutocommitAScriptDecides) {
         app.clickButton(app.display(), button);
     }
     EXPECT_EQ(names().front(), "Keep");
+}
+
+using PickListRecords = FillerTest;
+
+TEST_F(PickListRecords, AreReadInTheOldLayout) {
+    setMemoryDLLSavedVersion(0, 9);
+    File file(fromHex("4F  01 01 00 53  01 01 00 54  01 01 00 56  50 02 00 01 01 00 41 01 01 00 42"));
+    const Owned<DATASOURCETABLE> source = readOldRecord<DATASOURCETABLE>(file);
+    ASSERT_TRUE(source && !file.failed() && file.bytesLeft() == 0);
+    EXPECT_EQ(source->dataSource, "S");
+    EXPECT_EQ(source->GETSQLSTATEMENT().value().literalText(), "SELECT A, B, V FROM T ORDER BY A ASC");
 }
 
 }  // namespace

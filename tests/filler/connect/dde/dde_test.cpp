@@ -1,16 +1,22 @@
+#include "filler/document/host/dde.h"
+
 #include <csignal>
 
 #include <gmock/gmock.h>
 
+#include "fcore/object/core/scoped.h"
+#include "fcore/object/file/file.h"
 #include "filler/connect/dde/dde_link.h"
 #include "filler/connect/dde/dde_service.h"
 #include "filler/connect/ole/formats.h"
 #include "filler/document/form/form.h"
+#include "filler/document/form/form_globals.h"
 #include "platform/bus/activation.h"
 #include "platform/gui/clipboard.h"
 #include "platform/system/files.h"
 #include "tests/support/bus/private_bus.h"
 #include "tests/support/filler.h"
+#include "tests/support/hex.h"
 
 namespace {
 
@@ -188,6 +194,16 @@ TEST_F(Dde, LinkWhoseFieldIsGoneIsSkipped) {
 }
 
 using DdeWithoutABus = test::FillerTest;
+
+TEST_F(DdeWithoutABus, OldLinkRecordFindsItsField) {
+    app.newForm(priceList());
+    const Scoped reading(_FORMBEINGREAD, &app.form());
+    File file(test::fromHex("04 00 4E 6F 74 65  01 00 53  01 00 54  01 00 49"));
+    app.form().ADDDDELINK(readOldDdeLink(file));
+    EXPECT_EQ(file.bytesLeft(), 0U);
+    SETDDELINKDATA({"S", "T", "I"}, "news");
+    EXPECT_EQ(app.value("Note"), "news");
+}
 
 TEST_F(DdeWithoutABus, ScriptReachesItsOwnFillerAndNobodyElse) {
     app.newForm(scripted("SET d = NEW DDE(\"Tallyworks\", \"\")\nd.Execute \"[Exit]\"\nAnswer.Value = \"done\""));

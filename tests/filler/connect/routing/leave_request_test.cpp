@@ -159,6 +159,28 @@ TEST_F(Tracking, EachDeliveredAddressGetsARowWithTheChosenColumns) {
                 ElementsAre("o'hara@x.org|12|NULL", "bob@x.org|12|NULL"));
 }
 
+TEST_F(Tracking, ATravellingRouteWritesUnaskedOnlyToItsTemplatesTable) {
+    test::TestDatabase database(test::Engine::sqlite);
+    for (const std::string table : {"Log", "Admins"}) database.run("CREATE TABLE " + table + " (Note TEXT)");
+    Route route;
+    route.stop(Stop("Start")).stop(Stop("Next", "bob@x.org")).stop(Stop("End", "carol@x.org"));
+    app.newForm(Template("Claim").field("Note").route(route.trackedIn(database.name, "Log", {"Note"})));
+    app.form().formRoute = app.form().route->copyObject();
+    TRACKINGSCHEMA& schema = *walkedRoute(app.form())->trackingSchema;
+    schema.columns = 0;
+    logInAsAnn();
+    sendToNextStop();
+    EXPECT_THAT(database.rows("SELECT * FROM Log"), SizeIs(1));
+
+    schema.table->name = "Admins";
+    answerFormSend();
+    app.answer("OK");
+    app.answer("No");
+    app.pick(command::sendToNextStop);
+    EXPECT_THAT(app.takeMessages().back(), testing::HasSubstr("Let it change the table Admins"));
+    EXPECT_THAT(database.rows("SELECT * FROM Admins"), SizeIs(0));
+}
+
 TEST_F(Tracking, AMissingTableIsReportedButDoesNotStopTheForm) {
     const test::TestDatabase database(test::Engine::sqlite);
     app.newForm(Template("Claim").field("Note").route(

@@ -57,6 +57,34 @@ TEST_F(RouteRecords, ARouteKeepsAllItsSettingsButNoEntryForAMissingRole) {
     EXPECT_EQ(toHex(recordOf(*read->copyObject())), toHex(recordOf(route)));
 }
 
+TEST_F(RouteRecords, OldRoutesAreReadWithWhatEachVersionHolds) {
+    for (const uint8_t minor : {4, 7, 9}) {
+        SCOPED_TRACE(+minor);
+        const std::string noScripts = minor == 9 ? "00" : "";
+        const std::string box =
+            " 00 00 00 00  0C 00  80  05 00  00 00 10 00 00 20 " + noScripts + " 00 01 00 00 00 80 ";
+        const std::string script = " 36  01 00 53  00 00  00 00 01  00 00 ";
+        // The role "R", and a stop "A" with the address "x", that role, a role that is missing and an unknown entry.
+        const std::string role = "53" + box + "FF FF FF FF  01 01 00 52" + (minor <= 7 ? script : "");
+        const std::string stop = "51" + box + "01 0A 00 00  01 01 00 41  00" +
+                                 "  04 00  00 01 01 00 78  01 01 01 00 52  01 01 01 00 72  02 01 01 00 79" +
+                                 (minor == 7 ? script + "00" : "");
+        const std::string schema = " 01  12 04 0F 00 00 00  32 00 09 00 00 00  33 04 03 00 00 00  01 00 44";
+
+        setMemoryDLLSavedVersion(0, minor);
+        File file(fromHex("52  01 00 " + role + " 01 00 " + stop + (minor > 4 ? schema : "")));
+        const Owned<ROUTE> route = readOldRecord<ROUTE>(file);
+        ASSERT_TRUE(route && !file.failed() && file.bytesLeft() == 0);
+        const ROUTESTOP& first = *route->stops.at(0);
+        EXPECT_EQ(first.name, "A");
+        EXPECT_EQ(first.addresses, (StopAddresses{{"x"}, {"R", true}}));
+        EXPECT_TRUE(first.tracking && first.editPermission == EditPermission::keepStops && !first.returnReceipt);
+        EXPECT_EQ(first.scripts.size(), minor == 7 ? 1U : 0U);
+        EXPECT_EQ(route->roles.at(0)->scripts.size(), minor <= 7 ? 1U : 0U);
+        EXPECT_EQ(route->trackingSchema && route->trackingSchema->dataSource == "D", minor > 4);
+    }
+}
+
 TEST_F(RouteRecords, TheOldColumnByteReplacesTheColumns) {
     File file(fromHex("1A"));
     TRACKINGSCHEMA schema;

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "filler/connect/routing/tracking_info.h"
+#include "filler/document/form/menu_item.h"
 #include "tests/filler/connect/mail/mail_fixture.h"
 
 namespace vireo {
@@ -71,6 +72,16 @@ TEST_F(RouteWalk, AStopMayAskForAReceiptACopyAndAReturnToAnEarlierSender) {
         mails.push_back(mail["recipients"] + '/' + mail["Disposition-Notification-To"]);
     EXPECT_THAT(mails, ElementsAre("carol@x.org/ann@x.org", "files@x.org/", "ann@x.org/"));
     EXPECT_THAT(app.takeMessages(), ElementsAre(submitted("bob@x.org"), submitted("carol@x.org")));
+}
+
+TEST_F(RouteWalk, AForgedEventGetsNoCopyFromAStopThatReturnsNone) {
+    newForm(routeTo("bob@x.org"));
+    TRACKINGINFO& forged = app.form().ADDTRACKINGEVENT(TRACKINGACTION::sent);
+    forged.stopIndex = -1;
+    forged.from = "eve@x.org";
+    sendToNextStop();
+    EXPECT_EQ(app.takeMessage(), submitted("bob@x.org"));
+    EXPECT_THAT(takeRecipients(), ElementsAre("bob@x.org"));
 }
 
 TEST_F(RouteWalk, ScriptsChooseTheStopAndTheAddresses) {
@@ -145,6 +156,16 @@ TEST_F(RouteWalk, AScriptThatClosesTheFormDoesNotCutTheStepShort) {
     sendToNextStop(saveAndClose);
     EXPECT_EQ(app.takeMessage(), submitted("bob@x.org"));
     EXPECT_FALSE(app.hasForm());
+}
+
+TEST_F(RouteWalk, AScriptCannotReplaceTheRouteInTheMiddleOfAStep) {
+    app.newForm(Template("Trip")
+                    .menuItem("&Tools", "Reroute", "Reroute", "Beep")
+                    .route(routeTo("*Boss").role("Boss", withForm + "Reroute.Execute\nF.RoleAddress = \"bob@x.org\"")));
+    const auto isReroute = [](const MENUITEM& item) { return item.menuName == "Reroute"; };
+    findMenuItem(app.form().menuItems, isReroute)->commandId = command::editRoute;
+    sendToNextStop();
+    EXPECT_THAT(app.takeMessages(), ElementsAre(submitted("bob@x.org")));
 }
 
 TEST_F(RouteWalk, ClosingAfterwardsTakesOnlyTheFormThatWasSent) {
