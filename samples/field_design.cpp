@@ -29,6 +29,11 @@ Field choice(Field::Kind kind, std::vector<std::string> choices) {
 
 }  // namespace
 
+Field& Field::editable(int maximumLength) {
+    makeRestriction = text(maximumLength).makeRestriction;
+    return editable();
+}
+
 Field anyValue() {
     return {};
 }

@@ -44,12 +44,14 @@ public:
     Field& hidden() { return set(isVisible, false); }
     Field& multiLine() { return set(isMultiLine, true); }
     Field& alignRight() { return set(isRightAligned, true); }
+    Field& alignLeft() { return set(isRightAligned, false); }
     /// Check boxes and radio buttons stand side by side.
     Field& inARow() { return set(isInARow, true); }
     /// Of a list or a combo box.
     Field& sorted() { return set(isSorted, true); }
     /// A combo box also takes typed text.
     Field& editable() { return set(isEditable, true); }
+    Field& editable(int maximumLength);
     /// The value of a new form, as a user would type it.
     Field& byDefault(std::string text) { return set(defaultText, std::move(text)); }
     /// What F1 says.

@@ -8,6 +8,22 @@ constexpr const char* proposeFirstDay = R"(If IsNull(Source.Value) And Not IsNul
     Source.Value = FirstDay.Value
 End If)";
 
+/// A table does not go on to another page. The row that it gains after the last one that fits takes no entries.
+constexpr const char* closeSpareRow = R"(Sub CloseSpareRow
+    Dim Column As Long, Cell As FIELD
+    On Error GoTo RoomLeft
+    For Column = 0 To 3
+        Set Cell = Expenses.Field(18, Column)
+        Cell.Enabled = 0
+    Next
+RoomLeft:
+    Exit Sub
+End Sub)";
+
+Field expenseCell(Field cell) {
+    return cell.afterEdit("CloseSpareRow");
+}
+
 void addEmployee(Template& form) {
     constexpr Coord top = bodyTop + headingHeight;
     constexpr Coord second = top + fieldHeight;
@@ -58,15 +74,17 @@ Template expenseReport() {
     // The table comes last, so that it has the rest of the page to grow into.
     constexpr Coord tableTop = 4640;
     addHeading(form, "EXPENSES", tableTop);
-    form.table("Expenses", {.columns = {{"Date", date(), 1500, ""},
-                                        {"Description", text(60), 3300, ""},
-                                        {"Paid to", text(30), 1500, "Total"},
-                                        {"Amount", money(0, 5000).help("Up to 5,000 for one item."), 1200}},
+    form.table("Expenses", {.columns = {{"Date", expenseCell(date()), 1200, ""},
+                                        {"Description", expenseCell(text(60)), 3300, ""},
+                                        {"Paid to", expenseCell(text(30)), 1900, "Total"},
+                                        {"Amount", expenseCell(money(0, 5000).help("Up to 5,000 for one item.")), 1100}},
                             .rows = 8,
                             .grows = true,
                             .columnTotals = true,
                             .place = columns(0, 12, tableTop + headingHeight)});
-    addFooter(form, "Form FIN-12", "* Required.  An entry in the last row of the table adds another.");
+    form.procedures(closeSpareRow).script(FormScript::open, "CloseSpareRow");
+    addFooter(form, "Form FIN-12", "* Required.  The table grows to 17 expenses; for more, start another report.");
+    keepTextsInTheirBoxes(form);
     return form;
 }
 

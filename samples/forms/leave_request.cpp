@@ -56,7 +56,7 @@ void addRequest(Template& form) {
         .field("FirstDay", date().title("First day *").required().at(columns(0, 3, datesTop)))
         .field("LastDay", date().title("Last day *").required().at(columns(3, 3, datesTop)))
         .field("WorkingDays",
-               decimal(1, 0.5, 260).title("Working days").formula(countWorkingDays).at(columns(6, 2, datesTop)))
+               decimal(1, 0.5, 260).alignLeft().title("Working days").formula(countWorkingDays).at(columns(6, 2, datesTop)))
         .field("StandIn", text(40).title("Who stands in for you").at(columns(8, 4, datesTop)))
         .field("Reason", text().title("Remarks").multiLine().at(columns(0, 12, reasonTop, reasonHeight)))
         .field("EmployeeSignature", signature({"Employee", "StaffNumber", "Department", "LeaveKind", "FirstDay",
@@ -82,7 +82,7 @@ void addDecision(Template& form, Coord headingTop) {
 void addRecord(Template& form, Coord headingTop) {
     const Coord top = headingTop + headingHeight;
     addHeading(form, "3   PERSONNEL OFFICE", headingTop);
-    form.field("DaysLeft", decimal(1, 0, 260).title("Days left this year").at(columns(0, 3, top)))
+    form.field("DaysLeft", decimal(1, 0, 260).alignLeft().title("Days left this year").at(columns(0, 3, top)))
         .field("RecordedBy", text(40).title("Recorded by").at(columns(3, 4, top)))
         .field("RecordedOn", date().title("Date").at(columns(7, 2, top)))
         .field("PayrollTold", checkBoxes({"Has been told"}).title("Payroll").at(columns(9, 3, top)));
@@ -98,6 +98,7 @@ Template leaveRequest() {
     addDecision(form, 4400);
     addRecord(form, 6230);
     addFooter(form, "Form PER-07", "* Required.  A signature locks the entries that it covers.");
+    keepTextsInTheirBoxes(form);
     return form.route(approvalRoute());
 }
 

@@ -29,7 +29,7 @@ Percent = Val(InputBox$("Take how many percent off each unit price?", "Discount"
 If Percent <= 0 Or Percent >= 100 Then Exit Sub
 For Row = 1 To 12
     Set Price = Items.Field(Row, 3)
-    If Not IsNull(Price.Value) Then Price.Value = Int(Price.Value * (100 - Percent) + 0.5) / 100
+    If Not IsNull(Price.Value) Then Price.Value = Int(Price.Value * (100 - Percent) + 0.500001) / 100
 Next)";
 
 const std::string database(sampleDataSource);
@@ -38,7 +38,7 @@ constexpr int itemRows = 12;
 void addOrder(Template& form) {
     constexpr Coord top = bodyTop + headingHeight;
     addHeading(form, "ORDER", bodyTop);
-    form.field("OrderNumber", integer(1000, 999999).title("Order number *").required().at(columns(0, 2, top)))
+    form.field("OrderNumber", integer(1000, 999999).alignLeft().title("Order number *").required().at(columns(0, 2, top)))
         .field("OrderDate", date().title("Date").at(columns(2, 3, top)))
         .field("Buyer", text(40).title("Ordered by *").required().at(columns(5, 4, top)))
         .field("Department", comboBox(departments()).at(columns(9, 3, top)));
@@ -55,9 +55,8 @@ void addSupplier(Template& form, Coord headingTop) {
         .field("Telephone", text(20).at(columns(9, 3, top)))
         .field("Address", text(80).at(columns(0, 9, second)))
         .field("Terms", comboBox({"Net 30", "Net 60", "2% 10, net 30", "On delivery"})
-                            .editable()
+                            .editable(20)
                             .title("Terms of payment")
-                            .byDefault("Net 30")
                             .at(columns(9, 3, second)));
 }
 
@@ -156,6 +155,7 @@ Template purchaseOrder() {
     form.label(conditions, columns(0, 12, 4290 + headingHeight, 2400));
     addFooter(form, "Form PUR-03", "Send invoices to Accounts Payable at the address above.");
     addLinks(form);
+    keepTextsInTheirBoxes(form);
     return form;
 }
 

@@ -1,5 +1,7 @@
 #include "samples/forms/stationery.h"
 
+#include "filler/document/fields/form_field.h"
+#include "filler/document/fields/input_field.h"
 #include "filler/document/form/form.h"
 #include "samples/workbench.h"
 
@@ -46,6 +48,15 @@ void addFooter(Template& form, const std::string& formNumber, const std::string&
     form.line(columns(0, 12, footerTop, 0), palette::rule)
         .label(remark, columns(0, 9, footerTop + 50, 170), Style::note)
         .label(formNumber, columns(9, 3, footerTop + 50, 170), Style::note, true);
+}
+
+void keepTextsInTheirBoxes(Template& form) {
+    form.with([](Form& built) {
+        built.forEachField([](FORMFIELD& field) {
+            INPUTFIELD* area = field.GETINPUTFIELD();
+            if (area && typep(field.restriction.get(), type::stringRestrict)) area->horzScroll = area->vertScroll = false;
+        });
+    });
 }
 
 std::vector<std::string> departments() {

@@ -26,6 +26,9 @@ void addLetterhead(Template& form, const std::string& title, const std::string& 
 void addHeading(Template& form, const std::string& text, Coord top);
 void addFooter(Template& form, const std::string& formNumber, const std::string& remark);
 
+/// The fields for free text take no more than they show: what scrolls out of sight would be missing on paper.
+void keepTextsInTheirBoxes(Template& form);
+
 std::vector<std::string> departments();
 
 }  // namespace vireo::samples

@@ -1,3 +1,4 @@
+#include "filler/document/form/page.h"
 #include "filler/document/tables/table.h"
 #include "tests/filler/connect/scripting/scripted_form.h"
 
@@ -167,6 +168,23 @@ TEST_F(Events, TheOtherSamplesProposeALastDayAndCountWorkingDays) {
     app.enter("FirstDay", "3/12/2027");
     app.enter("LastDay", "3/16/2027");
     EXPECT_EQ(app.value("WorkingDays"), "3.0");
+}
+
+TEST_F(Events, TheExpenseReportTakesNoMoreThanItsPageShows) {
+    app.newSampleForm("Expense Report");
+    app.enter("Employee", "Ann Lee");
+    app.enter("StaffNumber", "10482");
+    app.enter("Purpose", std::string(80, 'W'));
+    EXPECT_LT(app.value("Purpose").size(), 40u);
+
+    for (int row = 2; row <= 18; ++row) app.enter("Expenses_D" + std::to_string(row), "1");
+    EXPECT_FALSE(app.field("Expenses_A19").enabled);
+    app.saveAndReopen();
+    EXPECT_TRUE(app.field("Expenses_D18").enabled);
+    EXPECT_FALSE(app.field("Expenses_D19").enabled);
+    const FORMFIELD& total = app.field("Expenses_D20");
+    EXPECT_EQ(app.value("Expenses_D20"), "$17.00");
+    EXPECT_LT(total.getRegion(true).bottom, total.GETPAGE()->printableHeight());
 }
 
 }  // namespace
