@@ -24,7 +24,8 @@ public:
         : FlatButton(cell.icon, cellIconSide, {cell.width + extraWidth(cell), cellHeight}), cell(cell) {
         setToolTip(toQt(cell.name).toHtmlEscaped());
         setAccessibleName(toQt(cell.name));
-        setSizePolicy(cell.stretches ? QSizePolicy::Expanding : QSizePolicy::Maximum, QSizePolicy::Fixed);
+        // The cell that stretches is also the first to give way.
+        setSizePolicy(cell.stretches ? QSizePolicy::Ignored : QSizePolicy::Maximum, QSizePolicy::Fixed);
         setMinimumWidth(std::min(cell.width, narrowestText) + extraWidth(cell));
         connect(this, &QAbstractButton::clicked, this, [this, id = cell.id] {
             if (StatusBar* bar = owner()) bar->post([bar, id] { bar->onCellClicked(id); });

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "platform/gui/application.h"
 #include "platform/gui/qt/convert.h"
@@ -15,13 +16,27 @@ namespace {
 
 constexpr int dialogMargin = 16;
 
-/// Takes Esc and F1 when no control wants them.
+/// While a button has the keyboard nothing can be typed, so a button's underlined letter needs no Alt.
+QPushButton* buttonForLetter(const QWidget& dialog, const QKeyEvent& event) {
+    if (!qobject_cast<QPushButton*>(dialog.focusWidget()) || (event.modifiers() & ~Qt::ShiftModifier)) return nullptr;
+    const QKeySequence withAlt(Qt::ALT | static_cast<Qt::Key>(event.key()));
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->isVisible() && button->isEnabled() && button->shortcut() == withAlt) return button;
+    }
+    return nullptr;
+}
+
+/// Takes Esc, F1 and the buttons' letters when no control wants them.
 class DialogKeys : public QObject {
 public:
     using QObject::QObject;
 
     bool eventFilter(QObject* target, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
+        if (QPushButton* button = buttonForLetter(*static_cast<QWidget*>(target), *static_cast<QKeyEvent*>(event))) {
+            button->click();
+            return true;
+        }
         auto* dialog = dynamic_cast<Dialog*>(windowOf(static_cast<QWidget*>(target)));
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (!dialog || (key != Qt::Key_Escape && key != Qt::Key_F1)) return false;

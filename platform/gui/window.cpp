@@ -114,7 +114,9 @@ Size Window::insideSize() const {
 
 void Window::setInsideSize(Size size) {
     const WindowWatch watch(*this);
-    widgets->arrange();
+    // A control that has just been hidden still counts towards the smallest size until the layout has run.
+    if (QLayout* layout = widgets->outer->layout()) layout->activate();
+    if (watch) widgets->arrange();
     if (watch) widgets->outer->resize(toQt(size) + widgets->outer->size() - widgets->inside->size());
     if (watch) widgets->arrange();
 }

@@ -62,8 +62,6 @@ void addOwnState(int id, const FormState& state, platform::MenuItem& item) {
     case command::italic: showSwitch(lastFontAttributes.italic); break;
     case command::underline: showSwitch(lastFontAttributes.underline); break;
     case command::properties: item.enabled = editing || state.firstSelected(); break;
-    case command::nextRecord:
-    case command::previousRecord: item.enabled = item.enabled && state.form.queryResults; break;
     default: break;
     }
 }

@@ -165,6 +165,7 @@ bool FormState::runToolCommand(int id) {
         // With a field still in edit, the tool's first click would only end that edit and put the tool away.
         if (_MOUSEMODE != MouseMode::editText && !endEdit()) break;
         clearSelectedObjects();
+        SETUPINFOBOX(false);
         SELECTTOOL(MouseMode::editText, _MOUSEMODE == MouseMode::editText);
         break;
     case command::polygonTool:

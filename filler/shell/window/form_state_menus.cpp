@@ -167,6 +167,8 @@ void FormState::setStateOfMenuItem(MenuItem& item) {
     case command::deletePage: item.enabled = currentPage && currentPage->commentPage; break;
 
     case command::query: item.enabled = canQueryP(form); break;
+    case command::nextRecord:
+    case command::previousRecord: item.enabled = form.queryResults != nullptr; break;
     case command::editRoute: item.text = LOADRCSTRING(hasRouteP(form) ? Msg::editRouteItem : Msg::sendRouteItem); break;
     case command::sendToNextStop:
         item.enabled = hasRouteP(form);

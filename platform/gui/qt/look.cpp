@@ -20,6 +20,7 @@ constexpr QSize buttonPadding(12, 4);
 constexpr QSize fieldPadding(0, 4);
 
 constexpr Color ink = rgb(31, 35, 40);
+constexpr Color lockedInk = rgb(84, 90, 97);
 constexpr Color faintInk = rgb(148, 154, 161);
 constexpr Color thumb = rgb(176, 182, 189);
 constexpr Color inactiveTitle = rgb(230, 233, 236);
@@ -219,6 +220,11 @@ void applyLook() {
     }
     palette.setColor(QPalette::Disabled, QPalette::Base, toQColor(color::dialog));
     QApplication::setPalette(palette);
+
+    // A choice that cannot be changed, such as a signed one, must still be easy to read.
+    for (const auto role : {QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, toQColor(lockedInk));
+    QApplication::setPalette(palette, "QComboBox");
 }
 
 }  // namespace platform

@@ -56,6 +56,14 @@ TEST_F(Dialogs, EscapeAndClosingCancelAndF1AsksForHelp) {
     EXPECT_EQ(helps, 1);
 }
 
+TEST_F(Dialogs, AQuestionIsAnsweredByALetterAlone) {
+    Dialog question("QUESTION", "Question", row({button(left, "&Yes"), button(right, "&No")}));
+    question.on(right, [&] { question.end(right); });
+    question[left].setFocus();
+    ui.onDialog("QUESTION", [&](Dialog&) { ui.type("xn"); });
+    EXPECT_EQ(question.run(), right);
+}
+
 TEST_F(Dialogs, QuittingEndsThemAndNoMoreCanOpen) {
     ui.onDialog("SAMPLE", [&](Dialog&) {
         EXPECT_EQ(dialog.run(), Dialog::failed);
