@@ -9,19 +9,22 @@ constexpr const char* proposeFirstDay = R"(If IsNull(Source.Value) And Not IsNul
 End If)";
 
 /// A table does not go on to another page. The row that it gains after the last one that fits takes no entries.
-constexpr const char* closeSpareRow = R"(Sub CloseSpareRow
+constexpr const char* closeSpareRow = R"(Sub CloseSpareRow (SaySo As Integer)
     Dim Column As Long, Cell As FIELD
     On Error GoTo RoomLeft
+    Set Cell = Expenses.Field(18, 3)
+    If Cell.Enabled = 0 Then Exit Sub
     For Column = 0 To 3
         Set Cell = Expenses.Field(18, Column)
         Cell.Enabled = 0
     Next
+    If SaySo Then MessageBox "This is the last expense that fits. For more, start another report.", 64, "Expense Report"
 RoomLeft:
     Exit Sub
 End Sub)";
 
 Field expenseCell(Field cell) {
-    return cell.afterEdit("CloseSpareRow");
+    return cell.afterEdit("CloseSpareRow 1");
 }
 
 void addEmployee(Template& form) {
@@ -74,15 +77,16 @@ Template expenseReport() {
     // The table comes last, so that it has the rest of the page to grow into.
     constexpr Coord tableTop = 4640;
     addHeading(form, "EXPENSES", tableTop);
-    form.table("Expenses", {.columns = {{"Date", expenseCell(date()), 1200, ""},
-                                        {"Description", expenseCell(text(60)), 3300, ""},
-                                        {"Paid to", expenseCell(text(30)), 1900, "Total"},
-                                        {"Amount", expenseCell(money(0, 5000).help("Up to 5,000 for one item.")), 1100}},
-                            .rows = 8,
-                            .grows = true,
-                            .columnTotals = true,
-                            .place = columns(0, 12, tableTop + headingHeight)});
-    form.procedures(closeSpareRow).script(FormScript::open, "CloseSpareRow");
+    form.table("Expenses",
+               {.columns = {{"Date", expenseCell(date()), 1200, ""},
+                            {"Description", expenseCell(text(60)), 3300, ""},
+                            {"Paid to", expenseCell(text(30)), 1900, "Total"},
+                            {"Amount", expenseCell(money(0, 5000).help("Up to 5,000 for one item.")), 1100}},
+                .rows = 8,
+                .grows = true,
+                .columnTotals = true,
+                .place = columns(0, 12, tableTop + headingHeight)});
+    form.procedures(closeSpareRow).script(FormScript::open, "CloseSpareRow 0");
     addFooter(form, "Form FIN-12", "* Required.  The table grows to 17 expenses; for more, start another report.");
     keepTextsInTheirBoxes(form);
     return form;

@@ -55,8 +55,11 @@ void addRequest(Template& form) {
                                 .at(columns(0, 12, kindTop)))
         .field("FirstDay", date().title("First day *").required().at(columns(0, 3, datesTop)))
         .field("LastDay", date().title("Last day *").required().at(columns(3, 3, datesTop)))
-        .field("WorkingDays",
-               decimal(1, 0.5, 260).alignLeft().title("Working days").formula(countWorkingDays).at(columns(6, 2, datesTop)))
+        .field("WorkingDays", decimal(1, 0.5, 260)
+                                  .alignLeft()
+                                  .title("Working days")
+                                  .formula(countWorkingDays)
+                                  .at(columns(6, 2, datesTop)))
         .field("StandIn", text(40).title("Who stands in for you").at(columns(8, 4, datesTop)))
         .field("Reason", text().title("Remarks").multiLine().at(columns(0, 12, reasonTop, reasonHeight)))
         .field("EmployeeSignature", signature({"Employee", "StaffNumber", "Department", "LeaveKind", "FirstDay",

@@ -38,7 +38,8 @@ constexpr int itemRows = 12;
 void addOrder(Template& form) {
     constexpr Coord top = bodyTop + headingHeight;
     addHeading(form, "ORDER", bodyTop);
-    form.field("OrderNumber", integer(1000, 999999).alignLeft().title("Order number *").required().at(columns(0, 2, top)))
+    form.field("OrderNumber",
+               integer(1000, 999999).alignLeft().title("Order number *").required().at(columns(0, 2, top)))
         .field("OrderDate", date().title("Date").at(columns(2, 3, top)))
         .field("Buyer", text(40).title("Ordered by *").required().at(columns(5, 4, top)))
         .field("Department", comboBox(departments()).at(columns(9, 3, top)));

@@ -54,7 +54,8 @@ void keepTextsInTheirBoxes(Template& form) {
     form.with([](Form& built) {
         built.forEachField([](FORMFIELD& field) {
             INPUTFIELD* area = field.GETINPUTFIELD();
-            if (area && typep(field.restriction.get(), type::stringRestrict)) area->horzScroll = area->vertScroll = false;
+            if (area && typep(field.restriction.get(), type::stringRestrict))
+                area->horzScroll = area->vertScroll = false;
         });
     });
 }

@@ -178,6 +178,7 @@ TEST_F(Events, TheExpenseReportTakesNoMoreThanItsPageShows) {
     EXPECT_LT(app.value("Purpose").size(), 40u);
 
     for (int row = 2; row <= 18; ++row) app.enter("Expenses_D" + std::to_string(row), "1");
+    EXPECT_EQ(app.takeMessage(), "This is the last expense that fits. For more, start another report.");
     EXPECT_FALSE(app.field("Expenses_A19").enabled);
     app.saveAndReopen();
     EXPECT_TRUE(app.field("Expenses_D18").enabled);
