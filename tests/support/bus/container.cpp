@@ -143,12 +143,12 @@ bool Container::obtain(std::string_view method, const Value& name) {
 }
 
 bool Container::tellDocument(std::string_view method, Values arguments) {
-    arguments.insert(arguments.begin(), document);
+    arguments.emplace(arguments.begin(), document);
     return call(ole::documentInterface, method, arguments)[0].number() == ole::status::ok;
 }
 
 bool Container::tellObject(std::string_view method, Values arguments) {
-    arguments.insert(arguments.begin(), object);
+    arguments.emplace(arguments.begin(), object);
     return call(ole::objectInterface, method, arguments)[0].number() == ole::status::ok;
 }
 
