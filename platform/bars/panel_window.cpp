@@ -1,5 +1,6 @@
 #include "platform/bars/panel_window.h"
 
+#include <QEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>

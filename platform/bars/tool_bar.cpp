@@ -5,6 +5,7 @@
 #include <QLayout>
 #include <QPainter>
 #include <QToolBar>
+#include <QWindow>
 
 #include "platform/bars/qt/flat_button.h"
 #include "platform/gui/qt/convert.h"

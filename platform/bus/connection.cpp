@@ -23,7 +23,7 @@ constexpr std::string_view nameWithoutBus = ":self";
 
 /// Left to find the address itself, the D-Bus library would start a bus of its own where there is none.
 QString sessionBusAddress() {
-    const QString address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+    QString address = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
     if (!address.isEmpty()) return address;
     const QString runtimeFolder = qEnvironmentVariable("XDG_RUNTIME_DIR");
     return runtimeFolder.isEmpty() ? "disabled:" : "unix:path=" + runtimeFolder + "/bus";

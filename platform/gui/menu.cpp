@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 
 QString captionOf(const MenuItem& item, const MenuHost& host) {
-    const QString text = toQt(item.text);
+    QString text = toQt(item.text);
     if (text.contains(u'\t')) return text;
     for (const Accelerator& accelerator : host.accelerators) {
         if (accelerator.command != item.command) continue;

@@ -35,6 +35,7 @@ SimpleWindow::SimpleWindow(const SimpleWindow& other) {
     *this = other;
 }
 
+// NOLINTNEXTLINE(bugprone-unhandled-self-assignment): the canvases are borrowed, so nothing is freed
 SimpleWindow& SimpleWindow::operator=(const SimpleWindow& other) {
     window = other.window;
     coordinateSystem = other.coordinateSystem;

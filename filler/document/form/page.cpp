@@ -30,6 +30,7 @@ PAGE::PAGE(Form& owner, int number) : form(&owner), pageNumber(static_cast<int16
     SETPAGESIZE(PageSize::letter, 0, 0);
 }
 
+// NOLINTNEXTLINE(bugprone-copy-constructor-init): only the geometry is taken from the bases
 PAGE::PAGE(const PAGE& other)
     : PageGeometry(other),
       form(other.form),

@@ -18,6 +18,7 @@ bool DISPLAYCLIPPED(const Region& region) {
 
 void COERCECOORD(Coord& x, Coord& y) {
     constexpr int64_t grid = 10;
+    // NOLINTNEXTLINE(bugprone-integer-division): it is the division that snaps to the grid
     for (Coord* value : {&x, &y}) *value = makeCoord(static_cast<double>((*value + grid / 2) / grid * grid));
 }
 

@@ -115,6 +115,7 @@ bool printForm(Form& form) {
     const std::optional<PrintOptions> options = GETPRINTPARAMETERS(form);
     if (!options) return false;
 
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the target may change while a dialog is open
     const PRINTER printer = GETTARGETPRINTER();
     const std::optional<Path> file = printer.device.writesFile() ? askForPdfFile(form) : Path();
     if (!file || !formIsOpen) return false;

@@ -54,7 +54,7 @@ void FormState::clearSelectedObjects() {
 }
 
 void FormState::resetSelectedObjects(const std::vector<SelectableObject*>& objects) {
-    // The caller's list may be the selection itself.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the caller's list may be the selection itself
     const std::vector<SelectableObject*> chosen = objects;
     clearSelectedObjects();
     for (SelectableObject* object : chosen) SELECTOBJECT(true, *object, true);

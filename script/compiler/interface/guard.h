@@ -14,7 +14,7 @@ namespace vss {
 
 /// Gives the result of the work, or the id of the exception that ended it.
 template <class Work>
-int guarded(Work work) noexcept {
+int guarded(Work work) noexcept {  // NOLINT(bugprone-exception-escape): no other exception may unwind into a host
     try {
         const HandlerFrame frame;
         return work();

@@ -37,7 +37,7 @@ std::string describeCallable(SymbolOffset symbol, Module& module) {
 
 std::string describeMember(SymbolOffset symbol, Module& module) {
     const SymbolKind kind = module.at(symbol).kind;
-    const std::string text = std::to_string(int(kind));
+    std::string text = std::to_string(int(kind));
     switch (kind) {
     case SymbolKind::variable:
     case SymbolKind::hostProperty: return text + describeValue(symbol, module);

@@ -27,6 +27,7 @@ constexpr ValType typeOf = std::is_same_v<T, int16_t>   ? ValType::integer
 template <class Choose>
 auto forType(ValType type, Choose choose) {
     if (type == ValType::integer) return choose(int16_t());
+    // NOLINTNEXTLINE(bugprone-branch-clone): the zeros differ in type
     return type == ValType::longInteger ? choose(int32_t()) : choose(double());
 }
 

@@ -104,6 +104,7 @@ Cell openLength(Context& context, Arguments arguments) {
 
 Cell nextPosition(Context& context, Arguments arguments) {
     const FileRec& file = fileOf(context, arguments[0]);
+    // NOLINTNEXTLINE(bugprone-integer-division): whole records are counted
     return Cell::ofLong(roundToLong(file.position() / (file.isRandom() ? file.recordLength : 1) + 1.0));
 }
 
