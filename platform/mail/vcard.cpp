@@ -1,6 +1,7 @@
 #include "platform/mail/vcard.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/mail/mailbox.h"
 #include "platform/system/code_page.h"
