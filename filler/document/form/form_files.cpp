@@ -73,13 +73,12 @@ std::optional<PlainFormFile> DECRYPTFORM(std::string image, bool isTemplate) {
     return PlainFormFile{std::move(image), prefix->key};
 }
 
-void encryptForm(std::string& image, bool isTemplate) {
-    const std::optional<FilePrefix> prefix = prefixOf(image);
-    if (!prefix || !prefix->key) return;
-    PASSWORDENCODE(*prefix->key, std::span(image).subspan(protectedPrefixSize));
+void WRITEENCRYPTEDTAGGEDHEADERANDBOD(File& file, const PasswordKey& key, std::string rest, bool isTemplate) {
+    PASSWORDENCODE(key, rest);
+    file.writeBytes(rest);
     if (!isTemplate) return;
-    const FileDigest digest = COMPUTEDIGEST(image);
-    image.append(digest.begin(), digest.end());
+    const FileDigest digest = COMPUTEDIGEST(file.contents());
+    file.writeBytes(std::string(digest.begin(), digest.end()));
 }
 
 }  // namespace vireo

@@ -11,6 +11,8 @@
 
 namespace vireo {
 
+class File;
+
 constexpr std::string_view filledFormExtension = ".VFM";
 constexpr std::string_view templateExtension = ".VTM";
 
@@ -44,7 +46,7 @@ struct PlainFormFile {
 /// template's digest is wrong.
 std::optional<PlainFormFile> DECRYPTFORM(std::string image, bool isTemplate);
 
-/// Enciphers what follows the key in the bytes of a file, and appends a template's digest.
-void encryptForm(std::string& image, bool isTemplate);
+/// Completes a file that holds the word, the version and the key: the rest enciphered, then a template's digest.
+void WRITEENCRYPTEDTAGGEDHEADERANDBOD(File& file, const PasswordKey& key, std::string rest, bool isTemplate);
 
 }  // namespace vireo

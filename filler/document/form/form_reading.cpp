@@ -30,7 +30,8 @@ private:
     Scoped<Form*> formBeingRead;
     Scoped<bool> loading{_LOADINGFILE, true};
     Scoped<bool> noRepaint{_DISABLEREPAINTP, true};
-    Scoped<OldPageGeometry> oldGeometry{_OLDPAGE, {}};
+    Scoped<PageGeometry> oldGeometry{_OLDPAGE, {}};
+    Scoped<bool> useOldGeometry{_USEOLDPAGESIZESP, false};
 };
 
 void warn(Msg message, const Path& file = {}) {

@@ -65,19 +65,23 @@ std::optional<std::string> Form::fileImage() {
     numberForWriting();
     if (std::max(styles.size(), bitmaps.size() + addedBitmaps.size()) > maxNumbered) return std::nullopt;
 
+    File headerAndBody;
+    WRITETAGGEDHEADER(headerAndBody, *carriedTemplate);
+    if (filledForm) {
+        NEWWRITEVALUESEND(*this, headerAndBody);
+    } else {
+        newwriteObject(headerAndBody, this);
+    }
+    if (headerAndBody.failed()) return std::nullopt;
+
     File file;
     WRITEHEADER(file, passwordKey);
-    WRITETAGGEDHEADER(file, *carriedTemplate);
-    if (filledForm) {
-        NEWWRITEVALUESEND(*this, file);
+    if (passwordKey) {
+        WRITEENCRYPTEDTAGGEDHEADERANDBOD(file, *passwordKey, headerAndBody.contents(), !filledForm);
     } else {
-        newwriteObject(file, this);
+        file.writeBytes(headerAndBody.contents());
     }
-    if (file.failed()) return std::nullopt;
-
-    std::string image = file.contents();
-    encryptForm(image, !filledForm);
-    return image;
+    return file.failed() ? std::nullopt : std::optional(file.contents());
 }
 
 bool Form::writeCopy(const Path& target) {

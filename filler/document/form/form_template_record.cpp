@@ -122,11 +122,11 @@ bool Form::readAttrib(File& file, Tag tag) {
     case tag::oldPageSize:
         _OLDPAGE.width = file.readCoord();
         _OLDPAGE.height = file.readCoord();
-        _OLDPAGE.pending = true;
+        _USEOLDPAGESIZESP = true;
         break;
     case tag::oldPageMargins:
         _OLDPAGE.readMargins(file);
-        _OLDPAGE.pending = true;
+        _USEOLDPAGESIZESP = true;
         break;
     case tag::styles: adoptStyles(file, readList<FontStyle>(file)); break;
     case tag::bitmaps: bitmaps = readList<VFBitmap>(file); break;

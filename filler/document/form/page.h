@@ -131,10 +131,8 @@ private:
 };
 
 /// Older templates give one geometry for the whole form. While such a template is read, this holds it.
-struct OldPageGeometry : PageGeometry {
-    /// The next page that is read takes it.
-    bool pending = false;
-};
-extern OldPageGeometry _OLDPAGE;
+extern PageGeometry _OLDPAGE;
+/// The next page that is read takes that geometry.
+extern bool _USEOLDPAGESIZESP;
 
 }  // namespace vireo

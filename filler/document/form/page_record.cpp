@@ -28,7 +28,8 @@ bool stackable(const std::vector<Owned<SECTION>>& sections) {
 
 }  // namespace
 
-OldPageGeometry _OLDPAGE;
+PageGeometry _OLDPAGE;
+bool _USEOLDPAGESIZESP = false;
 
 void PageGeometry::readMargins(File& file) {
     for (Coord* margin : {&leftMargin, &topMargin, &rightMargin, &bottomMargin}) *margin = file.readCoord();
@@ -72,7 +73,7 @@ bool PAGE::readAttrib(File& file, Tag tag) {
 }
 
 void PAGE::finishReading(File& file) {
-    if (std::exchange(_OLDPAGE.pending, false)) static_cast<PageGeometry&>(*this) = _OLDPAGE;
+    if (std::exchange(_USEOLDPAGESIZESP, false)) static_cast<PageGeometry&>(*this) = _OLDPAGE;
     if (!stackable(sections)) file.fail();
 }
 

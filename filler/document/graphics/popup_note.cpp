@@ -43,6 +43,13 @@ platform::Layout noteLayout() {
         {edit(titleId).width(44).limit(longestText), multiLineEdit(textId).lines(9).limit(longestText), okCancel()});
 }
 
+void EPPOPUPNOTEDLGPROC(platform::Dialog& dialog, const POPUPNOTE& note) {
+    dialog.help = [] { showItemHelp(generalHelp); };
+    dialog[titleId].setText(note.noteTitle);
+    dialog[textId].setText(note.noteText);
+    dialog[textId].setFocus();
+}
+
 }  // namespace
 
 POPUPNOTE::POPUPNOTE() = default;
@@ -66,10 +73,7 @@ void POPUPNOTE::DISPLAY(SimpleWindow& window, Coord dx, Coord dy) {
 
 bool POPUPNOTE::EDITPROPERTIES(const std::vector<GRAPHIC*>& /*others*/) {
     platform::Dialog dialog("EDITPOPUPNOTE", "Pop Up Note", noteLayout());
-    dialog.help = [] { showItemHelp(generalHelp); };
-    dialog[titleId].setText(noteTitle);
-    dialog[textId].setText(noteText);
-    dialog[textId].setFocus();
+    EPPOPUPNOTEDLGPROC(dialog, *this);
     // The control may spell line ends in its own way, which is no change by the user.
     const std::string shownText = dialog[textId].text();
 

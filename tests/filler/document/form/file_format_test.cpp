@@ -31,7 +31,7 @@ protected:
 
     static void expectNothingLeftOver() {
         EXPECT_FALSE(_FORMBEINGREAD || _LOADINGFILE || _READINGEXECUTIONFORM || _READINGFORMVALUES ||
-                     _INITIALIZEFORMDATA || _DISABLEREPAINTP || _OLDPAGE.pending);
+                     _INITIALIZEFORMDATA || _DISABLEREPAINTP || _USEOLDPAGESIZESP);
         EXPECT_NE(_MOUSECURSOR, _WAITCURSOR);
     }
 
