@@ -157,7 +157,6 @@ public:
     // Shapes are filled with the brush and outlined with the pen.
     void drawRectangle(Rect box);
     void drawEllipse(Rect box);
-    void drawPie(Rect box, Point from, Point to);
     void drawPolygon(std::span<const Point> points);
     /// The radii are those of the top-left, top-right, bottom-left and bottom-right corner, as seen.
     void drawRoundedRectangle(Rect box, std::array<int, 4> radii);

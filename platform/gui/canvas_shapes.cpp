@@ -155,14 +155,6 @@ void Canvas::drawEllipse(Rect box) {
     drawShape(*this, path);
 }
 
-void Canvas::drawPie(Rect box, Point from, Point to) {
-    QPainterPath path;
-    addArc(path, *this, box, from, to);
-    path.lineTo(outlineOf(*this, box).center());
-    path.closeSubpath();
-    drawShape(*this, path);
-}
-
 void Canvas::drawPolygon(std::span<const Point> points) {
     QPainterPath path;
     path.addPolygon(penPositions(*this, points));

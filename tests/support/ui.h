@@ -131,8 +131,6 @@ public:
     /// The inside of the window as the user sees it, controls included.
     platform::Image grab(platform::Window& window);
     platform::Color pixel(platform::Window& window, platform::Point at);
-    /// Writes the whole window as a PNG file.
-    void screenshot(platform::Window& window, const std::string& path);
 
 private:
     class Watcher;

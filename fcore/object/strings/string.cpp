@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "fcore/object/file/file.h"
+#include "fcore/object/file/records.h"
 #include "fcore/object/strings/text.h"
 #include "platform/system/code_page.h"
 
@@ -87,6 +87,11 @@ void String::writeCreate(File& file, const String* string) {
 Owned<String> String::readCreate(File& file) {
     const auto text = file.readOptionalString();
     return text ? makeOwned<String>(*text) : nullptr;
+}
+
+std::optional<std::string> readOldText(File& file) {
+    const Owned<String> text = readOldRecord<String>(file);
+    return text ? std::optional(text->getChars()) : std::nullopt;
 }
 
 }  // namespace vireo

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -60,5 +61,8 @@ public:
 protected:
     std::string chars;
 };
+
+/// The characters of a `String` record of the untagged layout; nothing for an empty record.
+std::optional<std::string> readOldText(File& file);
 
 }  // namespace vireo

@@ -103,7 +103,6 @@ public:
     Object* getEditedObject() const { return editedObject; }
     const MultiParagraph& getText() const { return *text; }
     const EditBox& getBox() const { return box; }
-    TextColor getTextColor() const { return textColor; }
     Cursorpos getCursor() const { return cursor; }
     bool changedP() const { return changed; }
     /// Two equal ends are no selection.

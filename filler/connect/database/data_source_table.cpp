@@ -33,11 +33,6 @@ std::string lineOf(const DBRECORD& record) {
     return line.getString();
 }
 
-std::optional<std::string> readOldText(File& file) {
-    const Owned<String> text = readOldRecord<String>(file);
-    return text ? std::optional(text->getChars()) : std::nullopt;
-}
-
 }  // namespace
 
 size_t DATASOURCETABLE::valuePosition() const {

@@ -2,9 +2,6 @@
 
 // The parts that stops and roles share in the untagged layout.
 
-#include <optional>
-#include <string>
-
 #include "fcore/object/file/records.h"
 #include "fcore/object/scripts/scriptable_object.h"
 #include "fcore/object/strings/string.h"
@@ -13,11 +10,6 @@ namespace vireo {
 
 /// Later files keep these scripts in the list that every graphic has.
 constexpr uint8_t lastVersionWithSingleScripts = 7;
-
-inline std::optional<std::string> readOldText(File& file) {
-    const Owned<String> text = readOldRecord<String>(file);
-    return text ? std::optional(text->getChars()) : std::nullopt;
-}
 
 inline void readOldScript(File& file, ScriptableObject& owner) {
     if (Owned<Script> script = readOldRecord<Script>(file)) {

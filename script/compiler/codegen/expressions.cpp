@@ -1,11 +1,11 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/system/scoped.h"
 #include "script/compiler/codegen/expression_generator.h"
 #include "script/compiler/session/calls.h"
 #include "script/compiler/session/session.h"
 #include "script/runtime/executor/context.h"
-#include "script/services/scoped_value.h"
 
 namespace vss {
 namespace {
@@ -144,7 +144,7 @@ void ExpressionGenerator::GenConst(const Cell& number) {
 }
 
 void ExpressionGenerator::generateUnfolded(TreeNode& expression, Type requested) {
-    const ScopedValue unfolded(mayFold, false);
+    const platform::Scoped unfolded(mayFold, false);
     generateConverted(expression, requested);
 }
 

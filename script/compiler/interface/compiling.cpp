@@ -1,13 +1,13 @@
 // Making modules from source texts and from module files, and saving them.
 
 #include "platform/system/files.h"
+#include "platform/system/scoped.h"
 #include "script/compiler/compile.h"
 #include "script/compiler/interface/files.h"
 #include "script/compiler/interface/guard.h"
 #include "script/compiler/module/module_file.h"
 #include "script/compiler/session/calls.h"
 #include "script/services/file_service.h"
-#include "script/services/scoped_value.h"
 
 using namespace vss;
 
@@ -76,7 +76,7 @@ void compileInto(Module& module, CompileSource source, VSSERRORPROC reportError,
     };
     module.options = uint8_t((module.options & ~optionFlags) | (flags & optionFlags));
     session.locale.DateLocaleInit();
-    const ScopedValue compiling(module.compiling, true);
+    const platform::Scoped compiling(module.compiling, true);
     CompCompile(module, source);
     module.moduleCodeRan = true;
 }
@@ -135,7 +135,7 @@ int VSICOMPILE(VSSINSTANCE handle, const char* source, VSSSOURCE* descriptor, co
         module->refCon = descriptor;
         module->compiling = true;
         {
-            const ScopedValue current(session.currentModule, &*module);
+            const platform::Scoped current(session.currentModule, &*module);
             session.announceModule(VSS_REQUEST_COMPILE_START, static_cast<VSSMODULE>(&*module));
             compileInto(*module, std::move(input), reportError, flags);
         }
@@ -173,7 +173,7 @@ int VSILOAD(VSSINSTANCE handle, VSSLOADPROC read, void* context, void* refCon, u
         makeWayFor(session, module->name(), flags & VSS_LOAD_REPLACE, flags & VSS_LOAD_DUPLICATE);
 
         // A USE that leads back here must find the module, and find it unfinished.
-        const ScopedValue loading(module->compiling, true);
+        const platform::Scoped loading(module->compiling, true);
         if (!std::exchange(module->moduleCodeRan, true))
             if (const int result = runToEndAt(*module, 0, *session.currentContext); result != VSI_OK) return result;
         if (isGlobal) session.globalModules.push_back(&*module);

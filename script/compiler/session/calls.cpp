@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/system/scoped.h"
 #include "script/compiler/module/module.h"
 #include "script/compiler/session/host_classes.h"
 #include "script/compiler/session/session.h"
@@ -11,7 +12,6 @@
 #include "script/runtime/objects/host_values.h"
 #include "script/runtime/objects/object_tables.h"
 #include "script/runtime/translator/translator.h"
-#include "script/services/scoped_value.h"
 
 namespace vss {
 
@@ -72,7 +72,7 @@ std::vector<Value> keepHostCells(Session& session, std::span<const Cell> cells) 
 
 void enterWithHostCells(SymbolRef procedure, ObjInstance* object, const std::vector<Value>& cells, Context& context) {
     // Binding an object tells the host, which must not unload the procedure meanwhile.
-    const ScopedValue busy(procedure.module->pendingCalls, procedure.module->pendingCalls + 1);
+    const platform::Scoped busy(procedure.module->pendingCalls, procedure.module->pendingCalls + 1);
     CallEnterProc(context, procedure.module->runtime().routine(procedure.symbol),
                   CallBindArgs(procedure, object, cells));
 }
@@ -134,9 +134,9 @@ bool CallNextEventHandler(Context& context, const std::shared_ptr<EventChain>& c
 int runAside(SymbolRef procedure, ObjScript* object) {
     Session& session = procedure.module->session;
     Context& context = session.running() ? *session.nestedRuns.back() : *session.currentContext;
-    const ScopedValue number(context.errorNumber, 0);
-    const ScopedValue line(context.errorLine, 0);
-    const ScopedValue message(context.errorMessage, {});
+    const platform::Scoped number(context.errorNumber, 0);
+    const platform::Scoped line(context.errorLine, 0);
+    const platform::Scoped message(context.errorMessage, {});
     try {
         CallEnterProc(context, procedure.module->runtime().routine(procedure.symbol), {}, object);
     } catch (const Exception&) {

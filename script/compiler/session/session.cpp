@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/system/scoped.h"
 #include "script/compiler/module/module.h"
 #include "script/compiler/session/breakpoints.h"
 #include "script/compiler/session/calls.h"
@@ -11,7 +12,6 @@
 #include "script/runtime/executor/module_runtime.h"
 #include "script/runtime/objects/object_tables.h"
 #include "script/services/sam.h"
-#include "script/services/scoped_value.h"
 
 namespace vss {
 
@@ -62,7 +62,7 @@ int Session::invokeHost(VSSCLIENTPROC procedure, int request, void* first, void*
 }
 
 int Session::callHost(VSSCLIENTPROC procedure, int request, void* first, void* second) {
-    const ScopedValue outer(notedError, std::nullopt);
+    const platform::Scoped outer(notedError, std::nullopt);
     const int reply = invokeHost(procedure, request, first, second);
     if (notedError && notedError->message) throw WordedError{{notedError->number, *notedError->message}};
     if (notedError) raise(Error(notedError->number));
@@ -70,7 +70,7 @@ int Session::callHost(VSSCLIENTPROC procedure, int request, void* first, void* s
 }
 
 int Session::notifyHost(VSSCLIENTPROC procedure, int request, void* first, void* second) noexcept {
-    const ScopedValue outer(notedError, std::nullopt);
+    const platform::Scoped outer(notedError, std::nullopt);
     return invokeHost(procedure, request, first, second);
 }
 
@@ -125,7 +125,7 @@ void Session::ModUnload(Module& module) {
     if (isBusy(module)) raise(Error::errorLoadingDll);
     {
         // Scripts and the host run meanwhile, and must not unload the module under us.
-        const ScopedValue busy(module.pendingCalls, 1);
+        const platform::Scoped busy(module.pendingCalls, 1);
         if (!std::exchange(module.terminated, true) && module.terminate) runAside({&module, module.terminate}, nullptr);
         module.runtime().clearVariables();
         objects->deletePending();

@@ -1,5 +1,6 @@
 #include "script/runtime/executor/call_steps.h"
 
+#include "platform/system/scoped.h"
 #include "script/compiler/module/module.h"
 #include "script/compiler/session/host_classes.h"
 #include "script/runtime/executor/dispatch.h"
@@ -10,7 +11,6 @@
 #include "script/runtime/external/library_call.h"
 #include "script/runtime/objects/host_object.h"
 #include "script/runtime/objects/script_object.h"
-#include "script/services/scoped_value.h"
 
 namespace vss {
 namespace {
@@ -51,7 +51,7 @@ const Instruction* linkedCall(Context& context, const Instruction& at) {
 
     Routine& callee = calleeOf(context, site, object);
     // Converting an argument may call the host, which must not unload the callee meanwhile.
-    const ScopedValue busy(callee.module.pendingCalls, callee.module.pendingCalls + 1);
+    const platform::Scoped busy(callee.module.pendingCalls, callee.module.pendingCalls + 1);
     return ExecCallEnter(context, callee, context.frame->base + at.left, object);
 }
 
@@ -70,7 +70,7 @@ Cell callOutside(Context& context, const Instruction& at, std::span<Cell> argume
     const SymbolRef callee =
         isMethod ? hostMemberOf(*object, at.call->symbol, module) : SymResolveExternal(at.call->symbol, module);
 
-    const ScopedValue busy(callee.module->pendingCalls, callee.module->pendingCalls + 1);
+    const platform::Scoped busy(callee.module->pendingCalls, callee.module->pendingCalls + 1);
     if (callee.module->at<ExternalRecord>(callee.symbol).callingType != CallingType::host)
         return ExtCall(callee, object.get(), arguments);
     requireSound(callee.module->isRegistry);

@@ -1,10 +1,10 @@
 #include "script/runtime/executor/execute.h"
 
+#include "platform/system/scoped.h"
 #include "script/compiler/module/module.h"
 #include "script/compiler/session/calls.h"
 #include "script/compiler/session/session.h"
 #include "script/runtime/executor/context.h"
-#include "script/services/scoped_value.h"
 
 namespace vss {
 namespace {
@@ -17,7 +17,7 @@ int holdCompileError(VSSINSTANCE handle, VSSMODULE module, uint16_t, uint16_t, u
 
 int compileAndRun(Context& context, const Cell& text, const std::string& name) {
     Session& session = context.session;
-    const ScopedValue current(session.currentContext, &context);
+    const platform::Scoped current(session.currentContext, &context);
     const std::string caller = context.module().name();
     const char* const uses[] = {caller.c_str(), nullptr};
     VSSSOURCE source{text.string.c_str(), nullptr};

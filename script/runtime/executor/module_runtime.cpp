@@ -1,12 +1,12 @@
 #include "script/runtime/executor/module_runtime.h"
 
+#include "platform/system/scoped.h"
 #include "script/compiler/module/module.h"
 #include "script/compiler/session/session.h"
 #include "script/runtime/executor/routine.h"
 #include "script/runtime/external/library.h"
 #include "script/runtime/objects/script_object.h"
 #include "script/runtime/storage/variable.h"
-#include "script/services/scoped_value.h"
 
 namespace vss {
 namespace {
@@ -65,7 +65,7 @@ const DataType& ModuleRuntime::layoutOf(SymbolOffset classSymbol) {
     if (const auto known = layouts.find(classSymbol); known != layouts.end()) return *known->second;
     // A type that holds itself would never end.
     requireSound(nesting < deepestNesting);
-    const ScopedValue deeper(nesting, nesting + 1);
+    const platform::Scoped deeper(nesting, nesting + 1);
     const DataType& layout = module.session.types.intern(describeLayout(classSymbol));
     return *(layouts[classSymbol] = &layout);
 }

@@ -17,11 +17,6 @@ Color Ui::pixel(Window& window, Point at) {
     return grab(window).pixel(at);
 }
 
-void Ui::screenshot(Window& window, const std::string& path) {
-    settle();
-    EXPECT_TRUE(window.native().outer->grab().save(QString::fromStdString(path), "PNG")) << "Cannot write " << path;
-}
-
 int countPixels(const Image& image, Color color, std::optional<Rect> area) {
     const Rect within = area.value_or(Rect::at({}, image.size()));
     int count = 0;
