@@ -3,18 +3,22 @@
 
 #include <stdexcept>
 
+#include "fcore/object/file/records.h"
+#include "fcore/text/rich/multi_paragraph.h"
 #include "filler/connect/database/sample_database.h"
 #include "filler/connect/dde/dde_link.h"
 #include "filler/connect/routing/route.h"
 #include "filler/connect/routing/tracking_info.h"
 #include "filler/connect/routing/tracking_schema.h"
 #include "filler/document/fields/form_field.h"
+#include "filler/document/fields/text.h"
 #include "filler/document/form/activation.h"
 #include "filler/document/form/constructors.h"
 #include "filler/document/form/form.h"
 #include "filler/document/form/form_files.h"
 #include "filler/document/form/ribbon.h"
 #include "filler/document/host/commands.h"
+#include "filler/document/tables/table.h"
 #include "platform/system/files.h"
 #include "samples/link_design.h"
 #include "tests/support/scratch_folder.h"
@@ -93,6 +97,53 @@ void writeConnections() {
     write(filledForms / "connected.VFM", form->fileImage().value());
 }
 
+/// Two paragraphs, the first with runs and a layout of its own.
+template <class Text = MultiParagraph>
+Ref<MultiParagraph> formattedText() {
+    Owned<Font> font = makeOwned<Font>();
+    font->setName("Courier New");
+    font->setSize(14);
+    font->setWidth(80);
+    font->setLeading(160);
+    font->setUnderline(true);
+    FontString::Runs runs;
+    runs.push_back(makeOwned<FontPosition>(4, std::move(font)));
+    runs.push_back(makeOwned<FontPosition>(8, makeOwned<Font>()));
+
+    const Ref<MultiParagraph> text = makeRef<Text>();
+    text->paragraphs.push_back(
+        makeOwned<Paragraph>(makeOwned<FontString>("one two\tthree four", makeOwned<Font>(), std::move(runs)),
+                             ParagraphInfo{Justification::full, {100, 50, 200}}));
+    text->paragraphs.push_back(makeOwned<Paragraph>("five", makeOwned<Font>()));
+    return text;
+}
+
+/// Text with a record for each paragraph, line and font, which is read but never written by the filler.
+struct TextInRecords : MultiParagraph {
+    static constexpr Tag paragraphRecords = 744;
+    void newwrite(File& file, uddword) const override { writeListAttrib(file, paragraphRecords, paragraphs); }
+};
+
+void writeFormatsAndRows() {
+    using namespace samples;
+    const Template design =
+        Template("Formats")
+            .field("Notes", text().multiLine())
+            .field("Code", pattern("99-AA").title(""))
+            .field("Price", money(0, 100).title(""))
+            .field("Agreed", yesNo().title(""))
+            .field("List", listBox({"b", "a"}).sorted().title(""))
+            .table("T", {.columns = {{"Sum", decimal(2)}}, .grows = true, .columnTotals = true, .rowTotals = true})
+            .graphic([](Form&) { return makeOwned<TEXT>(nullptr, formattedText<TextInRecords>(), 9, 9, 900, 900); });
+    const Owned<Form> form = newForm(design, "formats.VTM");
+    form->GETFIELD("Notes")->loadValue(formattedText());
+    form->GETFIELD("Price")->loadValue(makeRef<MultiParagraph>("12.50"));
+    form->GETFIELD("List")->loadValue(makeRef<MultiParagraph>("a"));
+    forEachTable(*form, [](TABLE& table) { table.ADDNEWROW(); });
+    form->GETFIELD("T_A2")->loadValue(makeRef<MultiParagraph>("1.5"));
+    write(filledForms / "formats.VFM", form->fileImage().value());
+}
+
 }  // namespace
 
 int main() {
@@ -103,4 +154,5 @@ int main() {
     writeOldForms();
     writeEveryClass();
     writeConnections();
+    writeFormatsAndRows();
 }
