@@ -87,7 +87,10 @@ void Editor::insertReturnsToCursor(Coord below) {
     if (count <= 0) return;
     changeText([&](const TextBox& shown) {
         cursor = text->endString();
-        text->insertString(shown, cursor, std::string(count, '\n'), mode());
+        const Paragraph* empty = text->insertReturn(shown, cursor, options.rewrap);
+        // Inserted one by one, each of what may be thousands would have its place looked up anew.
+        for (int added = 1; empty && added < count; ++added) text->paragraphs.push_back(empty->copyParagraph());
+        cursor = text->endString();
     });
 }
 
