@@ -46,7 +46,7 @@ void initializeWidthSizeFont(platform::Dialog& dialog) {
 
 void paintFontWindowInternal(platform::Canvas& canvas, platform::Rect area, const platform::FontSpec& font) {
     const platform::Canvas::Saved saved(canvas);
-    canvas.setClip(area);
+    canvas.intersectClip(area);
     canvas.setMapMode(platform::MapMode::hiEnglish);
     canvas.setOpaqueBackground(false);
     canvas.setTextAlign(platform::TextAlign::top);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -52,18 +53,21 @@ public:
 template <class Base>
 class OwnerDrawn : public Base {
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         Control* control = controlOf(this);
         if (!control || !control->parent()) return;
+        // Only what shows gets pixels: a form may ask for a button that is far larger than the screen.
+        const QRect shown = event->rect();
         auto device = std::make_unique<ImageDevice>(Technology::screen);
-        device->resize(fromQt(this->size()), this->devicePixelRatioF(), color::dialog);
+        device->resize(fromQt(shown.size()), this->devicePixelRatioF(), color::dialog);
         const QImage& face = device->pixels();
         Canvas canvas(std::move(device));
+        canvas.setOrigin(fromQt(-shown.topLeft()));
         canvas.setFont(interfaceFont());
         const auto* button = qobject_cast<const QAbstractButton*>(this);
         control->parent()->onDrawItem({control->id(), canvas, fromQt(this->rect()), button && button->isDown(),
                                        control->hasFocus(), this->isEnabled()});
-        QPainter(this).drawImage(0, 0, face);
+        QPainter(this).drawImage(shown.topLeft(), face);
     }
 };
 

@@ -33,12 +33,14 @@ public:
         note(event.notification == Notification::focusLost ? "left" : "command", event.id);
         if (command) command();
     }
+    void onDrawItem(const DrawItemEvent& item) override { drawItem(item); }
 
     void note(const std::string& what, int number) { log.push_back(what + " " + std::to_string(number)); }
     std::vector<std::string> take() { return std::exchange(log, {}); }
 
     std::function<void(Canvas&)> paint;
     std::function<void()> command;
+    std::function<void(const DrawItemEvent&)> drawItem;
     std::vector<Key> keys;
     std::string typed;
     std::vector<std::string> log;
@@ -142,6 +144,16 @@ TEST_F(Windows, ControlsFollowThePainting) {
     page.invalidate();
     page.update();
     EXPECT_FALSE(list.isShown());
+}
+
+TEST_F(Windows, AHugeButtonIsDrawnOnlyWhereItShows) {
+    Control button(page, ControlKind::ownerDrawnButton, 5);
+    page.drawItem = [](const DrawItemEvent& item) {
+        EXPECT_LE(item.canvas.size().width, 400);
+        item.canvas.fillRectangle({1010, 1020, 1015, 1025}, Brush::solid(color::green));
+    };
+    button.place({-1000, -1000, 20000, 20000});
+    EXPECT_EQ(test::countPixels(ui.grab(page), color::green, Rect{10, 20, 15, 25}), 25);
 }
 
 TEST_F(Windows, ListsReportOnlyWhatTheUserDoes) {
