@@ -1,5 +1,6 @@
 #include <QLineF>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/gui/canvas.h"
@@ -63,10 +64,18 @@ bool isRectilinear(const QPainterPath& path) {
     return true;
 }
 
+/// Smoothing takes its time over all of a shape, however little of it shows: many seconds for the largest.
+bool isTooLargeToSmooth(const QPainterPath& path, const QPen& pen) {
+    constexpr double mostPixels = 8000;
+    const QRectF area = path.controlPointRect();
+    return std::max(area.width(), area.height()) + pen.widthF() > mostPixels;
+}
+
 void drawPath(const Canvas& canvas, const QPainterPath& path, const QPen& pen, const Brush& fill) {
     const bool onWholeDots = canvas.device().dotsPerPixel() > 0 && isRectilinear(path);
+    const bool plainEdges = onWholeDots || isTooLargeToSmooth(path, pen);
     const auto stroke = [=, brush = brushOf(fill, canvas.state())](QPainter& painter) {
-        if (onWholeDots) painter.setRenderHint(QPainter::Antialiasing, false);
+        if (plainEdges) painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(pen);
         painter.setBrush(brush);
         painter.drawPath(path);
