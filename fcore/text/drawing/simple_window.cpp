@@ -20,6 +20,12 @@ platform::Size logicalSize(const platform::Canvas& canvas, platform::Size pixels
     return {corner.x - origin.x, std::abs(corner.y - origin.y)};
 }
 
+/// What is far out of sight stops short of the limits of a Coord, so that those who draw it can add and subtract.
+Coord makeLogical(double value) {
+    constexpr Coord farthest = maxCoord / 4;
+    return std::clamp(makeCoord(value), -farthest, farthest);
+}
+
 }  // namespace
 
 platform::MapMode mapModeOf(CoordinateSystem system) {
@@ -78,12 +84,12 @@ platform::Canvas& SimpleWindow::getAttribhDC() const {
 }
 
 Coord SimpleWindow::scaleCoord(Coord length) const {
-    return makeCoord(static_cast<double>(length) * zoom);
+    return makeLogical(static_cast<double>(length) * zoom);
 }
 
 platform::Point SimpleWindow::toLogical(Coord x, Coord y) const {
-    return {makeCoord((static_cast<double>(x) - origin.x) * zoom),
-            makeCoord((static_cast<double>(origin.y) - y) * zoom)};
+    return {makeLogical((static_cast<double>(x) - origin.x) * zoom),
+            makeLogical((static_cast<double>(origin.y) - y) * zoom)};
 }
 
 platform::Rect SimpleWindow::toLogical(Coord left, Coord top, Coord right, Coord bottom) const {
