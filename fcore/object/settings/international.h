@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace vireo {
 
@@ -36,6 +37,27 @@ const International& international();
 
 /// Reads the settings again. An entry without a value keeps the text that was held before.
 void getInternationalValues();
+
+/// The settings on which the text of a value depends, as "key=value" entries under their names in "intl", such as
+/// "sDecimal=,". A filled form records them with its values.
+std::vector<std::string> valueSettingEntries(const International& settings);
+
+/// The settings that such entries give. What they leave out is as in the United States; an entry of another name,
+/// without an equals sign or with a number that does not read is passed over, and a text is cut to 255 characters.
+International valueSettingsFrom(const std::vector<std::string>& entries);
+
+/// While it lives, values print and read by the value settings of `settings`, and the user's others stay. What is
+/// printed meanwhile is for a file, never for the screen. Null changes nothing.
+class ValueSettingsScope {
+public:
+    explicit ValueSettingsScope(const International* settings);
+    ~ValueSettingsScope();
+    ValueSettingsScope(const ValueSettingsScope&) = delete;
+    ValueSettingsScope& operator=(const ValueSettingsScope&) = delete;
+
+private:
+    International users;
+};
 
 inline int getIntlMeasurementSystem() {
     return international()._IntlMeasurementSystem;

@@ -171,7 +171,8 @@ public:
     void enterValue(Ref<Value> newValue, const MultiParagraph* typed = nullptr, bool withParagraphInfo = false);
     void CLEARVALUE() { SETVALUE(nullptr); }
     void USEDEFAULTVALUE();
-    /// Sets the value from the text that a filled form holds for it, which may be null.
+    /// Sets the value from the text that a filled form holds for it, which may be null. The text is parsed by the
+    /// international settings that the form being read records, and the value shown by the user's.
     void loadValue(Ref<MultiParagraph> stored);
 
     // Scripts and links.

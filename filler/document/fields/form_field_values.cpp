@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fcore/object/core/scoped.h"
+#include "fcore/object/settings/international.h"
 #include "fcore/object/strings/stream.h"
 #include "fcore/text/window/choose_from_list.h"
 #include "fcore/text/window/message_box.h"
@@ -79,7 +80,13 @@ void FORMFIELD::loadValue(Ref<MultiParagraph> stored) {
     if (!stored) return;
     const Scoped loading(_READINGFORMVALUES, true);
     // A restriction would read an empty text as 0 or as "No".
-    SETVALUE(stored->emptyStringP() ? stored : VERIFYINPUT(*stored), stored.get());
+    Ref<Value> loaded = stored;
+    if (!stored->emptyStringP()) {
+        const Form* file = _FORMBEINGREAD;
+        const ValueSettingsScope notation(file && file->valueSettings ? &*file->valueSettings : nullptr);
+        loaded = VERIFYINPUT(*stored);
+    }
+    SETVALUE(std::move(loaded), stored.get());
 }
 
 void FORMFIELD::USEDEFAULTVALUE() {

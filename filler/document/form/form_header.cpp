@@ -24,6 +24,7 @@ constexpr Tag description = 552;
 constexpr Tag keywords = 553;
 constexpr Tag revision = 554;
 constexpr Tag createdDate = 555;
+constexpr Tag valueSettings = 556;
 
 /// Some files number the header and its attributes from here.
 constexpr Tag otherHeader = 0x8100;
@@ -94,6 +95,8 @@ void FormHeader::WRITETAGGEDHEADER(File& file, std::string_view carriedTemplate)
         writeText(file, tag::keywords, keywords);
         file.writeNumberAttrib<uint16_t>(tag::revision, revision);
         file.writeNumberAttrib<uint32_t>(tag::createdDate, createdDate);
+        if (filledForm && valueSettings)
+            file.writeStringCollection(tag::valueSettings, valueSettingEntries(*valueSettings));
         if (carriedTemplate.empty()) return;
         file.writeAttrib(tag::carriedTemplate, [&] {
             file.write<uint32_t>(carriedTemplate.size());
@@ -149,6 +152,7 @@ void FormHeader::readHeaderAttrib(File& file, Tag tag, std::string& carriedTempl
     case tag::keywords: keywords = file.readString(); break;
     case tag::revision: revision = file.read<uint16_t>(); break;
     case tag::createdDate: createdDate = file.read<uint32_t>(); break;
+    case tag::valueSettings: valueSettings = valueSettingsFrom(file.readStringCollection()); break;
     default: break;
     }
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "fcore/object/file/file.h"
+#include "fcore/object/settings/international.h"
 #include "filler/document/form/form_cipher.h"
 #include "filler/document/form/packed_date.h"
 #include "platform/system/path.h"
@@ -49,6 +50,10 @@ struct FormHeader {
     bool filledForm = false;
     std::string description;
     std::string keywords;
+    /// The international settings that a filled form's values are written in. None for a template, for a filled
+    /// form that has never been written, and for one from a writer that did not record them: its values read by the
+    /// user's settings.
+    std::optional<International> valueSettings;
 
     /// Writes the word, the version and the key.
     static void WRITEHEADER(File& file, const std::optional<PasswordKey>& key);

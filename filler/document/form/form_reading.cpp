@@ -91,6 +91,8 @@ void Form::adoptTemplateHeader(const FormHeader& header) {
     templateFileName = std::move(ownTemplate);
     // Otherwise a template could choose the file that Save overwrites.
     fileName = {};
+    // Its values are yet to be written, in the settings of whoever writes them first.
+    valueSettings.reset();
 }
 
 void Form::countPendingRevision() {

@@ -49,6 +49,11 @@ void Form::SETPASSWORD(std::string_view password) {
     PASSWORDKEYCALC(password, passwordKey.emplace());
 }
 
+const International& Form::recordValueSettings() {
+    if (!valueSettings) valueSettings = international();
+    return *valueSettings;
+}
+
 void Form::numberForWriting() {
     if (!filledForm) std::erase_if(bitmaps, [](const Ref<VFBitmap>& each) { return each->referenceCount() == 1; });
     uint8_t number = 0;
@@ -65,6 +70,7 @@ std::optional<std::string> Form::fileImage() {
     numberForWriting();
     if (std::max(styles.size(), bitmaps.size() + addedBitmaps.size()) > maxNumbered) return std::nullopt;
 
+    if (filledForm) recordValueSettings();
     File headerAndBody;
     WRITETAGGEDHEADER(headerAndBody, *carriedTemplate);
     if (filledForm) {

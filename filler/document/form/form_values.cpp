@@ -4,6 +4,7 @@
 
 #include "fcore/object/core/scoped.h"
 #include "fcore/object/file/records.h"
+#include "fcore/object/settings/international.h"
 #include "fcore/text/drawing/vf_bitmap.h"
 #include "fcore/text/rich/multi_paragraph.h"
 #include "filler/document/fields/form_field.h"
@@ -98,6 +99,7 @@ private:
 }  // namespace
 
 void NEWWRITEVALUESEND(const Form& form, File& file) {
+    const ValueSettingsScope notation(form.valueSettings ? &*form.valueSettings : nullptr);
     file.writeAttrib(tag::values, [&] {
         file.writeNumberAttrib<int16_t>(tag::routeStop, form.routeStop);
         if (!form.trackingEvents.empty()) writeListAttrib(file, tag::trackingEvents, form.trackingEvents);

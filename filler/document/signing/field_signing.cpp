@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fcore/object/file/file.h"
+#include "fcore/object/settings/international.h"
 #include "fcore/object/strings/text.h"
 #include "filler/document/fields/form_field.h"
 #include "filler/document/fields/input_field.h"
@@ -119,7 +120,12 @@ void FORMFIELD::HANDLESIGNFIELD(Signer& signer) {
 Owned<FIELDSIGNATURE> FORMFIELD::SIGNFIELD(Signer& signer, std::string& text) {
     const auto* terms = as<SIGNATURERESTRICT>(restriction.get());
     if (!terms) return nullptr;
-    for (FORMFIELD* covered : terms->coveredFields(*GETFORM())) keepValueBytes(*covered);
+    // What is signed is the text that the file will hold, whoever saves it.
+    Form& form = *GETFORM();
+    {
+        const ValueSettingsScope notation(&form.recordValueSettings());
+        for (FORMFIELD* covered : terms->coveredFields(form)) keepValueBytes(*covered);
+    }
 
     std::string block;
     const SignatureStatus status = signer.SIGNMEMORYBLOCK(CREATEDATAFILEFORSIGNATURE(), block, text);
@@ -129,10 +135,12 @@ Owned<FIELDSIGNATURE> FORMFIELD::SIGNFIELD(Signer& signer, std::string& text) {
 }
 
 std::string FORMFIELD::CREATEDATAFILEFORSIGNATURE() const {
+    const Form* form = GETFORM();
+    const ValueSettingsScope notation(form && form->valueSettings ? &*form->valueSettings : nullptr);
     File data;
     data.writeBytes("VireoFormsSignature");
     if (const auto* terms = as<SIGNATURERESTRICT>(restriction.get())) {
-        for (const FORMFIELD* covered : terms->coveredFields(*GETFORM())) {
+        for (const FORMFIELD* covered : terms->coveredFields(*form)) {
             if (modelCellOf(*covered)) {
                 writeAddedCell(data, static_cast<const TABLEFIELD&>(*covered));
             } else if (covered->VALUEP() && covered != this) {
