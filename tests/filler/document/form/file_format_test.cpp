@@ -87,6 +87,12 @@ TEST_F(FileFormat, FilledFormIsWrittenAsItWasRead) {
     EXPECT_EQ(test::toHex(*reopened->fileImage()), test::toHex(bytes));
     EXPECT_TRUE(bytes.starts_with("VIREOFORM" + fromHex("00 0B 00 00 00 02")));
     EXPECT_EQ(bytes.substr(19, 11), fromHex("11 02 00 00 00 05 03 00") + "All");
+    std::string settings = le16(14);
+    for (const char* entry :
+         {"iCurrency=0", "iCurrDigits=2", "iNegCurr=0", "iLZero=1", "iTime=0", "iTLZero=1", "sDecimal=.", "sThousand=,",
+          "sCurrency=$", "sShortDate=M/d/yy", "sLongDate=dddd, MMMM dd, yyyy", "sTime=:", "s1159=AM", "s2359=PM"})
+        settings += counted(entry);
+    EXPECT_NE(bytes.find(large(556, settings)), std::string::npos);
     EXPECT_TRUE(bytes.ends_with(fromHex("26 00 00 00 00 12  00 05 82 06 00  01 05 00 00 00 07 05 00") + "block"));
 }
 
