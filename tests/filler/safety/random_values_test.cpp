@@ -97,6 +97,16 @@ protected:
         return contents;
     }
 
+    void enterEverything(Form& form) {
+        for (const auto& [name, entry] : entries) {
+            FORMFIELD& target = field(form, name);
+            const Ref<MultiParagraph> typed = makeRef<MultiParagraph>(entry());
+            ASSERT_TRUE(!target.restriction || target.restriction->parse(*typed, TextSource::typed).ok())
+                << name << " refuses " << typed->plainText();
+            target.enterValue(target.VERIFYINPUT(*typed), typed.get(), false);
+        }
+    }
+
     RegionalSettings settings{GetParam()};
     std::mt19937 random{1};
     Template design{"Kinds"};
@@ -107,17 +117,28 @@ TEST_P(RandomValues, AreTheSameAfterSavingAndReopening) {
     constexpr int rounds = 40;
     Owned<Form> form = newForm(design);
     for (int round = 0; round < rounds && !HasFailure(); ++round) {
-        for (const auto& [name, entry] : entries) {
-            FORMFIELD& target = field(*form, name);
-            const Ref<MultiParagraph> typed = makeRef<MultiParagraph>(entry());
-            ASSERT_TRUE(!target.restriction || target.restriction->parse(*typed, TextSource::typed).ok())
-                << name << " refuses " << typed->plainText();
-            target.enterValue(target.VERIFYINPUT(*typed), typed.get(), false);
-        }
+        ASSERT_NO_FATAL_FAILURE(enterEverything(*form));
         const std::vector<std::string> entered = contentsOf(*form);
         form = saveAndReopen(*form);
         EXPECT_THAT(contentsOf(*form), testing::ContainerEq(entered));
     }
+}
+
+TEST_P(RandomValues, AreTheSameForAReaderWithOtherSettingsAndAfterHisSave) {
+    const RegionalSettings::Entries unitedStates = {{"sDecimal", "."},        {"sThousand", ","},
+                                                    {"sCurrency", "$"},       {"iCurrency", "0"},
+                                                    {"sShortDate", "M/d/yy"}, {"sLongDate", "dddd, MMMM dd, yyyy"},
+                                                    {"iNegCurr", "0"}};
+    const Owned<Form> form = newForm(design);
+    ASSERT_NO_FATAL_FAILURE(enterEverything(*form));
+    ASSERT_TRUE(form->NEWSAVEEXECUTIONFORMNF());
+    {
+        const RegionalSettings elsewhere(GetParam().empty() ? RegionalSettings::german() : unitedStates);
+        const Owned<Form> reopened = openFilled();
+        EXPECT_THAT(contentsOf(*reopened), testing::ContainerEq(contentsOf(*form)));
+        ASSERT_TRUE(reopened->NEWSAVEEXECUTIONFORMNF());
+    }
+    EXPECT_THAT(contentsOf(*openFilled()), testing::ContainerEq(contentsOf(*form)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Region, RandomValues, testing::Values(RegionalSettings::Entries{}, RegionalSettings::german()),
