@@ -284,7 +284,8 @@ public:
     /// Null while the field is empty. Change it through `SETVALUE`.
     Ref<Value> value;
     /// The value's record as it was signed or read, if a signature covers it. It is saved in place of a new print of
-    /// the value, which other international settings would change.
+    /// the value, which would lose the fonts of the entry and, in a form from a writer that recorded no international
+    /// settings, follow the saver's.
     std::string keptValueBytes;
     /// The fields whose formulas read this one, the latest first.
     std::vector<FieldWatch> formulaDependents;
