@@ -7,6 +7,7 @@
 #include "script/runtime/executor/dispatch.h"
 #include "script/runtime/executor/executor.h"
 #include "script/runtime/executor/module_runtime.h"
+#include "script/runtime/executor/routine.h"
 #include "script/runtime/objects/script_object.h"
 #include "script/runtime/operators/for_loop.h"
 #include "script/runtime/storage/array.h"
@@ -123,7 +124,8 @@ Place arrayElement(Context& context, const VariableSite& site) {
 Place listVariable(Context& context, const VariableSite& site) {
     Cell& key = context.top();
     if (key.type() != ValType::string) ValToString(context.session, key);
-    if (context.module().comparesNoCase()) replace(key, context.session.newString(platform::toUpper(key.text())));
+    if (context.frame->routine->module.comparesNoCase())
+        replace(key, context.session.newString(platform::toUpper(key.text())));
     const Place variable = VarAddress(context, site, 1);
     if (variable.type->kind != Kind::list) raise(Error::typeMismatch);
     return variable;
@@ -131,7 +133,7 @@ Place listVariable(Context& context, const VariableSite& site) {
 
 ListNode* findElement(const Place& variable, const Cell& key) {
     const List* list = List::at(variable);
-    return list ? list->find(key.text()) : nullptr;
+    return list ? list->find(key.string) : nullptr;
 }
 
 ListNode& requireElement(const Place& variable, const Cell& key) {
@@ -190,9 +192,26 @@ void assignVariable(Context& context, const Instruction& at) {
     context.ExecPop();
 }
 
+/// Whether the value is a number that can be stored as it is where the reference points: the reference is to
+/// storage of exactly the value's type, which holds nothing that is counted.
+bool storesPlainly(const Cell& reference, const Cell& value) {
+    const ValType type = value.type();
+    return type >= ValType::integer && type <= ValType::currency &&
+           reference.typeWord == (cellFlag::reference | uint16_t(type));
+}
+
 void assignThroughReference(Context& context, const Instruction&) {
-    Value value = context.take();
-    OpAssign(context.session, context.top(), std::move(value));
+    Cell& reference = context.top(1);
+    if (const Cell& value = context.top(); storesPlainly(reference, value)) {
+        const size_t size = value.type() == ValType::integer  ? sizeof(int16_t)
+                            : value.type() <= ValType::single ? sizeof(int32_t)
+                                                              : sizeof(int64_t);
+        std::memcpy(&*reference.location.storage, &value.currency, size);
+        context.stackTop -= 1;
+    } else {
+        Value assigned = context.take();
+        OpAssign(context.session, reference, std::move(assigned));
+    }
     context.ExecPop();
 }
 

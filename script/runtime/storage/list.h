@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -39,9 +40,15 @@ public:
     /// ERASE: removes every element, also for a FORALL that is under way.
     static void ListErase(const Place& variable);
 
-    ListNode* find(std::string_view key) const { return find(key, hashOf(key)); }
+    ListNode* find(Str key) const {
+        if (recent && recent->key.text == key.text) return &*recent;
+        return find(key, hashOf(key.view()));
+    }
     /// The element of that key, added at the end if there is none.
-    ListNode& ListElement(Str key);
+    ListNode& ListElement(Str key) {
+        if (ListNode* known = find(key)) return *known;
+        return add(key);
+    }
     void ListRemove(ListNode& node);
     /// The first live element after the given one, or from the start; null at the end.
     ListNode* ListNext(const ListNode* node) const;
@@ -51,7 +58,16 @@ private:
     ~List() override { removeAll(); }
 
     static uint32_t hashOf(std::string_view key);
-    ListNode* find(std::string_view key, uint32_t hash) const;
+    /// A key that is the very string that an element holds is found without a look at its text.
+    ListNode* find(Str key, uint32_t hash) const {
+        for (Far<ListNode> node = buckets[hash & (buckets.size() - 1)]; node; node = node->nextInBucket)
+            if (node->key.text == key.text || (node->hash == hash && node->key.view() == key.view())) {
+                recent = node;
+                return &*node;
+            }
+        return nullptr;
+    }
+    ListNode& add(Str key);
     void link(ListNode& node);
     void grow();
     void removeAll();
@@ -62,6 +78,8 @@ private:
     /// A power of two of them.
     std::vector<Far<ListNode>> buckets;
     size_t count = 0;
+    /// The live element that was found last. A statement such as `counts(k) = counts(k) + 1` looks its key up twice.
+    mutable Far<ListNode> recent{};
 };
 
 }  // namespace vss
