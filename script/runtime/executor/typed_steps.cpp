@@ -189,6 +189,15 @@ const Instruction* loadElement(const Instruction* at, char* base, Context& conte
     return produce(load<T>(element), at, base, context);
 }
 
+/// A STRING holds a reference, so it goes to a settled cell.
+const Instruction* loadStringElement(const Instruction* at, char* base, Context& context) {
+    const char* element = elementAt<Str>(at, base);
+    if (!element) [[unlikely]]
+        return fail<Error::subscriptOutOfRange>(at, base, context);
+    cellAt(base, at->result) = Cell::ofString(StrAddRef(load<Str>(element)));
+    return proceed(at + 1, base, context);
+}
+
 template <class T>
 const Instruction* storeElement(const Instruction* at, char* base, Context& context) {
     char* element = elementAt<T>(at, base);
@@ -318,6 +327,10 @@ Steps storeStep(ValType type, Home home) {
 
 Steps loadElementStep(ValType type) {
     return forType(type, []<class T>(T) { return twins<loadElement<T>>(); });
+}
+
+Steps loadStringElementStep() {
+    return twins<loadStringElement>();
 }
 
 Steps storeElementStep(ValType type) {

@@ -36,9 +36,8 @@ ListNode::~ListNode() {
 
 List::List(const DataType& element, MemHeap& heap) : element(element), heap(heap), buckets(firstBucketCount) {}
 
-List& List::makeAt(const Place& variable, MemHeap& heap) {
-    if (!at(variable))
-        store(variable.data, Far<List>::to(Ref<List>(new (heap, 0) List(*variable.type->element, heap)).take()));
+List& List::makeNewAt(const Place& variable, MemHeap& heap) {
+    store(variable.data, Far<List>::to(Ref<List>(new (heap, 0) List(*variable.type->element, heap)).take()));
     return *at(variable);
 }
 

@@ -36,7 +36,10 @@ class List final : public Counted {
 public:
     /// Null while the variable has no elements yet.
     static List* at(const Place& variable) { return load<Far<List>>(variable.data).get(); }
-    static List& makeAt(const Place& variable, MemHeap& heap);
+    static List& makeAt(const Place& variable, MemHeap& heap) {
+        List* list = at(variable);
+        return list ? *list : makeNewAt(variable, heap);
+    }
     /// ERASE: removes every element, also for a FORALL that is under way.
     static void ListErase(const Place& variable);
 
@@ -57,6 +60,7 @@ private:
     List(const DataType& element, MemHeap& heap);
     ~List() override { removeAll(); }
 
+    static List& makeNewAt(const Place& variable, MemHeap& heap);
     static uint32_t hashOf(std::string_view key);
     /// A key that is the very string that an element holds is found without a look at its text.
     ListNode* find(Str key, uint32_t hash) const {
