@@ -187,7 +187,7 @@ void pushListAddress(Context& context, const Instruction& at) {
 
 /// The element that a list step names, when it is of a local or the module's LIST, with a key that is a STRING
 /// already and an element that exists; else null, and the general step does the work.
-ListNode* quickListElement(const Instruction* at, char* base, Context& context) {
+[[gnu::always_inline]] inline ListNode* quickListElement(const Instruction* at, char* base, Context& context) {
     const VariableSite& site = *at->variable;
     const Cell& key = cellAt(base, at->live - sizeof(Cell));
     if (key.type() != ValType::string || (site.home != Home::frame && site.home != Home::module)) return nullptr;
@@ -278,10 +278,13 @@ const Instruction* quickAssign(const Instruction* at, char* base, Context& conte
     if (!storesPlainly(reference, value) || (owner && owner->references() == 1)) [[unlikely]]
         return general<assignThroughReference>(at, base, context);
 
-    const size_t size = value.type() == ValType::integer  ? sizeof(int16_t)
-                        : value.type() <= ValType::single ? sizeof(int32_t)
-                                                          : sizeof(int64_t);
-    std::memcpy(&*reference.location.storage, &value.currency, size);
+    char* storage = &*reference.location.storage;
+    if (value.type() == ValType::integer)
+        store(storage, value.integer);
+    else if (value.type() <= ValType::single)
+        store(storage, value.longInteger);
+    else
+        store(storage, value.currency);
     if (owner) owner->ObjRelease();
     reference.typeWord = value.typeWord = 0;
     return proceed(at + 1, base, context);

@@ -4,6 +4,8 @@ namespace vss {
 namespace {
 
 constexpr size_t firstBucketCount = 8;
+/// Slots of `byString` for each bucket. With one, a third of the keys would find their slot taken by another.
+constexpr size_t stringSlotsPerBucket = 4;
 constexpr uint64_t hashMultiplier = 0x9E3779B97F4A7C15;
 
 uint64_t loadWord(const char* bytes) {
@@ -34,7 +36,13 @@ ListNode::~ListNode() {
     StrRelease(key);
 }
 
-List::List(const DataType& element, MemHeap& heap) : element(element), heap(heap), buckets(firstBucketCount) {}
+List::List(const DataType& element, MemHeap& heap)
+    : element(element), heap(heap), buckets(firstBucketCount), byString(firstBucketCount * stringSlotsPerBucket) {}
+
+List::~List() {
+    removeAll();
+    StrRelease(recentKey);
+}
 
 List& List::makeNewAt(const Place& variable, MemHeap& heap) {
     store(variable.data, Far<List>::to(Ref<List>(new (heap, 0) List(*variable.type->element, heap)).take()));
@@ -55,6 +63,20 @@ uint32_t List::hashOf(std::string_view key) {
     return uint32_t(mix(hash, tailOf(bytes, length)));
 }
 
+ListNode* List::findByText(Str key) const {
+    const uint32_t hash = hashOf(key.view());
+    Far<ListNode> node = buckets[hash & (buckets.size() - 1)];
+    while (node && !(node->hash == hash && node->key.view() == key.view())) node = node->nextInBucket;
+    if (!node) return nullptr;
+    if (node->key.text == key.text) {
+        byString[slotOf(key)] = node;
+    } else {
+        StrRelease(std::exchange(recentKey, StrAddRef(key)));
+        recent = node;
+    }
+    return &*node;
+}
+
 ListNode& List::add(Str key) {
     const uint32_t hash = hashOf(key.view());
     if (count == buckets.size()) grow();
@@ -62,6 +84,7 @@ ListNode& List::add(Str key) {
     ListNode& node = *Ref<ListNode>(new (heap, element.size) ListNode(element, key, hash)).take();
     node.RingAttach(order);
     link(node);
+    byString[slotOf(node.key)] = Far<ListNode>::to(&node);
     ++count;
     return node;
 }
@@ -72,13 +95,18 @@ void List::link(ListNode& node) {
 
 void List::grow() {
     buckets.assign(buckets.size() * 2, {});
-    for (ListNode* node = ListNext(nullptr); node; node = ListNext(node)) link(*node);
+    byString.assign(buckets.size() * stringSlotsPerBucket, {});
+    for (ListNode* node = ListNext(nullptr); node; node = ListNext(node)) {
+        link(*node);
+        byString[slotOf(node->key)] = Far<ListNode>::to(node);
+    }
 }
 
 void List::ListRemove(ListNode& node) {
     Far<ListNode>* link = &buckets[node.hash & (buckets.size() - 1)];
     while (link->get() != &node) link = &(*link)->nextInBucket;
     *link = node.nextInBucket;
+    if (Far<ListNode>& own = byString[slotOf(node.key)]; own.get() == &node) own = {};
     if (recent.get() == &node) recent = {};
     node.live = false;
     --count;

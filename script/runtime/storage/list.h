@@ -43,9 +43,11 @@ public:
     /// ERASE: removes every element, also for a FORALL that is under way.
     static void ListErase(const Place& variable);
 
+    /// Reads no text when the key is the very string that an element holds, or the one that was looked up last.
     ListNode* find(Str key) const {
-        if (recent && recent->key.text == key.text) return &*recent;
-        return find(key, hashOf(key.view()));
+        if (const Far<ListNode> own = byString[slotOf(key)]; own && own->key.text == key.text) return &*own;
+        if (recent && recentKey.text == key.text) return &*recent;
+        return findByText(key);
     }
     /// The element of that key, added at the end if there is none.
     ListNode& ListElement(Str key) {
@@ -58,19 +60,16 @@ public:
 
 private:
     List(const DataType& element, MemHeap& heap);
-    ~List() override { removeAll(); }
+    ~List() override;
 
     static List& makeNewAt(const Place& variable, MemHeap& heap);
     static uint32_t hashOf(std::string_view key);
-    /// A key that is the very string that an element holds is found without a look at its text.
-    ListNode* find(Str key, uint32_t hash) const {
-        for (Far<ListNode> node = buckets[hash & (buckets.size() - 1)]; node; node = node->nextInBucket)
-            if (node->key.text == key.text || (node->hash == hash && node->key.view() == key.view())) {
-                recent = node;
-                return &*node;
-            }
-        return nullptr;
+    /// Where `byString` keeps the element whose key is that string.
+    size_t slotOf(Str key) const {
+        constexpr uint64_t spread = 0x9E3779B97F4A7C15;
+        return size_t((key.text.offset * spread) >> 32) & (byString.size() - 1);
     }
+    ListNode* findByText(Str key) const;
     ListNode& add(Str key);
     void link(ListNode& node);
     void grow();
@@ -82,7 +81,12 @@ private:
     /// A power of two of them.
     std::vector<Far<ListNode>> buckets;
     size_t count = 0;
-    /// The live element that was found last. A statement such as `counts(k) = counts(k) + 1` looks its key up twice.
+    /// Live elements by the string of their key, as far as the slots allow. A key that is taken from an element, or
+    /// from the same variable that added it, is found without hashing its text. A power of two of them.
+    mutable std::vector<Far<ListNode>> byString;
+    /// The key that was last found by its text, with a reference of its own, and its live element: a statement such
+    /// as `counts(k) = counts(k) + 1` looks the same string up twice.
+    mutable Str recentKey{};
     mutable Far<ListNode> recent{};
 };
 
