@@ -56,7 +56,7 @@ inline Cell VarPushReference(const Place& place) {
 Cell pushOtherValue(Session& session, const Place& place);
 
 /// The value that is stored; a reference when the place is a whole array or list.
-inline Cell VarPushValue(Session& session, const Place& place) {
+[[gnu::always_inline]] inline Cell VarPushValue(Session& session, const Place& place) {
     switch (place.type->kind) {
     case DataType::Kind::integer: return Cell::ofInteger(load<int16_t>(place.data));
     case DataType::Kind::longInteger: return Cell::ofLong(load<int32_t>(place.data));
