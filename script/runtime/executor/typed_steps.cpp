@@ -170,15 +170,20 @@ template <class T>
 [[gnu::always_inline]] inline char* elementAt(const Instruction* at, char* base) {
     const VariableSite& site = *at->variable;
     char* data = site.home == Home::frame ? base + site.offset : site.place.data;
-    std::span<const Dimension> bounds = site.type->bounds;
-    if (bounds.empty()) {
-        ArrayBlock* block = ArrayBlock::at(data);
-        if (!block) return nullptr;
-        data = block->view().data;
-        bounds = block->view().bounds;
+    Dimension only = site.onlyBounds;
+    if (!only.extent) {
+        std::span<const Dimension> bounds = site.type->bounds;
+        if (bounds.empty()) {
+            ArrayBlock* block = ArrayBlock::at(data);
+            if (!block) return nullptr;
+            data = block->view().data;
+            bounds = block->view().bounds;
+        }
+        if (bounds.size() != 1) return nullptr;
+        only = bounds[0];
     }
-    const auto index = unsigned(load<int16_t>(base + at->left) - bounds[0].lower);
-    return bounds.size() == 1 && index < bounds[0].extent ? data + index * sizeof(T) : nullptr;
+    const auto index = unsigned(load<int16_t>(base + at->left) - only.lower);
+    return index < only.extent ? data + index * sizeof(T) : nullptr;
 }
 
 template <class T>

@@ -100,6 +100,7 @@ const VariableSite& Translation::siteOf(SymbolOffset symbol, bool ofObject) {
         site.place = module.runtime().variable(symbol);
     }
     if (site.type->kind == Kind::list) site.subscripts = 1;
+    if (site.type->kind == Kind::fixedArray && site.type->bounds.size() == 1) site.onlyBounds = site.type->bounds[0];
     return routine.variableSites.emplace_back(site);
 }
 
