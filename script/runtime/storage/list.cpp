@@ -5,7 +5,7 @@ namespace {
 
 constexpr size_t firstBucketCount = 8;
 /// Slots of `byString` for each bucket. With fewer, so many keys find their slot taken by another that looking up
-/// the keys of an array of 2,000 takes half as long again.
+/// the keys of an array of 2,000 takes 40 per cent longer.
 constexpr size_t stringSlotsPerBucket = 4;
 constexpr uint64_t hashMultiplier = 0x9E3779B97F4A7C15;
 
