@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr const char* workloads[] = {"long_loop", "recursive_calls", "array_sieve", "short_strings", "list_by_key"};
+constexpr const char* workloads[] = {"long_loop",     "recursive_calls", "array_sieve",
+                                     "short_strings", "list_by_key",     "large_list"};
 constexpr int rounds = 5;
 
 double secondsUsedByChildren() {

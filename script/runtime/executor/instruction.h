@@ -39,6 +39,8 @@ struct VariableSite {
     const DataType* layout = nullptr;
     mutable Place place{};
     mutable uint32_t epoch = 0;
+    /// Of a one-dimensional array declared with bounds; else an extent of 0. Typed steps save looking at the type.
+    Dimension onlyBounds{};
 };
 
 /// A call whose callee is found when it is made.

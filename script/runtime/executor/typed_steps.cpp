@@ -170,15 +170,20 @@ template <class T>
 [[gnu::always_inline]] inline char* elementAt(const Instruction* at, char* base) {
     const VariableSite& site = *at->variable;
     char* data = site.home == Home::frame ? base + site.offset : site.place.data;
-    std::span<const Dimension> bounds = site.type->bounds;
-    if (bounds.empty()) {
-        ArrayBlock* block = ArrayBlock::at(data);
-        if (!block) return nullptr;
-        data = block->view().data;
-        bounds = block->view().bounds;
+    Dimension only = site.onlyBounds;
+    if (!only.extent) {
+        std::span<const Dimension> bounds = site.type->bounds;
+        if (bounds.empty()) {
+            ArrayBlock* block = ArrayBlock::at(data);
+            if (!block) return nullptr;
+            data = block->view().data;
+            bounds = block->view().bounds;
+        }
+        if (bounds.size() != 1) return nullptr;
+        only = bounds[0];
     }
-    const auto index = unsigned(load<int16_t>(base + at->left) - bounds[0].lower);
-    return bounds.size() == 1 && index < bounds[0].extent ? data + index * sizeof(T) : nullptr;
+    const auto index = unsigned(load<int16_t>(base + at->left) - only.lower);
+    return index < only.extent ? data + index * sizeof(T) : nullptr;
 }
 
 template <class T>
@@ -187,6 +192,15 @@ const Instruction* loadElement(const Instruction* at, char* base, Context& conte
     if (!element) [[unlikely]]
         return fail<Error::subscriptOutOfRange>(at, base, context);
     return produce(load<T>(element), at, base, context);
+}
+
+/// A STRING holds a reference, so it goes to a settled cell.
+const Instruction* loadStringElement(const Instruction* at, char* base, Context& context) {
+    const char* element = elementAt<Str>(at, base);
+    if (!element) [[unlikely]]
+        return fail<Error::subscriptOutOfRange>(at, base, context);
+    cellAt(base, at->result) = Cell::ofString(StrAddRef(load<Str>(element)));
+    return proceed(at + 1, base, context);
 }
 
 template <class T>
@@ -318,6 +332,10 @@ Steps storeStep(ValType type, Home home) {
 
 Steps loadElementStep(ValType type) {
     return forType(type, []<class T>(T) { return twins<loadElement<T>>(); });
+}
+
+Steps loadStringElementStep() {
+    return twins<loadStringElement>();
 }
 
 Steps storeElementStep(ValType type) {

@@ -42,6 +42,8 @@ Steps loadStep(ValType type, VariableSite::Home home);
 Steps storeStep(ValType type, VariableSite::Home home);
 /// The element at the INTEGER subscript `left` of the array `variable`, a local one or the module's.
 Steps loadElementStep(ValType type);
+/// The same for an array of STRING, into the settled cell `result`.
+Steps loadStringElementStep();
 Steps storeElementStep(ValType type);
 
 /// FOR over the INTEGER or LONG local `left`, with its state at `right`. The start finds the end and the step in the

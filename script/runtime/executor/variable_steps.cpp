@@ -7,6 +7,7 @@
 #include "script/runtime/executor/dispatch.h"
 #include "script/runtime/executor/executor.h"
 #include "script/runtime/executor/module_runtime.h"
+#include "script/runtime/executor/routine.h"
 #include "script/runtime/objects/script_object.h"
 #include "script/runtime/operators/for_loop.h"
 #include "script/runtime/storage/array.h"
@@ -119,19 +120,32 @@ Place arrayElement(Context& context, const VariableSite& site) {
     return ArrElement(VarAddress(context, site, site.subscripts), std::span(subscripts).first(site.subscripts));
 }
 
-/// Makes the top cell the key of a LIST, and gives the variable that holds the list.
-Place listVariable(Context& context, const VariableSite& site) {
-    Cell& key = context.top();
+[[gnu::noinline]] void makeOtherKey(Context& context, Cell& key) {
     if (key.type() != ValType::string) ValToString(context.session, key);
-    if (context.module().comparesNoCase()) replace(key, context.session.newString(platform::toUpper(key.text())));
+    if (context.frame->routine->module.comparesNoCase())
+        replace(key, context.session.newString(platform::toUpper(key.text())));
+}
+
+[[gnu::noinline]] Place otherListVariable(Context& context, const VariableSite& site) {
     const Place variable = VarAddress(context, site, 1);
     if (variable.type->kind != Kind::list) raise(Error::typeMismatch);
     return variable;
 }
 
+/// Makes the top cell the key of a LIST, and gives the variable that holds the list. A local or the module's LIST
+/// with a key that is a STRING already takes the short way, as this runs on every access to an element.
+Place listVariable(Context& context, const VariableSite& site) {
+    Cell& key = context.top();
+    if (key.type() != ValType::string || context.frame->routine->module.comparesNoCase()) [[unlikely]]
+        makeOtherKey(context, key);
+    if (site.home == Home::frame) return {context.frame->base + site.offset, site.type};
+    if (site.home == Home::module) return site.place;
+    return otherListVariable(context, site);
+}
+
 ListNode* findElement(const Place& variable, const Cell& key) {
     const List* list = List::at(variable);
-    return list ? list->find(key.text()) : nullptr;
+    return list ? list->find(key.string) : nullptr;
 }
 
 ListNode& requireElement(const Place& variable, const Cell& key) {
@@ -142,18 +156,69 @@ ListNode& requireElement(const Place& variable, const Cell& key) {
 
 void pushElementValue(Context& context, const Instruction& at) {
     const VariableSite& site = *at.variable;
-    const Place element = site.type->kind == Kind::list
-                              ? requireElement(listVariable(context, site), context.top()).place()
-                              : arrayElement(context, site);
-    deliver(context, site, site.subscripts, VarPushValue(context.session, element));
+    deliver(context, site, site.subscripts, VarPushValue(context.session, arrayElement(context, site)));
 }
 
 void pushElementAddress(Context& context, const Instruction& at) {
     const VariableSite& site = *at.variable;
-    if (site.type->kind != Kind::list)
-        return deliver(context, site, site.subscripts, VarPushReference(arrayElement(context, site)));
+    deliver(context, site, site.subscripts, VarPushReference(arrayElement(context, site)));
+}
+
+/// Puts the outcome in the place of the key, and of the object under it.
+void deliverForKey(Context& context, const VariableSite& site, const Cell& outcome) {
+    if (site.home == Home::object) [[unlikely]]
+        return deliver(context, site, 1, outcome);
+    Cell& key = context.top();
+    StrRelease(key.string);
+    key = outcome;
+}
+
+void pushListValue(Context& context, const Instruction& at) {
+    const VariableSite& site = *at.variable;
+    const Place element = requireElement(listVariable(context, site), context.top()).place();
+    deliverForKey(context, site, VarPushValue(context.session, element));
+}
+
+void pushListAddress(Context& context, const Instruction& at) {
+    const VariableSite& site = *at.variable;
     List& list = List::makeAt(listVariable(context, site), *context.session.listHeap);
-    deliver(context, site, 1, VarPushReference(list.ListElement(context.top().string).place()));
+    deliverForKey(context, site, VarPushReference(list.ListElement(context.top().string).place()));
+}
+
+/// The element that a list step names, when it is of a local or the module's LIST, with a key that is a STRING
+/// already and an element that exists; else null, and the general step does the work.
+[[gnu::always_inline]] inline ListNode* quickListElement(const Instruction* at, char* base, Context& context) {
+    const VariableSite& site = *at->variable;
+    const Cell& key = cellAt(base, at->live - sizeof(Cell));
+    if (key.type() != ValType::string || (site.home != Home::frame && site.home != Home::module)) return nullptr;
+    if (context.frame->routine->module.comparesNoCase()) return nullptr;
+    const List* list = List::at({site.home == Home::frame ? base + site.offset : site.place.data, site.type});
+    return list ? list->find(key.string) : nullptr;
+}
+
+/// Whether VarPushValue reads the type without asking for memory or raising an error.
+bool readsQuickly(const DataType& type) {
+    return type.kind == Kind::integer || type.kind == Kind::longInteger || type.kind == Kind::doubleReal ||
+           type.kind == Kind::string;
+}
+
+/// The step of a LIST element, which finds an element that exists on the short way: nothing that it does can raise
+/// an error or let go of an object.
+template <bool asAddress>
+const Instruction* quickListStep(const Instruction* at, char* base, Context& context) {
+    ListNode* node = quickListElement(at, base, context);
+    constexpr Step general = asAddress ? vss::general<pushListAddress> : vss::general<pushListValue>;
+    if (!node) [[unlikely]]
+        return general(at, base, context);
+    const Place element = node->place();
+    if (!asAddress && !readsQuickly(*element.type)) [[unlikely]]
+        return general(at, base, context);
+
+    Cell& key = cellAt(base, at->live - sizeof(Cell));
+    const Cell outcome = asAddress ? VarPushReference(element) : VarPushValue(context.session, element);
+    StrRelease(key.string);
+    key = outcome;
+    return proceed(at + 1, base, context);
 }
 
 void eraseElement(Context& context, const Instruction& at) {
@@ -190,10 +255,39 @@ void assignVariable(Context& context, const Instruction& at) {
     context.ExecPop();
 }
 
+/// Whether the value is a number that can be stored as it is where the reference points: the reference is to
+/// storage of exactly the value's type, which holds nothing that is counted.
+bool storesPlainly(const Cell& reference, const Cell& value) {
+    const ValType type = value.type();
+    return type >= ValType::integer && type <= ValType::currency &&
+           reference.typeWord == (cellFlag::reference | uint16_t(type));
+}
+
 void assignThroughReference(Context& context, const Instruction&) {
     Value value = context.take();
     OpAssign(context.session, context.top(), std::move(value));
     context.ExecPop();
+}
+
+/// Assignment, which stores a number on the short way where the reference is to storage of just its type and is not
+/// the last one that keeps that storage alive: nothing then can raise an error or let go of an object.
+const Instruction* quickAssign(const Instruction* at, char* base, Context& context) {
+    Cell& reference = cellAt(base, at->live - 2 * sizeof(Cell));
+    Cell& value = cellAt(base, at->live - sizeof(Cell));
+    Counted* owner = heldBy(reference);
+    if (!storesPlainly(reference, value) || (owner && owner->references() == 1)) [[unlikely]]
+        return general<assignThroughReference>(at, base, context);
+
+    char* storage = &*reference.location.storage;
+    if (value.type() == ValType::integer)
+        store(storage, value.integer);
+    else if (value.type() <= ValType::single)
+        store(storage, value.longInteger);
+    else
+        store(storage, value.currency);
+    if (owner) owner->ObjRelease();
+    reference.typeWord = value.typeWord = 0;
+    return proceed(at + 1, base, context);
 }
 
 void readArgument(Context& context, const Instruction& at) {
@@ -292,6 +386,16 @@ Step variableStep(Use use) {
     return steps[size_t(use)];
 }
 
+Step listStep(Use use) {
+    switch (use) {
+    case Use::elementValue: return quickListStep<false>;
+    case Use::elementAddress: return quickListStep<true>;
+    case Use::eraseElement: return general<eraseElement>;
+    case Use::testElement: return general<testElement>;
+    default: raise(Error::internal);
+    }
+}
+
 Step lateAddressStep() {
     return general<writeAddress>;
 }
@@ -310,7 +414,7 @@ const Instruction* storeOtherArgument(const Instruction* at, char* base, Context
 
 Step storageStep(Opcode opcode) {
     switch (opcode) {
-    case Opcode::assign: return general<assignThroughReference>;
+    case Opcode::assign: return quickAssign;
     case Opcode::erase: return general<ArrErase>;
     case Opcode::redim: return general<redim<false>>;
     case Opcode::redimPreserve: return general<redim<true>>;

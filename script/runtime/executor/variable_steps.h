@@ -12,6 +12,8 @@ enum class Use { value, address, elementValue, elementAddress, eraseElement, tes
 
 /// Pops the object and the subscripts, as far as there are any, and pushes the outcome.
 Step variableStep(Use use);
+/// The same for the element uses of a LIST, whose key is the top cell.
+Step listStep(Use use);
 /// Writes a reference to `variable` into the cell `result`; with `number` set, to its element at the INTEGER `left`.
 Step lateAddressStep();
 /// Assigns the top cell to `variable`, and pops it and the cell under it.

@@ -35,23 +35,41 @@ class List final : public Counted {
 public:
     /// Null while the variable has no elements yet.
     static List* at(const Place& variable) { return load<Far<List>>(variable.data).get(); }
-    static List& makeAt(const Place& variable, MemHeap& heap);
+    static List& makeAt(const Place& variable, MemHeap& heap) {
+        List* list = at(variable);
+        return list ? *list : makeNewAt(variable, heap);
+    }
     /// ERASE: removes every element, also for a FORALL that is under way.
     static void ListErase(const Place& variable);
 
-    ListNode* find(std::string_view key) const { return find(key, hashOf(key)); }
+    /// Reads no text when the key is the very string that an element holds, or the one that was looked up last.
+    ListNode* find(Str key) const {
+        if (const Far<ListNode> own = byString[slotOf(key)]; own && own->key.text == key.text) return &*own;
+        if (recent && recentKey.text == key.text) return &*recent;
+        return findByText(key);
+    }
     /// The element of that key, added at the end if there is none.
-    ListNode& ListElement(Str key);
+    ListNode& ListElement(Str key) {
+        if (ListNode* known = find(key)) return *known;
+        return add(key);
+    }
     void ListRemove(ListNode& node);
     /// The first live element after the given one, or from the start; null at the end.
     ListNode* ListNext(const ListNode* node) const;
 
 private:
     List(const DataType& element, MemHeap& heap);
-    ~List() override { removeAll(); }
+    ~List() override;
 
+    static List& makeNewAt(const Place& variable, MemHeap& heap);
     static uint32_t hashOf(std::string_view key);
-    ListNode* find(std::string_view key, uint32_t hash) const;
+    /// Where `byString` keeps the element whose key is that string.
+    size_t slotOf(Str key) const {
+        constexpr uint64_t spread = 0x9E3779B97F4A7C15;
+        return size_t((key.text.offset * spread) >> 32) & (byString.size() - 1);
+    }
+    ListNode* findByText(Str key) const;
+    ListNode& add(Str key);
     void link(ListNode& node);
     void grow();
     void removeAll();
@@ -62,6 +80,13 @@ private:
     /// A power of two of them.
     std::vector<Far<ListNode>> buckets;
     size_t count = 0;
+    /// Live elements by the string of their key, as far as the slots allow. A key that is taken from an element, or
+    /// from the same variable that added it, is found without hashing its text. A power of two of them.
+    mutable std::vector<Far<ListNode>> byString;
+    /// The key that was last found by its text, with a reference of its own, and its live element: a statement such
+    /// as `counts(k) = counts(k) + 1` looks the same string up twice.
+    mutable Str recentKey{};
+    mutable Far<ListNode> recent{};
 };
 
 }  // namespace vss

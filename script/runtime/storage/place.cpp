@@ -62,11 +62,7 @@ Place placeOf(Session& session, const Cell& cell) {
     return {&*cell.location.storage, &session.types[cell.declaration], cell.location.owner.get()};
 }
 
-Cell VarPushReference(const Place& place) {
-    return locate(place, place.type->referenceWord);
-}
-
-Cell VarPushValue(Session& session, const Place& place) {
+Cell pushOtherValue(Session& session, const Place& place) {
     const ValType type = place.type->cellType();
     switch (place.type->kind) {
     case Kind::variant: return retained(place.variant()).asVariant();

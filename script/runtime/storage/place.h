@@ -43,11 +43,28 @@ inline bool hasPlace(const Cell& cell) {
 /// The storage that such a cell designates. Raises "Type mismatch" for any other.
 Place placeOf(Session& session, const Cell& cell);
 
-// The cells that these give hold references of their own.
+// The cells that these give hold references of their own. The common cases are inline, as every access to a
+// variable, an element or a member goes through them.
 
-Cell VarPushReference(const Place& place);
+inline Cell VarPushReference(const Place& place) {
+    if (place.owner) place.owner->ObjAddRef();
+    const uint64_t location = uint64_t(Far<Counted>::to(place.owner).offset) << 32 | arenaOffset(place.data);
+    return Cell::with(ValType(place.type->referenceWord), location, place.type->id);
+}
+
+/// VarPushValue for the types that are not handled inline.
+Cell pushOtherValue(Session& session, const Place& place);
+
 /// The value that is stored; a reference when the place is a whole array or list.
-Cell VarPushValue(Session& session, const Place& place);
+[[gnu::always_inline]] inline Cell VarPushValue(Session& session, const Place& place) {
+    switch (place.type->kind) {
+    case DataType::Kind::integer: return Cell::ofInteger(load<int16_t>(place.data));
+    case DataType::Kind::longInteger: return Cell::ofLong(load<int32_t>(place.data));
+    case DataType::Kind::doubleReal: return Cell::ofDouble(load<double>(place.data));
+    case DataType::Kind::string: return Cell::ofString(StrAddRef(load<Str>(place.data)));
+    default: return pushOtherValue(session, place);
+    }
+}
 /// The value that a reference designates, asking the host for a property; a copy of any other cell.
 Cell valueOf(Session& session, const Cell& cell);
 /// Puts that value in the place of a reference, and gives the cell.

@@ -100,6 +100,7 @@ const VariableSite& Translation::siteOf(SymbolOffset symbol, bool ofObject) {
         site.place = module.runtime().variable(symbol);
     }
     if (site.type->kind == Kind::list) site.subscripts = 1;
+    if (site.type->kind == Kind::fixedArray && site.type->bounds.size() == 1) site.onlyBounds = site.type->bounds[0];
     return routine.variableSites.emplace_back(site);
 }
 
@@ -151,13 +152,25 @@ void Translation::element(const VariableSite& site, bool asAddress) {
         return;
     }
 
+    const bool isStrings = site.type->element->kind == Kind::string && !isList && site.subscripts == 1 &&
+                           (site.home == Home::frame || site.home == Home::module);
+    if (isStrings && !asAddress && stack.top().type == ValType::integer) {
+        const uint16_t subscript = stack.numberAt(0);
+        stack.pop();
+        Instruction& load = stack.operate(loadStringElementStep(), 0, 1);
+        load.result = stack.cellOffset(stack.depth() - 1);
+        load.left = subscript;
+        load.variable = &site;
+        return;
+    }
+
     Use use = asAddress ? Use::elementAddress : Use::elementValue;
     if (isList && (peek() == Opcode::erase || peek() == Opcode::isElement)) {
         consumeNext();
         use = opcode() == Opcode::erase ? Use::eraseElement : Use::testElement;
     }
     const size_t cells = site.subscripts + (site.home == Home::object);
-    stack.operate(variableStep(use), cells, use != Use::eraseElement).variable = &site;
+    stack.operate(isList ? listStep(use) : variableStep(use), cells, use != Use::eraseElement).variable = &site;
     if (use == Use::elementValue) stack.top().type = type;
 }
 
