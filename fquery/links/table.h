@@ -43,8 +43,6 @@ struct RecordWindow {
     std::optional<Records> lastRead;
     /// The values in key fields that only resemble the keys that they were read from.
     Values inexactKeys;
-    /// The user has agreed that this form changes the table.
-    bool writingAllowed = false;
 };
 
 /// The link of a form to one database table. Its attributes stand in the order of the table's columns.

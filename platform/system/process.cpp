@@ -111,17 +111,21 @@ std::vector<std::string> splitCommandLine(std::string_view line) {
     std::vector<std::string> arguments;
     bool quoted = false;
     bool inArgument = false;
-    for (const char c : line) {
+    for (size_t at = 0; at < line.size(); ++at) {
+        const char c = line[at];
         if (!quoted && (c == ' ' || c == '\t')) {
             inArgument = false;
             continue;
         }
         if (!inArgument) arguments.emplace_back();
         inArgument = true;
-        if (c == '"') {
-            quoted = !quoted;
-        } else {
+        if (c != '"') {
             arguments.back() += c;
+        } else if (quoted && at + 1 < line.size() && line[at + 1] == '"') {
+            arguments.back() += '"';
+            ++at;
+        } else {
+            quoted = !quoted;
         }
     }
     return arguments;

@@ -41,7 +41,9 @@ private:
 /// Whether another process of this user's has that name, in any case, and has not ended.
 bool userRunsProgram(std::string_view name);
 
-/// Splits a command line at blanks; double quotes keep blanks inside an argument.
+/// Splits a command line at blanks and tabs. Double quotes keep blanks inside an argument, which may also be quoted in
+/// part (`a"b c"` is `ab c`), and `""` inside them stands for one quote. A quote left open runs to the end. Backslashes
+/// are plain characters, since stored paths may hold them.
 std::vector<std::string> splitCommandLine(std::string_view line);
 
 }  // namespace platform

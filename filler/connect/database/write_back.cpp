@@ -198,14 +198,11 @@ bool replaceRecords(DBTABLE& table) {
     return true;
 }
 
-/// A refusal is not remembered, so that one slip does not keep all later saves from the database.
-bool mayWrite(DBTABLE& table, const Form& form) {
-    table.writingAllowed = table.writingAllowed || templateMayWriteP(form) ||
-                           userAllowsWriting(table.dataSource.value_or(""), table.name());
-    return table.writingAllowed;
+bool mayWrite(const DBTABLE& table, Form& form) {
+    return templateMayWriteP(form) || userAllowsWriting(form, table.dataSource.value_or(""), table.name());
 }
 
-bool CLOSE(DBTABLE& table, const Form& form) {
+bool CLOSE(DBTABLE& table, Form& form) {
     if (!table.updateMode || table.connection.readOnly || table.databaseType != DatabaseType::odbc) return true;
     // A form that is kept in the database alone has then not been saved at all.
     if (!mayWrite(table, form)) return form.options.saveToFile;
@@ -219,7 +216,7 @@ bool CLOSE(DBTABLE& table, const Form& form) {
 
 }  // namespace
 
-bool closeQuery(Object& query, const Form& form) {
+bool closeQuery(Object& query, Form& form) {
     const std::vector<Owned<DBTABLE>>& tables = static_cast<DBQUERY&>(query).tables;
     return std::all_of(tables.begin(), tables.end(), [&](const Owned<DBTABLE>& table) { return CLOSE(*table, form); });
 }

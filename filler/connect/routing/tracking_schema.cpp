@@ -97,17 +97,15 @@ SqlStatement TRACKINGSCHEMA::GETSQLSTATEMENT(const Form& form) const {
 }
 
 /// A route that travels with the form may name any table, whatever the template says.
-bool TRACKINGSCHEMA::mayWrite(const Form& form) {
+bool TRACKINGSCHEMA::mayWrite(Form& form) const {
     const ROUTE* route = templateRoute(form);
     const TRACKINGSCHEMA* known = route ? route->trackingSchema.get() : nullptr;
     const bool sameAsTemplate =
         known && known->dataSource == dataSource && known->tableName() == tableName() && known->fieldIds == fieldIds;
-    if (sameAsTemplate && templateMayWriteP(form)) return true;
-    if (!writingAllowed) writingAllowed = userAllowsWriting(dataSource.value_or(""), tableName());
-    return writingAllowed;
+    return (sameAsTemplate && templateMayWriteP(form)) || userAllowsWriting(form, dataSource.value_or(""), tableName());
 }
 
-void TRACKINGSCHEMA::WRITETODB(const Form& form) {
+void TRACKINGSCHEMA::WRITETODB(Form& form) {
     if (!mayWrite(form)) return;
     const WaitCursor wait(LOADRCSTRING(Msg::gettingSourceValue));
     if (!connection) connection = GETDATABASECONNECTION(dataSource.value_or(""));

@@ -35,7 +35,7 @@ public:
     /// The INSERT for the mail that the form's last event records.
     SqlStatement GETSQLSTATEMENT(const Form& form) const;
     /// Writes that row. The user is told of a failure, and asked about a table that no trusted template names.
-    void WRITETODB(const Form& form);
+    void WRITETODB(Form& form);
 
     void newwrite(File& file, uddword flags) const override;
     bool readAttrib(File& file, Tag tag) override;
@@ -48,10 +48,8 @@ public:
 
 private:
     std::string tableName() const { return table ? table->name.value_or("") : ""; }
-    bool mayWrite(const Form& form);
+    bool mayWrite(Form& form) const;
 
-    /// The user has agreed that the form changes the table.
-    bool writingAllowed = false;
     Ref<DATABASE> connection;
 };
 

@@ -1,6 +1,10 @@
 #include "filler/connect/scripting/trust.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
 
 #include "fcore/object/strings/text.h"
 #include "fcore/text/window/message_box.h"
@@ -46,6 +50,12 @@ bool foreignRouteScriptsP(const Form& form, const FormParts& parts) {
     });
 }
 
+/// By data source and table, as the question names them.
+struct WritingAnswers : Attachment {
+    using Table = std::pair<std::string, std::string>;
+    std::map<Table, bool> answers;
+};
+
 bool userAgrees(std::string_view question) {
     const ScriptKeysBarred realKeysOnly;
     constexpr uint16_t flags = messageBox::yesNo | messageBox::iconExclamation | messageBox::defaultButton2;
@@ -63,9 +73,17 @@ bool templateMayWriteP(const Form& form) {
     return templateTrustedP(form) || form.scriptModule;
 }
 
-bool userAllowsWriting(std::string_view dataSource, std::string_view table) {
-    return userAgrees(fillIn("This form comes from outside your forms folders. Let it change the table %s in %s?",
-                             table, dataSource));
+bool userAllowsWriting(Form& form, std::string_view dataSource, std::string_view table) {
+    if (!form.writingAnswers) form.writingAnswers = std::make_unique<WritingAnswers>();
+    std::map<WritingAnswers::Table, bool>& answers = static_cast<WritingAnswers&>(*form.writingAnswers).answers;
+    const WritingAnswers::Table key(dataSource, table);
+    if (const auto known = answers.find(key); known != answers.end()) return known->second;
+
+    const FormWatch alive(form);
+    const bool allowed = userAgrees(fillIn(
+        "This form comes from outside your forms folders. Let it change the table %s in %s?", table, dataSource));
+    if (alive) answers[key] = allowed;
+    return allowed;
 }
 
 }  // namespace vireo

@@ -303,6 +303,8 @@ public:
     std::unique_ptr<Attachment> scriptModule;
     /// Where the user stands in the results of a query by form.
     std::unique_ptr<Attachment> queryResults;
+    /// What the user has answered about the tables that the form may change. It holds while the form is open.
+    std::unique_ptr<Attachment> writingAnswers;
     std::unique_ptr<Attachment> docInfo;
 
 private:

@@ -27,7 +27,7 @@ bool isQuery(const Object& object);
 Owned<Object> readOldQuery(File& file);
 
 /// Writes the form's values back through each table of a `DBQUERY`. False when that failed or was cancelled.
-bool closeQuery(Object& query, const Form& form);
+bool closeQuery(Object& query, Form& form);
 
 /// The `DBTABLE` that is putting a record into fields at this moment; null when none is.
 extern const Object* _DBTABLEBEINGSET;

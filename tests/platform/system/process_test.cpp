@@ -16,6 +16,26 @@ TEST(Programs, StartWithoutAShell) {
     EXPECT_EQ(Process({"no-such-program"}).failure(), Process::Failure::notFound);
 }
 
+TEST(Programs, CommandLinesAreSplitAtBlanksOutsideQuotes) {
+    using Arguments = std::vector<std::string>;
+    const std::vector<std::pair<std::string_view, Arguments>> cases = {
+        {"", {}},
+        {" \t ", {}},
+        {"a  b\tc ", {"a", "b", "c"}},
+        {R"(lp "My Letter.txt")", {"lp", "My Letter.txt"}},
+        {R"(echo "" x)", {"echo", "", "x"}},
+        {R"(a"b c"d)", {"ab cd"}},
+        {R"("say ""hi"" now")", {R"(say "hi" now)"}},
+        {R"("""")", {R"(")"}},
+        {R"("a""")", {R"(a")"}},
+        {R"(a""b)", {"ab"}},
+        {R"("open to the end)", {"open to the end"}},
+        {R"(C:\Forms\ "C:\My Forms\")", {R"(C:\Forms\)", R"(C:\My Forms\)"}},
+        {R"(a\"b c")", {R"(a\b c)"}},
+    };
+    for (const auto& [line, arguments] : cases) EXPECT_EQ(splitCommandLine(line), arguments) << line;
+}
+
 TEST(Libraries, ANameFromOutsideCannotLeaveTheProgramDirectory) {
     EXPECT_TRUE(Library::load(Path("libm.so.6")).value().symbol("cos"));
     EXPECT_FALSE(Library::loadFromProgramDirectory(Path("libm.so.6")));

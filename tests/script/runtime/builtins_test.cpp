@@ -108,14 +108,16 @@ TEST_F(BuiltIns, TheEnvironmentAndOtherWindows) {
 TEST_F(BuiltIns, ShellStartsAProgramInTheScriptsDirectoryWithoutAShell) {
     folder.write("notes.txt", "text");
     expectValues({
-        {R"(SHELL(|touch "a;b $HOME"|); SHELL("true", 1))", "32  33"},
+        {R"(SHELL(|touch "a;b $HOME" "say ""hi"""|); SHELL("true", 1))", "32  33"},
         {R"(SHELL("no-such-program"))", "File not found"},
         {R"(SHELL("no\such\program"))", "Path not found"},
         {R"(SHELL("./notes.txt"))", illegal},
         {R"(SHELL("true", 10))", illegal},
     });
-    const platform::Path made(folder.path("a;b $HOME"));
-    EXPECT_TRUE(eventually([&] { return platform::exists(made); }));
+    for (const std::string_view name : {"a;b $HOME", R"(say "hi")"}) {
+        const platform::Path made(folder.path(name));
+        EXPECT_TRUE(eventually([&] { return platform::exists(made); })) << name;
+    }
 }
 
 }  // namespace

@@ -99,23 +99,48 @@ TEST_P(FormTable, RecordsThatCouldNotBeReadAreNotDeleted) {
     EXPECT_THAT(lines(), testing::IsSupersetOf(before));
 }
 
-TEST_P(FormTable, ATemplateThatTheFormCarriesChangesTheTableOnlyAfterYes) {
-    app.enter("T_B2", "11");
+TEST_P(FormTable, AFormFromElsewhereAsksOnceForEachTableUntilItsWindowCloses) {
+    office.run("CREATE TABLE notes (ord INTEGER, note VARCHAR(8))");
+    app.newForm(
+        Template("Mailed")
+            .field("Order", integer())
+            .field("Note", text())
+            .table("T", {.columns = {{"Item", text()}, {"Qty", integer()}}, .rows = 3})
+            .link(Link(office.name, "lines").key("ord", "Order").column("item", "T_A2").column("qty", "T_B2").rows(3))
+            .link(Link(office.name, "notes").key("ord", "Order").column("note", "Note")));
+    app.enter("Order", "1");
     app.form().includeTemplate = true;
     ASSERT_TRUE(app.form().writeCopy(app.path("Mailed.VFM")));
-    app.openForm("Mailed.VFM");
     app.answer("No");
-    save();
-    EXPECT_THAT(app.takeMessages(), ElementsAre(HasSubstr("Let it change the table lines in " + office.name)));
-    EXPECT_EQ(lines(), before);
+    app.command(command::closeForm);
+    EXPECT_THAT(app.takeMessage(), HasSubstr("before closing?"));
+    app.openForm("Mailed.VFM");
+    const std::string question = "This form comes from outside your forms folders. Let it change the table ";
+    const auto notes = [&] { return office.rows("SELECT * FROM notes"); };
 
+    app.answer("No");
     app.answer("Yes");
-    for (const std::string quantity : {"12", "13"}) {
-        app.enter("T_B2", quantity);
+    for (const std::string entry : {"11", "12"}) {
+        app.enter("T_B2", entry);
+        app.enter("Note", "n" + entry);
         save();
-        EXPECT_EQ(lines().front(), "1|a|" + quantity + "|ra");
+        EXPECT_EQ(lines(), before) << "No holds for every save";
+        EXPECT_THAT(notes(), ElementsAre("1|n" + entry)) << "and so does Yes";
     }
-    EXPECT_EQ(app.takeMessages().size(), 1U);
+    EXPECT_THAT(app.takeMessages(),
+                ElementsAre(question + "lines in " + office.name + "?", question + "notes in " + office.name + "?"));
+    EXPECT_FALSE(app.form().modified);
+
+    app.command(command::closeForm);
+    app.openForm("Mailed.VFM");
+    app.answer("Yes");
+    app.answer("No");
+    app.enter("Note", "n13");
+    save();
+    save();
+    EXPECT_EQ(app.takeMessages().size(), 2U) << "a window of its own asks again";
+    EXPECT_EQ(lines().front(), "1|a|12|ra");
+    EXPECT_THAT(notes(), ElementsAre("1|n12"));
 }
 
 TEST_P(FormTable, RecordsMayRunAlongARow) {
