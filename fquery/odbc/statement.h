@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,11 +39,14 @@ public:
     bool failed() const { return failure; }
 
 private:
+    /// For the calls that may wait for the server.
+    int bounded(const std::function<int()>& call);
     bool check(int result);
 
     Connection& connection;
     void* statement = nullptr;
     bool failure = false;
+    bool waitedTooLong = false;
     Diagnostics diagnostics;
     std::string shownText;
 };
