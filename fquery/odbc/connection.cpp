@@ -4,7 +4,6 @@
 
 #include "fcore/object/strings/text.h"
 #include "fquery/odbc/calls.h"
-#include "fquery/odbc/watchdog.h"
 #include "platform/system/code_page.h"
 
 namespace vireo::odbc {
@@ -130,16 +129,10 @@ Diagnostics Connection::noAnswer() const {
     return Diagnostics{{{std::string(noAnswerState), words}}};
 }
 
-int Connection::bounded(void* statement, const std::function<int()>& call) {
-    const Watch watch(answerLimit, [this, statement] {
-        // A driver cancels by telling the server, which is the one that does not answer.
-        for (const platform::SocketId socket : sockets) platform::shutDownSocket(socket);
-        if (sockets.empty() && statement) SQLCancel(statement);
-    });
-    const int result = call();
-    silent = watch.expired();
-    if (silent && !sockets.empty()) serverGone = true;
-    return result;
+void Connection::giveUp(void* statement) {
+    // A driver cancels by telling the server, which is the one that does not answer.
+    for (const platform::SocketId socket : sockets) platform::shutDownSocket(socket);
+    if (sockets.empty() && statement) SQLCancel(statement);
 }
 
 std::chrono::seconds Connection::statementTimeout() const {

@@ -12,6 +12,7 @@
 
 #include "fquery/connection/database.h"
 #include "fquery/library/messages.h"
+#include "fquery/odbc/watchdog.h"
 #include "platform/system/sockets.h"
 
 namespace vireo::odbc {
@@ -77,7 +78,14 @@ public:
     Diagnostics noAnswer() const;
 
     /// Runs a call on the connection or one of its `statement`s, which may wait for the server.
-    int bounded(void* statement, const std::function<int()>& call);
+    template <class Call>
+    int bounded(void* statement, Call call) {
+        const Watch watch(answerLimit, [this, statement] { giveUp(statement); });
+        const int result = call();
+        silent = watch.expired();
+        if (silent && !sockets.empty()) serverGone = true;
+        return result;
+    }
     /// Whether the last call that could wait for the server gave up waiting, or the driver did.
     bool timedOut() const { return silent; }
     /// How long the server may take to begin answering a statement. Drivers that honour it end the statement
@@ -103,6 +111,8 @@ public:
 private:
     /// Also finds the sockets that the connection uses.
     bool connecting(const std::function<int()>& call);
+    /// On the watchdog's thread.
+    void giveUp(void* statement);
 
     void* connection = nullptr;
     bool serverGone = false;

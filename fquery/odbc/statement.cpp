@@ -44,7 +44,8 @@ Statement::~Statement() {
     if (failure) diagnostics.REPORTODBCDBERROR(shownText);
 }
 
-int Statement::bounded(const std::function<int()>& call) {
+template <class Call>
+int Statement::bounded(Call call) {
     const int result = connection.bounded(statement, call);
     waitedTooLong = connection.timedOut();
     return result;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,7 +39,8 @@ public:
 
 private:
     /// For the calls that may wait for the server.
-    int bounded(const std::function<int()>& call);
+    template <class Call>
+    int bounded(Call call);
     bool check(int result);
 
     Connection& connection;

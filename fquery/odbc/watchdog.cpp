@@ -9,26 +9,35 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// What the program's thread and the watchdog share, under `lock`.
+/// What the program's thread and the watchdog share, under `lock`. A call that ends is not told to the watchdog, which
+/// finds out when it wakes: most calls take a moment, and waking it for each would cost more than they do.
 struct Watchdog {
     std::mutex lock;
-    std::condition_variable changed;
-    bool armed = false;
+    std::condition_variable armed;
+    bool watching = false;
     bool expired = false;
     /// Tells one watched call from the next.
     uint64_t call = 0;
     Clock::time_point deadline;
+    /// When the watchdog wakes by itself.
+    Clock::time_point wakes = Clock::time_point::max();
     std::function<void()> end;
 };
 
 void watch(Watchdog& dog) {
     std::unique_lock held(dog.lock);
-    for (;;) {
-        dog.changed.wait(held, [&] { return dog.armed && !dog.expired; });
-        const uint64_t call = dog.call;
-        if (dog.changed.wait_until(held, dog.deadline, [&] { return !dog.armed || dog.call != call; })) continue;
-        dog.expired = true;
-        dog.end();
+    for (uint64_t ended = 0;;) {
+        if (!dog.watching || dog.call == ended) {
+            dog.wakes = Clock::time_point::max();
+            dog.armed.wait(held);
+        } else if (Clock::now() < dog.deadline) {
+            dog.wakes = dog.deadline;
+            dog.armed.wait_until(held, dog.wakes);
+        } else {
+            ended = dog.call;
+            dog.expired = true;
+            dog.end();
+        }
     }
 }
 
@@ -47,23 +56,23 @@ Watchdog& watchdog() {
 Watch::Watch(std::chrono::milliseconds limit, std::function<void()> end) {
     Watchdog& dog = watchdog();
     const std::lock_guard held(dog.lock);
-    if (dog.armed) return;
+    if (dog.watching) return;
     watching = true;
-    dog.armed = true;
+    dog.watching = true;
     dog.expired = false;
     ++dog.call;
     dog.deadline = Clock::now() + limit;
     dog.end = std::move(end);
-    dog.changed.notify_one();
+    if (dog.deadline < dog.wakes) dog.armed.notify_one();
 }
 
 Watch::~Watch() {
     if (!watching) return;
     Watchdog& dog = watchdog();
+    // Waits for an `end` that runs.
     const std::lock_guard held(dog.lock);
-    dog.armed = false;
+    dog.watching = false;
     dog.end = nullptr;
-    dog.changed.notify_one();
 }
 
 bool Watch::expired() const {
