@@ -1,6 +1,7 @@
 #include "fquery/odbc/watchdog.h"
 
 #include <condition_variable>
+#include <csignal>
 #include <mutex>
 #include <thread>
 
@@ -45,7 +46,12 @@ Watchdog& watchdog() {
     // Never destroyed, and the thread never joined: it may still wait when the program ends.
     static Watchdog& dog = []() -> Watchdog& {
         auto* made = new Watchdog;
+        // Signals to the process are the program's own thread's to handle: the new one starts with all blocked.
+        sigset_t all, before;
+        sigfillset(&all);
+        pthread_sigmask(SIG_SETMASK, &all, &before);
         std::thread(watch, std::ref(*made)).detach();
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
         return *made;
     }();
     return dog;
