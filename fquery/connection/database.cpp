@@ -188,7 +188,9 @@ void DATABASE::disconnect() {
 }
 
 bool DATABASE::requireConnection() const {
-    if (!connection && !silent) DBDLLERRORMESSAGE(DatabaseText::notConnected);
+    // The user has been told why.
+    if (silent) return false;
+    if (!connection) DBDLLERRORMESSAGE(DatabaseText::notConnected);
     return connected();
 }
 
