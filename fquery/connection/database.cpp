@@ -1,5 +1,7 @@
 #include "fquery/connection/database.h"
 
+#include <limits>
+
 #include "fcore/object/core/scoped.h"
 #include "fcore/object/settings/private_ini.h"
 #include "fquery/browse/browse_connect.h"
@@ -19,7 +21,7 @@ uint32_t _NEXTDATABASEID = 0;
 
 /// In seconds, from the program's settings. Every wait ends, so a value that is not above 0 gives the default.
 uint16_t answerTimeout() {
-    constexpr int longest = 24 * 60 * 60;
+    constexpr int longest = std::numeric_limits<uint16_t>::max();
     const int seconds = ReadFromPrivateIni("DatabaseTimeout", ConnectionSettings().answerTimeout);
     return seconds > 0 ? static_cast<uint16_t>(std::min(seconds, longest)) : ConnectionSettings().answerTimeout;
 }
