@@ -15,8 +15,11 @@ namespace {
 
 std::optional<BuiltInSource> builtIn;
 
-/// A URI can name any path, also one with the ';' that ends an attribute.
-std::string attributesFor(const platform::Path& file) {
+/// A URI can name any path, also one with the ';' that ends an attribute. Another program that writes to the file
+/// keeps a statement waiting as long as the settings allow: the driver waits twice, as it prepares the statement and as
+/// it runs it, so each wait has half of that.
+std::string attributesFor(const platform::Path& file, const ConnectionSettings& settings) {
+    constexpr int halfSecond = 500;
     constexpr std::string_view digits = "0123456789ABCDEF";
     std::string uri = "file:";
     for (const unsigned char c : file.native()) {
@@ -26,7 +29,7 @@ std::string attributesFor(const platform::Path& file) {
             uri += {'%', digits[c >> 4], digits[c & 0xF]};
         }
     }
-    return "DRIVER=SQLite3;Timeout=5000;Database=" + uri;
+    return "DRIVER=SQLite3;Timeout=" + std::to_string(settings.answerTimeout * halfSecond) + ";Database=" + uri;
 }
 
 bool isEmpty(odbc::Connection& connection) {
@@ -51,7 +54,7 @@ bool runScript(odbc::Connection& connection, std::string_view script) {
 
 std::unique_ptr<odbc::Connection> BuiltInSource::connect(const ConnectionSettings& settings) const {
     auto connection = std::make_unique<odbc::Connection>(settings);
-    if (!connection->connect(attributesFor(platform::dataFolder() / fileName))) {
+    if (!connection->connect(attributesFor(platform::dataFolder() / fileName, settings))) {
         connection->diagnostics().REPORTODBCDBERROR();
         return nullptr;
     }

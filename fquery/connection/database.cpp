@@ -1,18 +1,36 @@
 #include "fquery/connection/database.h"
 
+#include <limits>
+
 #include "fcore/object/core/scoped.h"
+#include "fcore/object/settings/private_ini.h"
 #include "fquery/browse/browse_connect.h"
 #include "fquery/connection/built_in_source.h"
 #include "fquery/connection/fetched_values.h"
+#include "fquery/library/library.h"
 #include "fquery/library/messages.h"
 #include "fquery/odbc/connection.h"
 #include "fquery/odbc/statement.h"
+#include "platform/gui/window.h"
 #include "platform/system/code_page.h"
 
 namespace vireo {
 namespace {
 
 uint32_t _NEXTDATABASEID = 0;
+
+/// In seconds, from the program's settings. Every wait ends, so a value that is not above 0 gives the default.
+uint16_t answerTimeout() {
+    constexpr int longest = std::numeric_limits<uint16_t>::max();
+    const int seconds = ReadFromPrivateIni("DatabaseTimeout", ConnectionSettings().answerTimeout);
+    return seconds > 0 ? static_cast<uint16_t>(std::min(seconds, longest)) : ConnectionSettings().answerTimeout;
+}
+
+/// Rather than ask for a login, which would not help.
+void reportSilentServer(std::string_view dataSource, const ConnectionSettings& settings) {
+    const uint16_t limit = settings.loginTimeout > 0 ? settings.loginTimeout : settings.answerTimeout;
+    DBDLLERRORMESSAGE(DatabaseText::serverSilent, {dataSource, limit});
+}
 
 bool connectWith(odbc::Connection& connection, std::string_view dataSource, const ConnectionProperties& properties) {
     const auto sent = [&](std::string_view name) {
@@ -35,9 +53,16 @@ public:
         case odbc::BrowseStatus::notSupported: standingIn = true; return {.request = "UID:Login ID=?;PWD:Password=?"};
         case odbc::BrowseStatus::failed: break;
         }
-        connection.diagnostics().REPORTODBCDBERROR({}, LOADDRCSTRING(DatabaseText::browseConnect));
+        if (connection.timedOut()) {
+            serverSilent = true;
+        } else {
+            connection.diagnostics().REPORTODBCDBERROR({}, LOADDRCSTRING(DatabaseText::browseConnect));
+        }
         return {};
     }
+
+    /// The user has not been told yet.
+    bool serverSilent = false;
 
 private:
     odbc::BrowseStatus send(const ConnectionProperties& attributes, std::string& answer) {
@@ -108,9 +133,12 @@ bool DATABASE::serves(std::string_view sourceName, DatabaseType kind, const Conn
 
 bool DATABASE::CONNECT() {
     // While the login dialog is up, painting a list may ask for the same connection.
-    if (connected() || connecting || databaseType != DatabaseType::odbc || dataSource.empty()) return connected();
+    if (connected() || connecting || silent || databaseType != DatabaseType::odbc || dataSource.empty()) {
+        return connected();
+    }
     const Scoped once(connecting, true);
     const ConnectingCursor wait;
+    settings.answerTimeout = answerTimeout();
     connection = logIn();
     if (connection) readDriverLimits();
     return connected();
@@ -122,15 +150,25 @@ std::unique_ptr<odbc::Connection> DATABASE::logIn() {
     auto attempt = std::make_unique<odbc::Connection>(settings);
     if (!*attempt) return nullptr;
     if (connectWith(*attempt, dataSource, openedProperties(properties, dataSource))) return attempt;
+    if (attempt->timedOut()) {
+        reportSilentServer(dataSource, settings);
+        fallSilent();
+        return nullptr;
+    }
 
     attempt = std::make_unique<odbc::Connection>(settings);
     return BROWSECONNECT(*attempt) ? std::move(attempt) : nullptr;
 }
 
 bool DATABASE::BROWSECONNECT(odbc::Connection& attempt) {
+    DriverDialogue driver(attempt, dataSource);
     const std::optional<ConnectionProperties> saved =
-        browseConnect(dataSource, openedProperties(properties, dataSource), DriverDialogue(attempt, dataSource));
+        browseConnect(dataSource, openedProperties(properties, dataSource), std::ref(driver));
     if (saved) properties = sealedProperties(*saved, dataSource);
+    if (driver.serverSilent) {
+        reportSilentServer(dataSource, settings);
+        fallSilent();
+    }
     return saved.has_value();
 }
 
@@ -152,12 +190,22 @@ void DATABASE::disconnect() {
 }
 
 bool DATABASE::requireConnection() const {
+    // The user has been told why.
+    if (silent) return false;
     if (!connection) DBDLLERRORMESSAGE(DatabaseText::notConnected);
     return connected();
 }
 
 void DATABASE::forgetLostConnection() {
+    if (connection && connection->timedOut()) fallSilent();
     if (connection && connection->lost()) connection.reset();
+}
+
+void DATABASE::fallSilent() {
+    platform::Window* frame = windowAccessors()._DBMAINWND;
+    if (silent || !frame) return;
+    silent = true;
+    frame->post([database = Ref<DATABASE>(this)] { database->silent = false; });
 }
 
 SqlResult DATABASE::EXECUTEODBCSQL(const SqlStatement& sql, bool isQuery, int64_t rowLimit) {
@@ -175,6 +223,7 @@ bool DATABASE::beginTransaction() {
     if (!requireConnection()) return false;
     if (connection->setAutocommit(false)) return true;
     connection->diagnostics().REPORTODBCDBERROR();
+    forgetLostConnection();
     return false;
 }
 
@@ -183,15 +232,18 @@ bool DATABASE::TRANSACTION(Completion completion) {
     if (completion == Completion::commit ? !requireConnection() : !connected()) return false;
 
     std::optional<odbc::Diagnostics> failure;
+    bool late = false;
     if (!connection->complete(completion)) {
         failure = connection->diagnostics();
         connection->notice(*failure);
+        late = connection->timedOut();
         // Returning to autocommit must not commit it after all.
         connection->complete(Completion::rollBack);
     }
     connection->setAutocommit(settings.autocommit);
-    forgetLostConnection();
     if (failure) failure->REPORTODBCDBERROR();
+    if (late) fallSilent();
+    forgetLostConnection();
     return !failure;
 }
 

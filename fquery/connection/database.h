@@ -33,6 +33,9 @@ struct ConnectionSettings {
     bool autocommit = true;
     /// In seconds.
     uint16_t loginTimeout = 15;
+    /// How long a statement, a fetch or a commit may wait for the server, in seconds. Files do not hold it: a
+    /// connection takes it from the user's settings.
+    uint16_t answerTimeout = 15;
 };
 
 enum class Completion { commit, rollBack };
@@ -129,12 +132,17 @@ private:
     void readDriverLimits();
     std::vector<ResultColumn> columnsOf(const DBOBJECTNAME& table);
     bool requireConnection() const;
+    /// Also after a time-out, which the user has been told of.
     void forgetLostConnection();
+    /// A server that has not answered is not asked again until the program next waits for the user, so that what the
+    /// user does waits for it once and says so once.
+    void fallSilent();
 
     const ConnectionProperties requested;
     ConnectionSettings settings;
     std::unique_ptr<odbc::Connection> connection;
     bool connecting = false;
+    bool silent = false;
     std::map<SqlType, TypeInformation> knownTypes;
 };
 

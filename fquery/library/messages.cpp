@@ -16,6 +16,8 @@ std::string_view LOADDRCSTRING(DatabaseText id) {
     case DatabaseText::notConnected: return "There is no connection to the database";
     case DatabaseText::browseDoesNotEnd: return "The database driver does not accept the connection's properties";
     case DatabaseText::keyNotRepresentable: return "The record cannot be written because the form cannot hold its key";
+    case DatabaseText::noAnswer: return "The database did not answer within %d seconds";
+    case DatabaseText::serverSilent: return "The database server of %s did not answer within %d seconds";
     }
     return {};
 }
@@ -24,8 +26,8 @@ void DBERRORMESSAGESTRING(std::string_view text, std::string_view caption) {
     DllErrorMessageString(text, caption);
 }
 
-void DBDLLERRORMESSAGE(DatabaseText id) {
-    DBERRORMESSAGESTRING(LOADDRCSTRING(id), LOADDRCSTRING(DatabaseText::databaseError));
+void DBDLLERRORMESSAGE(DatabaseText id, std::initializer_list<Insert> inserts) {
+    DBERRORMESSAGESTRING(fillInList(LOADDRCSTRING(id), inserts), LOADDRCSTRING(DatabaseText::databaseError));
 }
 
 void DLLERRORMESSAGE(DatabaseText id) {

@@ -17,14 +17,16 @@ enum class DatabaseText {
     notConnected = 13100,
     browseDoesNotEnd = 13101,
     keyNotRepresentable = 13102,
+    noAnswer = 13103,
+    serverSilent = 13104,
 };
 
 std::string_view LOADDRCSTRING(DatabaseText id);
 
 /// The library's error box, over the program's main window or the dialog that is running.
 void DBERRORMESSAGESTRING(std::string_view text, std::string_view caption = "Vireo Forms");
-/// Shows a text under the caption "Database Error".
-void DBDLLERRORMESSAGE(DatabaseText id);
+/// Shows a text under the caption "Database Error". It may be a pattern for `fillIn`.
+void DBDLLERRORMESSAGE(DatabaseText id, std::initializer_list<Insert> inserts = {});
 
 // For the library's callers, who name the text by its number.
 

@@ -2,13 +2,36 @@
 
 #include <algorithm>
 
+#include "fcore/object/strings/text.h"
 #include "fquery/odbc/calls.h"
 #include "platform/system/code_page.h"
 
 namespace vireo::odbc {
 namespace {
 
+using std::chrono::seconds;
+using Clock = std::chrono::steady_clock;
+
 SQLHENV _GLOBALHENV = SQL_NULL_HENV;
+
+/// Those with which a driver or a server gives up waiting.
+constexpr std::string_view timeoutStates[] = {"HYT00", "HYT01", "S1T00", "57014"};
+constexpr std::string_view noAnswerState = "HYT00";
+
+bool isTimeout(const Diagnostics& failure) {
+    return std::any_of(std::begin(timeoutStates), std::end(timeoutStates),
+                       [&](std::string_view state) { return failure.hasState(state); });
+}
+
+/// A limit of 0 means none to ODBC, but the program waits for nothing without end.
+seconds limitOf(uint16_t wanted, seconds otherwise) {
+    return wanted > 0 ? seconds(wanted) : otherwise;
+}
+
+/// A driver reports a time-out of its own once the time is up; one that counts whole seconds may do so early.
+bool tookAllOf(Clock::duration taken, seconds limit) {
+    return taken >= limit - std::min<Clock::duration>(seconds(1), limit / 2);
+}
 
 /// SQLAllocEnv selects ODBC 2, whose codes for date types are those that form files hold.
 SQLHENV environment() {
@@ -74,7 +97,9 @@ bool Diagnostics::EXTREPORTODBCDBERROR(std::string_view sql, std::string_view st
     return true;
 }
 
-Connection::Connection(const ConnectionSettings& settings) {
+Connection::Connection(const ConnectionSettings& settings)
+    : answerLimit(limitOf(settings.answerTimeout, seconds(ConnectionSettings().answerTimeout))) {
+    loginLimit = limitOf(settings.loginTimeout, answerLimit);
     if (!environment() || !SQL_SUCCEEDED(SQLAllocConnect(_GLOBALHENV, &connection))) {
         connection = nullptr;
         return;
@@ -89,24 +114,79 @@ Connection::~Connection() {
     if (!connection) return;
     // A driver refuses to disconnect in the middle of a transaction.
     complete(Completion::rollBack);
-    SQLDisconnect(connection);
+    bounded(nullptr, [&] { return SQLDisconnect(connection); });
     SQLFreeConnect(connection);
 }
 
+Diagnostics Connection::diagnostics() const {
+    Diagnostics found = Diagnostics::take(connection);
+    // Those of the driver would speak of a lost connection, or of an interruption.
+    return silent ? noAnswer() : found;
+}
+
+Diagnostics Connection::noAnswer() const {
+    const std::string words = fillIn(LOADDRCSTRING(DatabaseText::noAnswer), static_cast<int>(answerLimit.count()));
+    return Diagnostics{{{std::string(noAnswerState), words}}};
+}
+
+void Connection::giveUp(void* statement) {
+    // A driver cancels by telling the server, which is the one that does not answer.
+    for (const platform::SocketId socket : sockets) platform::shutDownSocket(socket);
+    if (sockets.empty() && statement) SQLCancel(statement);
+}
+
+std::chrono::seconds Connection::statementTimeout() const {
+    return std::max(seconds(1), answerLimit - seconds(1));
+}
+
+bool Connection::connecting(const std::function<int()>& call) {
+    // Sockets have no owner to ask for. Those that the driver opens meanwhile are the connection's.
+    const std::vector<platform::SocketId> before = platform::connectedSockets();
+    const auto opened = [&before] {
+        std::vector<platform::SocketId> now = platform::connectedSockets();
+        std::erase_if(now, [&](platform::SocketId socket) { return std::count(before.begin(), before.end(), socket); });
+        return now;
+    };
+
+    const Clock::time_point start = Clock::now();
+    int result = SQL_ERROR;
+    {
+        const Watch watch(loginLimit, [&] {
+            for (const platform::SocketId socket : opened()) platform::shutDownSocket(socket);
+        });
+        result = call();
+        silent = watch.expired();
+    }
+    if (!SQL_SUCCEEDED(result)) {
+        silent = silent || tookAllOf(Clock::now() - start, loginLimit);
+        return false;
+    }
+    sockets = opened();
+    return true;
+}
+
 bool Connection::connect(std::string dataSource, std::optional<std::string> user, std::optional<std::string> password) {
-    return SQL_SUCCEEDED(SQLConnect(connection, charsOf(dataSource), SQL_NTS, charsOf(user), lengthOf(user),
-                                    charsOf(password), lengthOf(password)));
+    return connecting([&] {
+        return SQLConnect(connection, charsOf(dataSource), SQL_NTS, charsOf(user), lengthOf(user), charsOf(password),
+                          lengthOf(password));
+    });
 }
 
 bool Connection::connect(std::string attributes) {
-    return SQL_SUCCEEDED(
-        SQLDriverConnect(connection, nullptr, charsOf(attributes), SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT));
+    return connecting([&] {
+        return SQLDriverConnect(connection, nullptr, charsOf(attributes), SQL_NTS, nullptr, 0, nullptr,
+                                SQL_DRIVER_NOPROMPT);
+    });
 }
 
 BrowseStatus Connection::browse(std::string request, std::string& answer) {
     TextBuffer<1024> out;
-    const SQLRETURN result = SQLBrowseConnect(connection, charsOf(request), SQL_NTS, out.chars, out.size, &out.length);
-    if (SQL_SUCCEEDED(result)) return BrowseStatus::connected;
+    SQLRETURN result = SQL_ERROR;
+    if (connecting([&] {
+            return result = SQLBrowseConnect(connection, charsOf(request), SQL_NTS, out.chars, out.size, &out.length);
+        })) {
+        return BrowseStatus::connected;
+    }
     if (result == SQL_NEED_DATA) {
         answer = out.text();
         return BrowseStatus::needsData;
@@ -142,12 +222,16 @@ char Connection::nameQuote() const {
 }
 
 bool Connection::setAutocommit(bool on) {
-    return SQL_SUCCEEDED(SQLSetConnectOption(connection, SQL_AUTOCOMMIT, on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF));
+    // Turning it on commits what is pending.
+    return SQL_SUCCEEDED(bounded(nullptr, [&] {
+        return SQLSetConnectOption(connection, SQL_AUTOCOMMIT, on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF);
+    }));
 }
 
 bool Connection::complete(Completion completion) {
-    return SQL_SUCCEEDED(
-        SQLTransact(_GLOBALHENV, connection, completion == Completion::commit ? SQL_COMMIT : SQL_ROLLBACK));
+    return SQL_SUCCEEDED(bounded(nullptr, [&] {
+        return SQLTransact(_GLOBALHENV, connection, completion == Completion::commit ? SQL_COMMIT : SQL_ROLLBACK);
+    }));
 }
 
 void Connection::notice(const Diagnostics& failure) {
@@ -155,6 +239,7 @@ void Connection::notice(const Diagnostics& failure) {
     SQLUINTEGER dead = SQL_CD_FALSE;
     SQLGetConnectAttr(connection, SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr);
     if (dead == SQL_CD_TRUE || failure.hasState(connectionException)) serverGone = true;
+    if (isTimeout(failure)) silent = true;
 }
 
 std::vector<std::string> dataSourceNames() {

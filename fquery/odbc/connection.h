@@ -2,7 +2,9 @@
 
 // The driver manager's connections. This folder alone includes its headers. Texts are UTF-8, except in diagnostics.
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +12,8 @@
 
 #include "fquery/connection/database.h"
 #include "fquery/library/messages.h"
+#include "fquery/odbc/watchdog.h"
+#include "platform/system/sockets.h"
 
 namespace vireo::odbc {
 
@@ -53,6 +57,11 @@ enum class Info : uint16_t {
 enum class BrowseStatus { connected, needsData, failed, notSupported };
 
 /// A connection handle, which disconnects when it goes. Nothing here shows an error: see `diagnostics`.
+///
+/// No call that waits for the server waits longer than the settings allow. One that would is ended by the watchdog
+/// (watchdog.h): it shuts the connection's sockets, which loses the connection, or, for a driver that reaches its data
+/// without any, cancels the statement. Cancelling is no use against a server that does not answer, since the driver
+/// then waits for the server to take note of it.
 class Connection {
 public:
     explicit Connection(const ConnectionSettings& settings);
@@ -63,7 +72,25 @@ public:
     /// False when the driver manager gave no handle.
     explicit operator bool() const { return connection != nullptr; }
     void* handle() const { return connection; }
-    Diagnostics diagnostics() const { return Diagnostics::take(connection); }
+    /// The records of the last failure, or the plain words for one that came of waiting too long.
+    Diagnostics diagnostics() const;
+    /// Says that the database did not answer in time.
+    Diagnostics noAnswer() const;
+
+    /// Runs a call on the connection or one of its `statement`s, which may wait for the server.
+    template <class Call>
+    int bounded(void* statement, Call call) {
+        const Watch watch(answerLimit, [this, statement] { giveUp(statement); });
+        const int result = call();
+        silent = watch.expired();
+        if (silent && !sockets.empty()) serverGone = true;
+        return result;
+    }
+    /// Whether the last call that could wait for the server gave up waiting, or the driver did.
+    bool timedOut() const { return silent; }
+    /// How long the server may take to begin answering a statement. Drivers that honour it end the statement
+    /// themselves, a moment before the watchdog would.
+    std::chrono::seconds statementTimeout() const;
 
     bool connect(std::string dataSource, std::optional<std::string> user, std::optional<std::string> password);
     /// By a connection string that names a driver.
@@ -82,8 +109,16 @@ public:
     bool lost() const { return serverGone; }
 
 private:
+    /// Also finds the sockets that the connection uses.
+    bool connecting(const std::function<int()>& call);
+    /// On the watchdog's thread.
+    void giveUp(void* statement);
+
     void* connection = nullptr;
     bool serverGone = false;
+    bool silent = false;
+    std::chrono::seconds loginLimit, answerLimit;
+    std::vector<platform::SocketId> sockets;
 };
 
 std::vector<std::string> dataSourceNames();

@@ -33,7 +33,9 @@ SqlType sqlTypeOf(int code) {
 }
 
 Statement::Statement(Connection& owner) : connection(owner) {
-    check(SQLAllocStmt(connection.handle(), &statement));
+    if (!check(SQLAllocStmt(connection.handle(), &statement))) return;
+    // A driver that lacks it is stopped by the watchdog alone.
+    SQLSetStmtOption(statement, SQL_QUERY_TIMEOUT, static_cast<SQLULEN>(connection.statementTimeout().count()));
 }
 
 Statement::~Statement() {
@@ -42,9 +44,18 @@ Statement::~Statement() {
     if (failure) diagnostics.REPORTODBCDBERROR(shownText);
 }
 
+template <class Call>
+int Statement::bounded(Call call) {
+    const int result = connection.bounded(statement, call);
+    waitedTooLong = connection.timedOut();
+    return result;
+}
+
 bool Statement::check(int result) {
+    const bool late = std::exchange(waitedTooLong, false);
     if (SQL_SUCCEEDED(result) || result == SQL_NO_DATA) return true;
     diagnostics = Diagnostics::take(connection.handle(), statement);
+    if (late) diagnostics = connection.noAnswer();
     connection.notice(diagnostics);
     failure = true;
     return false;
@@ -69,21 +80,26 @@ bool Statement::execute(const SqlStatement& sql) {
 
 bool Statement::execute(std::string text) {
     const Scoped running(databaseLibraryState()._PROCESSINGDBQUERY, true);
-    return !failure && check(SQLExecDirect(statement, charsOf(text), static_cast<SQLINTEGER>(text.size())));
+    return !failure && check(bounded([&] {
+        return SQLExecDirect(statement, charsOf(text), static_cast<SQLINTEGER>(text.size()));
+    }));
 }
 
 bool Statement::listTables() {
-    return !failure && check(SQLTables(statement, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0));
+    return !failure &&
+           check(bounded([&] { return SQLTables(statement, nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0); }));
 }
 
 bool Statement::listColumns(const DBOBJECTNAME& table) {
     std::optional<std::string> owner = inUtf8(table.owner), name = inUtf8(table.name);
-    return !failure && check(SQLColumns(statement, nullptr, 0, charsOf(owner), lengthOf(owner), charsOf(name),
-                                        lengthOf(name), nullptr, 0));
+    return !failure && check(bounded([&] {
+        return SQLColumns(statement, nullptr, 0, charsOf(owner), lengthOf(owner), charsOf(name), lengthOf(name),
+                          nullptr, 0);
+    }));
 }
 
 bool Statement::listTypes(SqlType type) {
-    return !failure && check(SQLGetTypeInfo(statement, static_cast<SQLSMALLINT>(type)));
+    return !failure && check(bounded([&] { return SQLGetTypeInfo(statement, static_cast<SQLSMALLINT>(type)); }));
 }
 
 int64_t Statement::rowCount() {
@@ -110,7 +126,7 @@ std::vector<ResultColumn> Statement::describeColumns() {
 
 bool Statement::BYPASSFETCHAROW() {
     if (failure) return false;
-    const SQLRETURN result = SQLFetch(statement);
+    const SQLRETURN result = bounded([&] { return SQLFetch(statement); });
     return result != SQL_NO_DATA && check(result);
 }
 
@@ -120,8 +136,9 @@ std::optional<std::string> Statement::read(int column, bool binary) {
     std::string bytes;
     while (!failure) {
         SQLLEN left = 0;
-        const SQLRETURN result =
-            SQLGetData(statement, column, binary ? SQL_C_BINARY : SQL_C_CHAR, piece.data(), piece.size(), &left);
+        const SQLRETURN result = bounded([&] {
+            return SQLGetData(statement, column, binary ? SQL_C_BINARY : SQL_C_CHAR, piece.data(), piece.size(), &left);
+        });
         if (result == SQL_NO_DATA) return bytes;
         if (!check(result) || left == SQL_NULL_DATA) break;
 

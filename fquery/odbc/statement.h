@@ -38,11 +38,15 @@ public:
     bool failed() const { return failure; }
 
 private:
+    /// For the calls that may wait for the server.
+    template <class Call>
+    int bounded(Call call);
     bool check(int result);
 
     Connection& connection;
     void* statement = nullptr;
     bool failure = false;
+    bool waitedTooLong = false;
     Diagnostics diagnostics;
     std::string shownText;
 };

@@ -68,6 +68,8 @@ TestDatabase::TestDatabase(Engine engine)
 }
 
 TestDatabase::~TestDatabase() {
+    // A test that failed may have left it frozen.
+    if (postgres) postgres->thaw();
     disconnect();
     CLOSEDATABASES();
     DEALLOCATEODBC();
@@ -82,6 +84,14 @@ void TestDatabase::restartServer() {
     disconnect();
     postgres->stop();
     postgres->start();
+}
+
+void TestDatabase::freezeServer() {
+    postgres->freeze();
+}
+
+void TestDatabase::thawServer() {
+    postgres->thaw();
 }
 
 void TestDatabase::addSource(std::string_view source, bool withLogin) {

@@ -66,6 +66,9 @@ public:
 
     /// Only for PostgreSQL. The server may have stopped already.
     void restartServer();
+    /// Only for PostgreSQL: its server stops answering, until it is thawed or the database goes.
+    void freezeServer();
+    void thawServer();
 
     /// Differs by engine, because the driver manager remembers a name's driver for some time.
     const std::string name;

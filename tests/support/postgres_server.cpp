@@ -3,7 +3,9 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -28,6 +30,22 @@ fs::path programFolder() {
 /// Null when the tests run as a user whom the server accepts.
 const passwd* standIn() {
     return geteuid() == 0 ? getpwnam("nobody") : nullptr;
+}
+
+/// The postmaster and the processes that it has started.
+std::vector<int> familyOf(int postmaster) {
+    std::vector<int> family = {postmaster};
+    for (const fs::directory_entry& entry : fs::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
+        // "pid (name) state ppid ...", where the name may hold anything.
+        std::istringstream rest(line.substr(line.rfind(')') + 1));
+        std::string state;
+        int parent = 0;
+        if (rest >> state >> parent && parent == postmaster) family.push_back(std::stoi(entry.path().filename()));
+    }
+    return family;
 }
 
 void require(bool done, const char* what) {
@@ -67,7 +85,25 @@ void PostgresServer::start() {
     require(ready, "reach the server");
 }
 
+void PostgresServer::freeze() {
+    require(server && frozen.empty(), "freeze a server that is not running");
+    frozen = familyOf(server->id());
+    // Should the test's process end first, the server takes its death signal once it goes on.
+    std::vector<std::string> command = {
+        "sh", "-c", "while kill -0 $0; do sleep 0.2; done 2>/dev/null; kill -CONT \"$@\"", std::to_string(getpid())};
+    for (const int id : frozen) command.push_back(std::to_string(id));
+    thawer = std::make_unique<platform::Process>(command);
+    for (const int id : frozen) kill(id, SIGSTOP);
+}
+
+void PostgresServer::thaw() {
+    for (const int id : std::exchange(frozen, {})) kill(id, SIGCONT);
+    if (thawer) thawer->kill();
+    thawer.reset();
+}
+
 void PostgresServer::stop() {
+    thaw();
     if (server && server->started() && !server->poll()) {
         kill(server->id(), SIGQUIT);
         server->wait();

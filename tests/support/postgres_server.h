@@ -27,6 +27,10 @@ public:
     void start();
     /// As a power cut would.
     void stop();
+    /// Stops every process of the server with SIGSTOP, as a network that drops without a word looks to its clients.
+    /// The server goes on when it is thawed or stopped, and also when the test's process ends without that.
+    void freeze();
+    void thaw();
 
 private:
     std::vector<std::string> commandFor(std::string_view program, const std::vector<std::string>& arguments) const;
@@ -34,6 +38,8 @@ private:
 
     std::string folder;
     std::unique_ptr<platform::Process> server;
+    std::vector<int> frozen;
+    std::unique_ptr<platform::Process> thawer;
 };
 
 }  // namespace test

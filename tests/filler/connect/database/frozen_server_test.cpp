@@ -1,0 +1,124 @@
+// What the user sees of a database server that stops answering, as behind a network that drops without a word.
+
+#include <chrono>
+
+#include "fcore/object/settings/private_ini.h"
+#include "tests/filler/connect/database/linked_form.h"
+
+namespace test {
+namespace {
+
+using namespace vireo;
+using namespace vireo::samples;
+using testing::StartsWith;
+using Clock = std::chrono::steady_clock;
+
+/// Each action ends well within this, which lies far below the default time-out.
+constexpr auto bound = std::chrono::seconds(8);
+constexpr const char* noAnswer = "The database did not answer within 2 seconds\n";
+
+/// Orders with their lines, which a form table shows three at a time.
+class FrozenServer : public LinkedFormTest {
+protected:
+    FrozenServer() {
+        office.run("CREATE TABLE orders (ord INTEGER, buyer VARCHAR(20))");
+        office.run("INSERT INTO orders VALUES (1, 'Ann'), (2, 'Ann')");
+        office.run("CREATE TABLE lines (ord INTEGER, item VARCHAR(8), qty INTEGER)");
+        office.run("INSERT INTO lines VALUES (1, 'a', 1), (1, 'b', 2), (1, 'c', 3), (1, 'd', 4), (2, 'z', 9)");
+    }
+
+    void newOrder() {
+        app.newForm(Template("Order")
+                        .field("Order", integer())
+                        .field("Buyer", text())
+                        .table("T", {.columns = {{"Item", text()}, {"Qty", integer()}}, .rows = 3, .scrollBar = true})
+                        .link(Link(office.name, "orders").key("ord", "Order").column("buyer", "Buyer"))
+                        .link(Link(office.name, "lines")
+                                  .key("ord", "Order")
+                                  .column("item", "T_A2")
+                                  .column("qty", "T_B2")
+                                  .rows(3)));
+    }
+
+    std::string shown(char column) {
+        std::string cells;
+        for (const char* row : {"2", "3", "4"}) cells += app.value(std::string("T_") + column + row) + " ";
+        return cells;
+    }
+
+    void scrollDown() {
+        app.scroll(*app.controls(app.display(), platform::ControlKind::verticalScrollBar).at(0),
+                   platform::Orientation::vertical, platform::ScrollCode::lineDown);
+    }
+
+    /// Does it while the server is frozen, and expects it to end in time with one message about that statement.
+    template <class Action>
+    void whileFrozen(std::string_view statement, Action action) {
+        office.freezeServer();
+        const Clock::time_point start = Clock::now();
+        action();
+        EXPECT_LT(Clock::now() - start, bound);
+        EXPECT_THAT(app.takeMessages(), ElementsAre(StartsWith(noAnswer + std::string(statement))));
+        office.thawServer();
+    }
+
+    /// The settings are read as the filler first connects.
+    const bool shortTimeout = WriteToPrivateIni("DatabaseTimeout", 2);
+};
+
+INSTANTIATE_TEST_SUITE_P(On, FrozenServer, testing::Values(Engine::postgres));
+
+TEST_P(FrozenServer, ALookUpEndsAndTheNextOneWorks) {
+    app.newForm(person());
+    app.enter("Id", "1");
+    whileFrozen("SELECT", [&] { app.enter("Id", "2"); });
+    EXPECT_EQ(app.value("Name"), "Ann Lee");
+    EXPECT_TRUE(app.form().modified);
+
+    app.enter("Id", "3");
+    EXPECT_EQ(app.value("Name"), "Cy Dorn");
+    EXPECT_THAT(app.takeMessages(), IsEmpty());
+}
+
+TEST_P(FrozenServer, ASaveWithAFormTableEndsAndKeepsTheFormModified) {
+    newOrder();
+    app.enter("Order", "1");
+    app.enter("T_B2", "11");
+    whileFrozen("SELECT", [&] { save(); });
+    EXPECT_TRUE(app.form().modified);
+    EXPECT_EQ(shown('B'), "11 2 3 ");
+    EXPECT_EQ(office.rows("SELECT qty FROM lines WHERE item = 'a'"), std::vector<std::string>{"1"});
+
+    save();
+    EXPECT_FALSE(app.form().modified);
+    EXPECT_EQ(office.rows("SELECT qty FROM lines WHERE item = 'a'"), std::vector<std::string>{"11"});
+}
+
+TEST_P(FrozenServer, StepsThroughLinkedRecordsEndAndTheNextOneWorks) {
+    newOrder();
+    app.enter("Buyer", "Ann");
+    app.onDialog("Query Database", [&](platform::Dialog& dialog) { app.clickButton(dialog, "Query"); });
+    app.answer("No");
+    app.command(command::query);
+    app.takeMessages();
+    EXPECT_EQ(shown('A'), "a b c ");
+
+    office.freezeServer();
+    const Clock::time_point start = Clock::now();
+    scrollDown();
+    EXPECT_EQ(shown('A'), "b c d ") << "the form table holds the records that it has read";
+    EXPECT_THAT(app.takeMessages(), IsEmpty());
+    EXPECT_LT(Clock::now() - start, bound);
+    office.thawServer();
+    whileFrozen("SELECT", [&] { app.command(command::nextRecord); });
+    EXPECT_EQ(app.value("Order"), "2");
+
+    app.command(command::previousRecord);
+    EXPECT_EQ(shown('A'), "a b c ");
+    app.command(command::nextRecord);
+    EXPECT_EQ(shown('A'), "z   ");
+    EXPECT_THAT(app.takeMessages(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,124 @@
+// A server that stops answering, as behind a network that drops without closing the connection.
+
+#include <chrono>
+
+#include <gmock/gmock.h>
+
+#include "fcore/object/settings/private_ini.h"
+#include "fquery/connection/built_in_source.h"
+#include "fquery/connection/connections.h"
+#include "fquery/connection/database.h"
+#include "platform/system/files.h"
+#include "platform/system/folders.h"
+#include "tests/support/database.h"
+#include "tests/support/message_log.h"
+
+namespace test {
+namespace {
+
+using namespace vireo;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+using Clock = std::chrono::steady_clock;
+
+constexpr int timeout = 2;
+/// Each call ends well within this, which lies far below the default time-out.
+constexpr auto bound = std::chrono::seconds(8);
+constexpr const char* noAnswer = "The database did not answer within 2 seconds";
+
+/// Has the settings give up on a server after `timeout` seconds.
+class ShortTimeout : public testing::Test {
+protected:
+    ShortTimeout() { WriteToPrivateIni("DatabaseTimeout", timeout); }
+    ~ShortTimeout() override { privateIni().remove("DatabaseTimeout"); }
+
+    /// How long the call takes.
+    template <class Call>
+    static Clock::duration timed(Call call) {
+        const Clock::time_point start = Clock::now();
+        call();
+        return Clock::now() - start;
+    }
+
+    static SqlResult change(DATABASE& database, std::string_view sql) {
+        return database.EXECUTESQL(SqlStatement(sql), false);
+    }
+
+    MessageLog messages;
+};
+
+class FrozenServer : public ShortTimeout {
+protected:
+    FrozenServer() {
+        office.run("CREATE TABLE t (n INTEGER)");
+        database->SETCONNECTPROPS({.loginTimeout = timeout});
+        EXPECT_TRUE(database->CONNECT());
+    }
+
+    /// Once the server goes on, the next statement connects again and works.
+    void expectAWorkingServerAfterThawing() {
+        office.thawServer();
+        EXPECT_TRUE(database->CONNECT());
+        EXPECT_FALSE(change(*database, "INSERT INTO t VALUES (7)").failed);
+        EXPECT_THAT(messages.take(), IsEmpty());
+    }
+
+    TestDatabase office{Engine::postgres};
+    const Ref<DATABASE> database = GETDATABASECONNECTION(office.name);
+};
+
+TEST_F(FrozenServer, AStatementEndsWithItselfInTheMessageAndLosesTheConnection) {
+    office.freezeServer();
+    SqlResult found;
+    EXPECT_LT(timed([&] { found = database->EXECUTESQL(SqlStatement("SELECT n FROM t"), true); }), bound);
+    EXPECT_TRUE(found.failed);
+    EXPECT_THAT(messages.take(), ElementsAre(noAnswer + std::string("\nSELECT n FROM t")));
+    EXPECT_FALSE(database->connected());
+    expectAWorkingServerAfterThawing();
+}
+
+TEST_F(FrozenServer, ACommitEnds) {
+    ASSERT_TRUE(database->beginTransaction());
+    ASSERT_FALSE(change(*database, "INSERT INTO t VALUES (1)").failed);
+    office.freezeServer();
+    EXPECT_LT(timed([&] { EXPECT_FALSE(database->TRANSACTION(Completion::commit)); }), bound);
+    EXPECT_THAT(messages.take(), ElementsAre(noAnswer));
+    // Whether the server still commits once it goes on cannot be known.
+    expectAWorkingServerAfterThawing();
+}
+
+TEST_F(FrozenServer, AConnectionSaysThatTheServerDidNotAnswerAndAsksForNoLogin) {
+    const Ref<DATABASE> another = makeRef<DATABASE>(office.name, DatabaseType::odbc, ConnectionProperties());
+    another->SETCONNECTPROPS({.loginTimeout = timeout});
+    office.freezeServer();
+    EXPECT_LT(timed([&] { EXPECT_FALSE(another->CONNECT()); }), bound);
+    EXPECT_THAT(messages.take(), ElementsAre("The database server of PostgreSQL did not answer within 2 seconds"));
+    office.thawServer();
+    EXPECT_TRUE(another->CONNECT());
+}
+
+TEST_F(ShortTimeout, ABuiltInSQLiteFileThatAnotherConnectionHoldsEndsAStatementInTime) {
+    const ScratchFolder folder;
+    setBuiltInSource({"Built In", platform::Path("built-in.db"),
+                      platform::Path(folder.write("built-in.sql", "CREATE TABLE t (n INTEGER);\n"))});
+    const Ref<DATABASE> holder = GETDATABASECONNECTION("Built In");
+    ASSERT_TRUE(holder->CONNECT() && holder->beginTransaction());
+    ASSERT_FALSE(change(*holder, "INSERT INTO t VALUES (1)").failed);
+
+    const Ref<DATABASE> waiter = makeRef<DATABASE>("Built In", DatabaseType::odbc, ConnectionProperties());
+    ASSERT_TRUE(waiter->CONNECT());
+    EXPECT_LT(timed([&] { EXPECT_TRUE(change(*waiter, "INSERT INTO t VALUES (2)").failed); }), bound);
+    EXPECT_THAT(messages.take(), ElementsAre(EndsWith("\nINSERT INTO t VALUES (2)")));
+
+    EXPECT_TRUE(holder->TRANSACTION(Completion::commit));
+    EXPECT_FALSE(change(*waiter, "INSERT INTO t VALUES (2)").failed);
+    const SqlResult found = waiter->EXECUTESQL(SqlStatement("SELECT COUNT(*) FROM t"), true);
+    EXPECT_EQ(Value::printText(found.records.at(0)->getValue(0)), "2");
+    waiter->disconnect();
+    CLOSEDATABASES();
+    platform::removeFile(platform::dataFolder() / "built-in.db");
+}
+
+}  // namespace
+}  // namespace test
