@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,6 +21,36 @@ namespace {
 /// No file of ours is longer: lengths in them are signed 32-bit numbers.
 constexpr off_t longestFile = INT32_MAX;
 constexpr int mostLinks = 40;
+/// Deeper folders are left: each level takes a buffer on the stack.
+constexpr int deepestRemoval = 16;
+constexpr size_t folderReadSize = 2048;
+
+bool isDotOrDotDot(const char* name) {
+    return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
+}
+
+/// Reads the folder from its start again after each pass, since a listing that changes while it is read may skip
+/// names; a pass that removes nothing ends it.
+bool removeAt(int parent, const char* name, int depth) {
+    if (unlinkat(parent, name, 0) == 0 || errno == ENOENT) return true;
+    if (errno != EISDIR && errno != EPERM) return false;
+    const int folder = openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0) return false;
+    for (bool removedSome = depth < deepestRemoval; removedSome;) {
+        removedSome = false;
+        alignas(dirent64) char listing[folderReadSize];
+        lseek(folder, 0, SEEK_SET);
+        for (ssize_t size; (size = getdents64(folder, listing, sizeof listing)) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* entry = reinterpret_cast<const dirent64*>(listing + at);
+                at += entry->d_reclen;
+                if (!isDotOrDotDot(entry->d_name) && removeAt(folder, entry->d_name, depth + 1)) removedSome = true;
+            }
+        }
+    }
+    close(folder);
+    return unlinkat(parent, name, AT_REMOVEDIR) == 0 || errno == ENOENT;
+}
 
 std::optional<struct stat> statusOf(const Path& path) {
     struct stat status {};
@@ -79,6 +110,10 @@ bool writeFile(const Path& path, std::string_view contents) {
 
 bool removeFile(const Path& path) {
     return unlink(path.c_str()) == 0;
+}
+
+bool removeWithAllInIt(const char* path) {
+    return removeAt(AT_FDCWD, path, 0);
 }
 
 bool makeExecutable(const Path& path) {

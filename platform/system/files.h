@@ -30,6 +30,12 @@ std::optional<std::string> readFile(const Path& path);
 /// Replaces the file as a SafeSave does: all or nothing.
 [[nodiscard]] bool writeFile(const Path& path, std::string_view contents);
 bool removeFile(const Path& path);
+/// Removes a file, or a folder with all in it; a link is removed itself, never followed. True when nothing is left.
+/// It takes no memory, so a signal handler may call it.
+bool removeWithAllInIt(const char* path);
+inline bool removeWithAllInIt(const Path& path) {
+    return removeWithAllInIt(path.c_str());
+}
 /// Lets the file's owner run it.
 bool makeExecutable(const Path& path);
 

@@ -1,11 +1,18 @@
 #include "platform/system/folders.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdlib>
-#include <filesystem>
+#include <optional>
 #include <utility>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/system/ending.h"
 #include "platform/system/files.h"
 
 namespace platform {
@@ -41,29 +48,64 @@ Path listedDocumentsFolder() {
     return homeFolder() / value.substr(value.starts_with(home) ? home.size() : 0);
 }
 
+/// "vireo-<process id>-<six letters>": the id tells a later run whether the folder's owner has ended.
+constexpr std::string_view privateFolderPrefix = "vireo-";
+constexpr size_t randomLetters = 6;
+
+std::string privateFolderTemplate() {
+    return std::string(privateFolderPrefix).append(std::to_string(getpid())).append("-").append(randomLetters, 'X');
+}
+
+/// The id in the name of a private folder; none for another name.
+std::optional<pid_t> ownerOfPrivateFolder(std::string_view name) {
+    if (!name.starts_with(privateFolderPrefix)) return std::nullopt;
+    name.remove_prefix(privateFolderPrefix.size());
+    pid_t owner = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), owner);
+    const std::string_view letters(end, name.data() + name.size());
+    const auto isLetter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    const bool wellFormed = error == std::errc() && owner > 0 && letters.size() == randomLetters + 1 &&
+                            letters.front() == '-' && std::all_of(letters.begin() + 1, letters.end(), isLetter);
+    return wellFormed ? std::optional(owner) : std::nullopt;
+}
+
+bool hasEnded(pid_t process) {
+    return kill(process, 0) != 0 && errno == ESRCH;
+}
+
 class PrivateFolder {
 public:
     ~PrivateFolder() {
-        std::error_code ignored;
-        if (!folder.empty() && getpid() == maker) std::filesystem::remove_all(folder.native(), ignored);
+        if (!folder.empty() && getpid() == maker) removeWithAllInIt(folder);
     }
 
     /// Makes the folder, and makes another if a clean-up of old temporary files has taken it away.
     const Path& get() {
         if (isFolder(folder)) return folder;
         for (const Path& parent : sharedTemporaryFolders()) {
-            std::string name = (parent / "vireo-XXXXXX").native();
+            std::string name = (parent / privateFolderTemplate()).native();
             folder = mkdtemp(name.data()) ? Path(name) : Path();
             if (!folder.empty()) break;
         }
         maker = getpid();
+        removedAtEnding =
+            folder.empty() ? RemovedAtEnding() : RemovedAtEnding(folder, RemovedAtEnding::What::folderWithAllInIt);
         return folder;
     }
+
+    /// Without making it.
+    const Path& current() const { return folder; }
 
 private:
     Path folder;
     pid_t maker = 0;
+    RemovedAtEnding removedAtEnding;
 };
+
+PrivateFolder& privateFolder() {
+    static PrivateFolder folder;
+    return folder;
+}
 
 }  // namespace
 
@@ -94,8 +136,25 @@ std::vector<Path> sharedTemporaryFolders() {
 }
 
 Path temporaryFolder() {
-    static PrivateFolder folder;
-    return folder.get();
+    return privateFolder().get();
+}
+
+void removeAbandonedTemporaryFolders() {
+    std::vector<Path> places = sharedTemporaryFolders();
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    for (const Path& place : places) {
+        for (const Path& name : listFolder(place)) {
+            const std::optional<pid_t> owner = ownerOfPrivateFolder(name.native());
+            const Path folder = place / name;
+            struct stat status {};
+            if (!owner || lstat(folder.c_str(), &status) != 0) continue;
+            if (!S_ISDIR(status.st_mode) || status.st_uid != getuid()) continue;
+            // An id comes round again: a folder of this run's id that is not this run's is an earlier run's.
+            const bool abandoned = *owner == getpid() ? folder != privateFolder().current() : hasEnded(*owner);
+            if (abandoned) removeWithAllInIt(folder);
+        }
+    }
 }
 
 TemporaryFile::TemporaryFile(std::string_view name) {
