@@ -86,6 +86,23 @@ bool isWritable(const Path& path) {
     return status && (status->st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) && access(path.c_str(), W_OK) == 0;
 }
 
+namespace {
+
+bool isOwn(const Path& path, mode_t type) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && (status.st_mode & S_IFMT) == type && status.st_uid == geteuid();
+}
+
+}  // namespace
+
+bool isOwnFolder(const Path& path) {
+    return isOwn(path, S_IFDIR);
+}
+
+bool isOwnFile(const Path& path) {
+    return isOwn(path, S_IFREG);
+}
+
 std::optional<std::string> readFile(const Path& path) {
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status {};
@@ -106,6 +123,12 @@ std::optional<std::string> readFile(const Path& path) {
 
 bool writeFile(const Path& path, std::string_view contents) {
     return SafeSave(path, "." + path.fileName().native() + ".new").commit(contents);
+}
+
+bool appendToFile(const Path& path, std::string_view text) {
+    const Descriptor file(
+        open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    return file && write(file.get(), text.data(), text.size()) == static_cast<ssize_t>(text.size());
 }
 
 bool removeFile(const Path& path) {

@@ -2,18 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <charconv>
-#include <csignal>
 #include <cstdlib>
 #include <optional>
 #include <utility>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/system/ending.h"
 #include "platform/system/files.h"
+#include "platform/system/process.h"
 
 namespace platform {
 namespace {
@@ -67,10 +65,6 @@ std::optional<pid_t> ownerOfPrivateFolder(std::string_view name) {
     const bool wellFormed = error == std::errc() && owner > 0 && letters.size() == randomLetters + 1 &&
                             letters.front() == '-' && std::all_of(letters.begin() + 1, letters.end(), isLetter);
     return wellFormed ? std::optional(owner) : std::nullopt;
-}
-
-bool hasEnded(pid_t process) {
-    return kill(process, 0) != 0 && errno == ESRCH;
 }
 
 class PrivateFolder {
@@ -147,9 +141,7 @@ void removeAbandonedTemporaryFolders() {
         for (const Path& name : listFolder(place)) {
             const std::optional<pid_t> owner = ownerOfPrivateFolder(name.native());
             const Path folder = place / name;
-            struct stat status {};
-            if (!owner || lstat(folder.c_str(), &status) != 0) continue;
-            if (!S_ISDIR(status.st_mode) || status.st_uid != getuid()) continue;
+            if (!owner || !isOwnFolder(folder)) continue;
             // An id comes round again: a folder of this run's id that is not this run's is an earlier run's.
             const bool abandoned = *owner == getpid() ? folder != privateFolder().current() : hasEnded(*owner);
             if (abandoned) removeWithAllInIt(folder);

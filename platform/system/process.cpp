@@ -88,6 +88,14 @@ void Process::collect(int options) {
     }
 }
 
+int processId() {
+    return getpid();
+}
+
+bool hasEnded(int processId) {
+    return processId > 0 && kill(processId, 0) != 0 && errno == ESRCH;
+}
+
 bool userRunsProgram(std::string_view name) {
     const Path processes("/proc");
     for (const Path& number : listFolder(processes)) {

@@ -9,6 +9,11 @@
 
 namespace platform {
 
+/// This program's own process id.
+int processId();
+/// Whether no process of that id runs. One of another user's counts as running.
+bool hasEnded(int processId);
+
 /// A program started from an argument list, never through a shell. It runs on when this object goes.
 class Process {
 public:

@@ -5,8 +5,6 @@
 #include <fstream>
 #include <thread>
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "fcore/object/settings/private_ini.h"
@@ -25,47 +23,10 @@ using testing::UnorderedElementsAre;
 
 constexpr int endingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
-/// The real filler as a child, and what ended it: Process cannot tell an exit with 143 from a SIGTERM.
-class Filler {
-public:
-    explicit Filler(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(), test::programPath("vireoformsfiller"));
-        std::vector<char*> pointers;
-        for (std::string& argument : arguments) pointers.push_back(argument.data());
-        pointers.push_back(nullptr);
-        if (posix_spawn(&pid, pointers[0], nullptr, nullptr, pointers.data(), environ) != 0) pid = 0;
-    }
-    ~Filler() {
-        if (pid == 0 || status) return;
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-    }
-    Filler(const Filler&) = delete;
-    Filler& operator=(const Filler&) = delete;
-
-    pid_t id() const { return pid; }
-    bool running() {
-        int ended = 0;
-        if (!status && waitpid(pid, &ended, WNOHANG) == pid) status = ended;
-        return !status;
-    }
-    /// The signal that ended the program, or 0 when it exited by itself or did not end within a minute.
-    int endingSignal() {
-        test::eventually([&] { return !running(); });
-        return status && WIFSIGNALED(*status) ? WTERMSIG(*status) : 0;
-    }
-
-private:
-    pid_t pid = 0;
-    std::optional<int> status;
-};
-
 /// A filled form that carries its template, which the filler therefore puts in its temporary folder.
 class EndingSignal : public test::FormFolder {
 protected:
     void SetUp() override {
-        // The program keeps a signal ignored that it was started to ignore, and a test runner may ignore some.
-        for (const int ending : endingSignals) signal(ending, SIG_DFL);
         WriteToPrivateIni("FormsSearchPath", platform::Path(folder.path()).stored());
         const Owned<Form> form = newForm(samples::Template("Carried").field("Text"));
         enter(*form, "Text", "kept");
@@ -85,7 +46,7 @@ protected:
     }
 
     /// Waits until the filler has extracted the template.
-    static bool hasExtracted(Filler& filler) {
+    static bool hasExtracted(test::Child& filler) {
         return test::eventually([&] {
                    const std::vector<std::string> folders = foldersOf(filler.id());
                    return !filler.running() || (folders.size() == 1 && fs::exists(fs::path(folders[0]) / "tmp1.vtm"));
@@ -123,7 +84,7 @@ TEST_F(EndingSignal, RemovesTheTemporaryFilesAndEndsAsTheSignalSaysWhateverTheFi
         for (const int ending : endingSignals) {
             SCOPED_TRACE(std::string(doing) + ", " + strsignal(ending));
             platform::removeFile(path("started"));
-            Filler filler({path("filled.VFM").native()});
+            test::Child filler({test::programPath("vireoformsfiller"), path("filled.VFM").native()});
             ASSERT_TRUE(hasExtracted(filler));
             if (!script.empty()) startScript(script);
             ASSERT_TRUE(filler.running());
@@ -154,7 +115,7 @@ TEST_F(EndingSignal, AtStartTheFoldersOfEndedRunsGoAndThoseOfRunningProgramsStay
     makeFolder("kept");
     fs::create_directory_symlink(temporary() / "kept", temporary() / ("vireo-" + dead + "-Linked"));
 
-    Filler filler({path("filled.VFM").native()});
+    test::Child filler({test::programPath("vireoformsfiller"), path("filled.VFM").native()});
     ASSERT_TRUE(hasExtracted(filler));
     kill(filler.id(), SIGTERM);
     EXPECT_EQ(filler.endingSignal(), SIGTERM);
