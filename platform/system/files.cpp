@@ -29,8 +29,8 @@ bool isDotOrDotDot(const char* name) {
     return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
 }
 
-/// Reads the folder from its start again after each pass, since a listing that changes while it is read may skip
-/// names; a pass that removes nothing ends it.
+/// Only system calls and the stack, for a signal handler. The folder is read from its start again after each pass,
+/// since a listing that changes while it is read may skip names; a pass that removes nothing ends it.
 bool removeAt(int parent, const char* name, int depth) {
     if (unlinkat(parent, name, 0) == 0 || errno == ENOENT) return true;
     if (errno != EISDIR && errno != EPERM) return false;
@@ -56,6 +56,11 @@ std::optional<struct stat> statusOf(const Path& path) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) return std::nullopt;
     return status;
+}
+
+bool isOwn(const Path& path, mode_t type) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && (status.st_mode & S_IFMT) == type && status.st_uid == geteuid();
 }
 
 Path orCurrent(const Path& folder) {
@@ -85,15 +90,6 @@ bool isWritable(const Path& path) {
     const auto status = statusOf(path);
     return status && (status->st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) && access(path.c_str(), W_OK) == 0;
 }
-
-namespace {
-
-bool isOwn(const Path& path, mode_t type) {
-    struct stat status {};
-    return lstat(path.c_str(), &status) == 0 && (status.st_mode & S_IFMT) == type && status.st_uid == geteuid();
-}
-
-}  // namespace
 
 bool isOwnFolder(const Path& path) {
     return isOwn(path, S_IFDIR);

@@ -56,11 +56,9 @@ std::optional<Record> readRecord(const Path& file) {
         const Path name(std::string(line.substr(std::min(blank + 1, line.size()))));
         if (what == "installer" && number(name.native())) {
             record.installers.push_back(*number(name.native()));
-        } else if (!name.isBareName()) {
-            return std::nullopt;
-        } else if (what == "folder" && record.folder.empty()) {
+        } else if (what == "folder" && record.folder.empty() && name.isBareName()) {
             record.folder = name;
-        } else if (what == "file") {
+        } else if (what == "file" && name.isBareName()) {
             record.files.push_back(name);
         } else {
             return std::nullopt;
