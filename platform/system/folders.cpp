@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -46,25 +45,23 @@ Path listedDocumentsFolder() {
     return homeFolder() / value.substr(value.starts_with(home) ? home.size() : 0);
 }
 
-/// "vireo-<process id>-<six letters>": the id tells a later run whether the folder's owner has ended.
+/// "vireo-<process tag>-<six letters>": the tag tells a later run whether the folder's owner has ended.
 constexpr std::string_view privateFolderPrefix = "vireo-";
 constexpr size_t randomLetters = 6;
 
 std::string privateFolderTemplate() {
-    return std::string(privateFolderPrefix).append(std::to_string(getpid())).append("-").append(randomLetters, 'X');
+    return std::string(privateFolderPrefix).append(processTag(processId())).append("-").append(randomLetters, 'X');
 }
 
-/// The id in the name of a private folder; none for another name.
-std::optional<pid_t> ownerOfPrivateFolder(std::string_view name) {
-    if (!name.starts_with(privateFolderPrefix)) return std::nullopt;
-    name.remove_prefix(privateFolderPrefix.size());
-    pid_t owner = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), owner);
-    const std::string_view letters(end, name.data() + name.size());
+/// The tag in the name of a private folder; none for another name.
+std::optional<std::string_view> ownerOfPrivateFolder(std::string_view name) {
+    constexpr size_t ending = randomLetters + 1;
+    if (!name.starts_with(privateFolderPrefix) || name.size() <= privateFolderPrefix.size() + ending)
+        return std::nullopt;
+    const std::string_view letters = name.substr(name.size() - ending);
     const auto isLetter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
-    const bool wellFormed = error == std::errc() && owner > 0 && letters.size() == randomLetters + 1 &&
-                            letters.front() == '-' && std::all_of(letters.begin() + 1, letters.end(), isLetter);
-    return wellFormed ? std::optional(owner) : std::nullopt;
+    if (letters.front() != '-' || !std::all_of(letters.begin() + 1, letters.end(), isLetter)) return std::nullopt;
+    return name.substr(privateFolderPrefix.size(), name.size() - privateFolderPrefix.size() - ending);
 }
 
 class PrivateFolder {
@@ -139,11 +136,12 @@ void removeAbandonedTemporaryFolders() {
     places.erase(std::unique(places.begin(), places.end()), places.end());
     for (const Path& place : places) {
         for (const Path& name : listFolder(place)) {
-            const std::optional<pid_t> owner = ownerOfPrivateFolder(name.native());
+            const std::optional<std::string_view> owner = ownerOfPrivateFolder(name.native());
             const Path folder = place / name;
             if (!owner || !isOwnFolder(folder)) continue;
-            // An id comes round again: a folder of this run's id that is not this run's is an earlier run's.
-            const bool abandoned = *owner == getpid() ? folder != privateFolder().current() : hasEnded(*owner);
+            // An id comes round again: a folder of this run's tag that is not this run's is an earlier run's.
+            const bool mine = *owner == processTag(processId());
+            const bool abandoned = mine ? folder != privateFolder().current() : hasEnded(*owner);
             if (abandoned) removeWithAllInIt(folder);
         }
     }

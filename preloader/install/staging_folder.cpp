@@ -1,7 +1,6 @@
 #include "preloader/install/staging_folder.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 #include "platform/archive/arj_archive.h"
@@ -18,27 +17,20 @@ using What = platform::RemovedAtEnding::What;
 
 namespace {
 
-/// "vireoinstall-<process id>.staged" lies beside the staging folder. Its lines name the folder ("folder Stage"),
-/// each file put there ("file Main.vss") and the installer ("installer 4711").
+/// "vireoinstall-<process tag>.staged" lies beside the staging folder. Its lines name the folder ("folder Stage"),
+/// each file put there ("file Main.vss") and the installer ("installer 4711@desk").
 constexpr std::string_view recordPrefix = "vireoinstall-";
 constexpr std::string_view recordSuffix = ".staged";
 
 struct Record {
     Path folder;
     std::vector<Path> files;
-    std::vector<int> installers;
+    std::vector<std::string> installers;
 };
 
-std::optional<int> number(std::string_view digits) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return error == std::errc() && end == digits.data() + digits.size() && value > 0 ? std::optional(value)
-                                                                                     : std::nullopt;
-}
-
-std::optional<int> ownerOfRecord(std::string_view name) {
+std::optional<std::string_view> ownerOfRecord(std::string_view name) {
     if (!name.starts_with(recordPrefix) || !name.ends_with(recordSuffix)) return std::nullopt;
-    return number(name.substr(recordPrefix.size(), name.size() - recordPrefix.size() - recordSuffix.size()));
+    return name.substr(recordPrefix.size(), name.size() - recordPrefix.size() - recordSuffix.size());
 }
 
 /// None for a record that is not whole or names anything outside its folder.
@@ -54,8 +46,8 @@ std::optional<Record> readRecord(const Path& file) {
         const size_t blank = line.find(' ');
         const std::string_view what = line.substr(0, blank);
         const Path name(std::string(line.substr(std::min(blank + 1, line.size()))));
-        if (what == "installer" && number(name.native())) {
-            record.installers.push_back(*number(name.native()));
+        if (what == "installer") {
+            record.installers.push_back(name.native());
         } else if (what == "folder" && record.folder.empty() && name.isBareName()) {
             record.folder = name;
         } else if (what == "file" && name.isBareName()) {
@@ -88,7 +80,7 @@ void removeStaged(const Path& folder, const std::vector<Path>& files) {
 }  // namespace
 
 StagingFolder::StagingFolder(const InstallList& list) : list(list) {
-    const Path recordName(std::string(recordPrefix) + std::to_string(platform::processId()) +
+    const Path recordName(std::string(recordPrefix) + platform::processTag(platform::processId()) +
                           std::string(recordSuffix));
     for (const Path& place : platform::sharedTemporaryFolders()) {
         folder = place / Path::fromStored(list.temporaryFolderName);
@@ -117,14 +109,14 @@ StagingFolder::~StagingFolder() {
 void StagingFolder::removeAbandoned() {
     for (const Path& place : platform::sharedTemporaryFolders()) {
         for (const Path& name : platform::listFolder(place)) {
-            const std::optional<int> owner = ownerOfRecord(name.native());
+            const std::optional<std::string_view> owner = ownerOfRecord(name.native());
             const Path file = place / name;
             if (!owner || !platform::isOwnFile(file)) continue;
             const std::optional<Record> left = readRecord(file);
-            // An id comes round again: this run has no record yet, so one of its id is an earlier run's.
-            const bool ended = *owner == platform::processId() || platform::hasEnded(*owner);
-            if (!left || !ended || !std::all_of(left->installers.begin(), left->installers.end(), platform::hasEnded))
-                continue;
+            // An id comes round again: this run has no record yet, so one of its tag is an earlier run's.
+            const bool ended = *owner == platform::processTag(platform::processId()) || platform::hasEnded(*owner);
+            const auto hasEnded = [](const std::string& tag) { return platform::hasEnded(tag); };
+            if (!left || !ended || !std::all_of(left->installers.begin(), left->installers.end(), hasEnded)) continue;
             const Path staged = place / left->folder;
             if (platform::isOwnFolder(staged)) removeStaged(staged, left->files);
             platform::removeFile(file);
@@ -142,7 +134,7 @@ void StagingFolder::fill() {
 
 void StagingFolder::recordInstaller(int processId) {
     // Without the line, a later run might take the files from under an installer that outlived a killed preloader.
-    [[maybe_unused]] const bool recorded = record("installer", std::to_string(processId));
+    [[maybe_unused]] const bool recorded = record("installer", platform::processTag(processId));
 }
 
 void StagingFolder::unpackMembers() {

@@ -133,7 +133,7 @@ TEST_F(Preloading, TakesAwayWhatAKilledRunLeftOnceItAndItsInstallerHaveEnded) {
     const auto recordOfAnEndedRun = [this](const std::string& lines) {
         Process ended({"true"});
         ended.wait();
-        const std::string name = "vireoinstall-" + std::to_string(ended.id()) + ".staged";
+        const std::string name = "vireoinstall-" + platform::processTag(ended.id()) + ".staged";
         temporary.write(name, lines);
         return name;
     };
@@ -144,7 +144,7 @@ TEST_F(Preloading, TakesAwayWhatAKilledRunLeftOnceItAndItsInstallerHaveEnded) {
     recordOfAnEndedRun("folder Old\nfile Main.vss\nfile Setup\n");
     temporary.write("Busy/Setup", "#!/bin/sh");
     const std::string busy =
-        recordOfAnEndedRun("folder Busy\nfile Setup\ninstaller " + std::to_string(installer.id()) + "\n");
+        recordOfAnEndedRun("folder Busy\nfile Setup\ninstaller " + platform::processTag(installer.id()) + "\n");
     temporary.write("Far/Setup", "#!/bin/sh");
     const std::string far = recordOfAnEndedRun("folder ../Far\nfile Setup\n");
 

@@ -37,7 +37,7 @@ protected:
 
     /// The temporary folders that the process has made.
     static std::vector<std::string> foldersOf(pid_t process) {
-        const std::string prefix = "vireo-" + std::to_string(process) + "-";
+        const std::string prefix = "vireo-" + platform::processTag(process) + "-";
         std::vector<std::string> found;
         for (const auto& entry : fs::directory_iterator(temporary())) {
             if (entry.path().filename().native().starts_with(prefix)) found.push_back(entry.path());
@@ -100,10 +100,11 @@ TEST_F(EndingSignal, RemovesTheTemporaryFilesAndEndsAsTheSignalSaysWhateverTheFi
 
 TEST_F(EndingSignal, AtStartTheFoldersOfEndedRunsGoAndThoseOfRunningProgramsStay) {
     platform::Process ended({"true"});
-    const std::string dead = std::to_string(ended.id());
+    const std::string dead = platform::processTag(ended.id());
     ended.wait();
     platform::Process running({"sleep", "60"});
-    const std::string living = std::to_string(running.id());
+    const std::string living = platform::processTag(running.id());
+    const std::string elsewhere = std::to_string(ended.id()) + "@elsewhere";
     const auto makeFolder = [](const std::string& name) {
         fs::create_directories(temporary() / name / "sub");
         std::ofstream(temporary() / name / "tmp1.vtm") << "template";
@@ -112,6 +113,7 @@ TEST_F(EndingSignal, AtStartTheFoldersOfEndedRunsGoAndThoseOfRunningProgramsStay
     makeFolder("vireo-" + dead + "-a1B2c3");
     makeFolder("vireo-" + living + "-Living");
     makeFolder("vireo-" + dead + "-notours-of-this-name");
+    makeFolder("vireo-" + elsewhere + "-a1B2c3");
     makeFolder("kept");
     fs::create_directory_symlink(temporary() / "kept", temporary() / ("vireo-" + dead + "-Linked"));
 
@@ -126,11 +128,12 @@ TEST_F(EndingSignal, AtStartTheFoldersOfEndedRunsGoAndThoseOfRunningProgramsStay
     for (const auto& entry : fs::directory_iterator(temporary())) {
         // The test's own folders are not in question here.
         const std::string name = entry.path().filename();
-        if (!name.starts_with("vt-") && !name.starts_with("vireo-" + std::to_string(getpid()) + "-"))
+        if (!name.starts_with("vt-") && !name.starts_with("vireo-" + platform::processTag(getpid()) + "-"))
             left.push_back(name);
     }
-    EXPECT_THAT(left, UnorderedElementsAre("kept", "vireo-" + living + "-Living", "vireo-" + dead + "-Linked",
-                                           "vireo-" + dead + "-notours-of-this-name"));
+    EXPECT_THAT(left,
+                UnorderedElementsAre("kept", "vireo-" + living + "-Living", "vireo-" + dead + "-Linked",
+                                     "vireo-" + dead + "-notours-of-this-name", "vireo-" + elsewhere + "-a1B2c3"));
     EXPECT_TRUE(fs::exists(temporary() / "kept" / "sub" / "tmp2.vss"));
 }
 

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/system/folders.h"
+#include "platform/system/process.h"
 #include "tests/support/scratch_folder.h"
 
 namespace platform {
@@ -69,7 +70,7 @@ TEST_F(EndingSignals, ThatTheProgramWasStartedToIgnoreStayIgnored) {
 
 TEST(TemporaryFolders, OfAnEarlierRunWithTheSameProcessIdAreAbandoned) {
     const Path mine = temporaryFolder();
-    const Path earlier = mine.folder() / ("vireo-" + std::to_string(getpid()) + "-e4rl1r");
+    const Path earlier = mine.folder() / ("vireo-" + processTag(getpid()) + "-e4rl1r");
     fs::create_directory(earlier.native());
     std::ofstream((earlier / "tmp1.vtm").native()) << "x";
     removeAbandonedTemporaryFolders();
