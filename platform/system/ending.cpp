@@ -13,26 +13,28 @@ namespace platform {
 
 /// One line of the list that the handler walks. Entries are never freed, since the handler may be reading one on
 /// another thread at any moment; their texts are freed only while no ending has begun.
-struct Entry {
+struct EndingEntry {
     std::atomic<const char*> path{nullptr};
     RemovedAtEnding::What what = RemovedAtEnding::What::file;
     std::atomic<pid_t> process{0};
-    Entry* next = nullptr;
+    EndingEntry* next = nullptr;
 };
 
 namespace {
 
 constexpr int endingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+/// What a shell reports for a program that a signal ended.
+constexpr int statusOfSignals = 128;
 
-std::atomic<Entry*> listed{nullptr};
+std::atomic<EndingEntry*> listed{nullptr};
 /// Set before the handler reads the list, so that nobody frees a text that it may be using.
 std::atomic<bool> ending{false};
 std::atomic_flag handlerTaken = ATOMIC_FLAG_INIT;
 /// A child that was forked without a new program inherits the handler, but none of what is listed.
 std::atomic<pid_t> owner{0};
 
-Entry* newEntry() {
-    auto* entry = new Entry;
+EndingEntry* newEntry() {
+    auto* entry = new EndingEntry;
     entry->next = listed.load();
     while (!listed.compare_exchange_weak(entry->next, entry)) {
     }
@@ -45,14 +47,14 @@ const char* copyOf(const Path& path) {
     return copy;
 }
 
-void unlist(Entry* entry) {
+void unlist(EndingEntry* entry) {
     if (!entry) return;
     entry->process = 0;
     const char* text = entry->path.exchange(nullptr);
     if (!ending) delete[] text;
 }
 
-void removeListed(const Entry& entry) {
+void removeListed(const EndingEntry& entry) {
     const char* path = entry.path.load();
     if (!path) return;
     switch (entry.what) {
@@ -70,10 +72,10 @@ void onEndingSignal(int signal) {
     }
     ending = true;
     if (getpid() == owner) {
-        for (const Entry* entry = listed.load(); entry; entry = entry->next) {
+        for (const EndingEntry* entry = listed.load(); entry; entry = entry->next) {
             if (const pid_t process = entry->process.load(); process > 0) kill(process, signal);
         }
-        for (const Entry* entry = listed.load(); entry; entry = entry->next) removeListed(*entry);
+        for (const EndingEntry* entry = listed.load(); entry; entry = entry->next) removeListed(*entry);
     }
 
     struct sigaction byDefault {};
@@ -85,7 +87,7 @@ void onEndingSignal(int signal) {
     sigaddset(&thisOne, signal);
     raise(signal);
     sigprocmask(SIG_UNBLOCK, &thisOne, nullptr);
-    _exit(128 + signal);  // never reached: the signal has ended the program
+    _exit(statusOfSignals + signal);  // never reached: the signal has ended the program
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ public:
     ~RemovedAtEnding();
 
 private:
-    struct Entry* entry = nullptr;
+    struct EndingEntry* entry = nullptr;
 };
 
 /// While it lives, an ending signal is passed on to the process first, which ends by its own rules.
@@ -40,7 +40,7 @@ public:
     EndingPassedOn& operator=(const EndingPassedOn&) = delete;
 
 private:
-    struct Entry* entry;
+    struct EndingEntry* entry;
 };
 
 }  // namespace platform
