@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,11 +21,46 @@ namespace {
 /// No file of ours is longer: lengths in them are signed 32-bit numbers.
 constexpr off_t longestFile = INT32_MAX;
 constexpr int mostLinks = 40;
+/// Deeper folders are left: each level takes a buffer on the stack.
+constexpr int deepestRemoval = 16;
+constexpr size_t folderReadSize = 2048;
+
+bool isDotOrDotDot(const char* name) {
+    return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
+}
+
+/// Only system calls and the stack, for a signal handler. The folder is read from its start again after each pass,
+/// since a listing that changes while it is read may skip names; a pass that removes nothing ends it.
+bool removeAt(int parent, const char* name, int depth) {
+    if (unlinkat(parent, name, 0) == 0 || errno == ENOENT) return true;
+    if (errno != EISDIR && errno != EPERM) return false;
+    const int folder = openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0) return false;
+    for (bool removedSome = depth < deepestRemoval; removedSome;) {
+        removedSome = false;
+        alignas(dirent64) char listing[folderReadSize];
+        lseek(folder, 0, SEEK_SET);
+        for (ssize_t size; (size = getdents64(folder, listing, sizeof listing)) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* entry = reinterpret_cast<const dirent64*>(listing + at);
+                at += entry->d_reclen;
+                if (!isDotOrDotDot(entry->d_name) && removeAt(folder, entry->d_name, depth + 1)) removedSome = true;
+            }
+        }
+    }
+    close(folder);
+    return unlinkat(parent, name, AT_REMOVEDIR) == 0 || errno == ENOENT;
+}
 
 std::optional<struct stat> statusOf(const Path& path) {
     struct stat status {};
     if (stat(path.c_str(), &status) != 0) return std::nullopt;
     return status;
+}
+
+bool isOwn(const Path& path, mode_t type) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && (status.st_mode & S_IFMT) == type && status.st_uid == geteuid();
 }
 
 Path orCurrent(const Path& folder) {
@@ -55,6 +91,14 @@ bool isWritable(const Path& path) {
     return status && (status->st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) && access(path.c_str(), W_OK) == 0;
 }
 
+bool isOwnFolder(const Path& path) {
+    return isOwn(path, S_IFDIR);
+}
+
+bool isOwnFile(const Path& path) {
+    return isOwn(path, S_IFREG);
+}
+
 std::optional<std::string> readFile(const Path& path) {
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status {};
@@ -77,8 +121,18 @@ bool writeFile(const Path& path, std::string_view contents) {
     return SafeSave(path, "." + path.fileName().native() + ".new").commit(contents);
 }
 
+bool appendToFile(const Path& path, std::string_view text) {
+    const Descriptor file(
+        open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    return file && write(file.get(), text.data(), text.size()) == static_cast<ssize_t>(text.size());
+}
+
 bool removeFile(const Path& path) {
     return unlink(path.c_str()) == 0;
+}
+
+bool removeWithAllInIt(const char* path) {
+    return removeAt(AT_FDCWD, path, 0);
 }
 
 bool makeExecutable(const Path& path) {

@@ -24,12 +24,23 @@ std::optional<FileInfo> fileInfo(const Path& path);
 bool exists(const Path& path);
 bool isFolder(const Path& path);
 bool isWritable(const Path& path);
+/// Whether the path names a folder, or a regular file, of this user's own: itself, not what a link leads to.
+bool isOwnFolder(const Path& path);
+bool isOwnFile(const Path& path);
 
 /// The whole of a regular file. Devices and pipes, which may never end, are refused.
 std::optional<std::string> readFile(const Path& path);
 /// Replaces the file as a SafeSave does: all or nothing.
 [[nodiscard]] bool writeFile(const Path& path, std::string_view contents);
+/// Adds to the end of a file, which is made for this user alone when it is not there. A link is not followed.
+[[nodiscard]] bool appendToFile(const Path& path, std::string_view text);
 bool removeFile(const Path& path);
+/// Removes a file, or a folder with all in it; a link is removed itself, never followed. True when nothing is left.
+/// It takes no memory, so a signal handler may call it.
+bool removeWithAllInIt(const char* path);
+inline bool removeWithAllInIt(const Path& path) {
+    return removeWithAllInIt(path.c_str());
+}
 /// Lets the file's owner run it.
 bool makeExecutable(const Path& path);
 

@@ -1,12 +1,16 @@
 #include "platform/system/folders.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
-#include <filesystem>
+#include <optional>
 #include <utility>
 
 #include <unistd.h>
 
+#include "platform/system/ending.h"
 #include "platform/system/files.h"
+#include "platform/system/process.h"
 
 namespace platform {
 namespace {
@@ -41,29 +45,58 @@ Path listedDocumentsFolder() {
     return homeFolder() / value.substr(value.starts_with(home) ? home.size() : 0);
 }
 
+/// "vireo-<process tag>-<six letters>": the tag tells a later run whether the folder's owner has ended.
+constexpr std::string_view privateFolderPrefix = "vireo-";
+constexpr size_t randomLetters = 6;
+
+std::string privateFolderTemplate() {
+    return std::string(privateFolderPrefix).append(processTag(processId())).append("-").append(randomLetters, 'X');
+}
+
+/// The tag in the name of a private folder; none for another name.
+std::optional<std::string_view> ownerOfPrivateFolder(std::string_view name) {
+    constexpr size_t ending = randomLetters + 1;
+    if (!name.starts_with(privateFolderPrefix) || name.size() <= privateFolderPrefix.size() + ending)
+        return std::nullopt;
+    const std::string_view letters = name.substr(name.size() - ending);
+    const auto isLetter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    if (letters.front() != '-' || !std::all_of(letters.begin() + 1, letters.end(), isLetter)) return std::nullopt;
+    return name.substr(privateFolderPrefix.size(), name.size() - privateFolderPrefix.size() - ending);
+}
+
 class PrivateFolder {
 public:
     ~PrivateFolder() {
-        std::error_code ignored;
-        if (!folder.empty() && getpid() == maker) std::filesystem::remove_all(folder.native(), ignored);
+        if (!folder.empty() && getpid() == maker) removeWithAllInIt(folder);
     }
 
     /// Makes the folder, and makes another if a clean-up of old temporary files has taken it away.
     const Path& get() {
         if (isFolder(folder)) return folder;
         for (const Path& parent : sharedTemporaryFolders()) {
-            std::string name = (parent / "vireo-XXXXXX").native();
+            std::string name = (parent / privateFolderTemplate()).native();
             folder = mkdtemp(name.data()) ? Path(name) : Path();
             if (!folder.empty()) break;
         }
         maker = getpid();
+        removedAtEnding =
+            folder.empty() ? RemovedAtEnding() : RemovedAtEnding(folder, RemovedAtEnding::What::folderWithAllInIt);
         return folder;
     }
+
+    /// Without making it.
+    const Path& current() const { return folder; }
 
 private:
     Path folder;
     pid_t maker = 0;
+    RemovedAtEnding removedAtEnding;
 };
+
+PrivateFolder& privateFolder() {
+    static PrivateFolder folder;
+    return folder;
+}
 
 }  // namespace
 
@@ -94,8 +127,24 @@ std::vector<Path> sharedTemporaryFolders() {
 }
 
 Path temporaryFolder() {
-    static PrivateFolder folder;
-    return folder.get();
+    return privateFolder().get();
+}
+
+void removeAbandonedTemporaryFolders() {
+    std::vector<Path> places = sharedTemporaryFolders();
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    for (const Path& place : places) {
+        for (const Path& name : listFolder(place)) {
+            const std::optional<std::string_view> owner = ownerOfPrivateFolder(name.native());
+            const Path folder = place / name;
+            if (!owner || !isOwnFolder(folder)) continue;
+            // An id comes round again: a folder of this run's tag that is not this run's is an earlier run's.
+            const bool mine = *owner == processTag(processId());
+            const bool abandoned = mine ? folder != privateFolder().current() : hasEnded(*owner);
+            if (abandoned) removeWithAllInIt(folder);
+        }
+    }
 }
 
 TemporaryFile::TemporaryFile(std::string_view name) {

@@ -22,9 +22,13 @@ Path documentsFolder();
 /// The places for temporary files that all users share, the preferred one first.
 std::vector<Path> sharedTemporaryFolders();
 
-/// A folder that only this user can enter. It goes, with all in it, when the program ends.
-/// Empty when none can be made.
+/// A folder that only this user can enter. It goes, with all in it, when the program ends, also by an ending signal
+/// once handleEndingSignals (ending.h) has been called. Empty when none can be made.
 Path temporaryFolder();
+
+/// Removes the temporary folders that this user's earlier runs left behind when they were killed. Those of programs
+/// that still run stay, and so do links and what other users own.
+void removeAbandonedTemporaryFolders();
 
 /// The name of a file in the temporary folder. Whatever is written under it is removed with this object.
 class TemporaryFile {

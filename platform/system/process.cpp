@@ -1,6 +1,8 @@
 #include "platform/system/process.h"
 
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <fstream>
 
@@ -86,6 +88,41 @@ void Process::collect(int options) {
     } else if (ended < 0 && errno != EINTR) {
         exitStatus = statusWhenNotStarted;
     }
+}
+
+int processId() {
+    return getpid();
+}
+
+namespace {
+
+/// The machine's name, with only what is safe in a file name.
+const std::string& machineName() {
+    static const std::string safe = [] {
+        constexpr size_t longestName = 255;
+        char name[longestName + 1] = {};
+        std::string text = gethostname(name, longestName) == 0 && *name ? name : "localhost";
+        for (char& c : text) {
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '.') c = '_';
+        }
+        return text;
+    }();
+    return safe;
+}
+
+}  // namespace
+
+std::string processTag(int processId) {
+    return std::to_string(processId) + "@" + machineName();
+}
+
+bool hasEnded(std::string_view tag) {
+    const size_t at = tag.find('@');
+    if (at == std::string_view::npos || tag.substr(at + 1) != machineName()) return false;
+    pid_t process = 0;
+    const auto [end, error] = std::from_chars(tag.data(), tag.data() + at, process);
+    if (error != std::errc() || end != tag.data() + at || process <= 0) return false;
+    return kill(process, 0) != 0 && errno == ESRCH;
 }
 
 bool userRunsProgram(std::string_view name) {

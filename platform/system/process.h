@@ -9,6 +9,15 @@
 
 namespace platform {
 
+/// This program's own process id.
+int processId();
+/// The process id and the machine's name, as in "4711@desk": a folder that several machines share tells their
+/// processes apart by it.
+std::string processTag(int processId);
+/// Whether the process of such a tag has ended. One of another machine's or another user's counts as running, and so
+/// does a tag that is not well-formed.
+bool hasEnded(std::string_view processTag);
+
 /// A program started from an argument list, never through a shell. It runs on when this object goes.
 class Process {
 public:

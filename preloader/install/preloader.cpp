@@ -10,6 +10,7 @@
 #include "platform/gui/single_instance.h"
 #include "platform/system/clock.h"
 #include "platform/system/code_page.h"
+#include "platform/system/ending.h"
 #include "platform/system/machine.h"
 #include "platform/system/process.h"
 #include "preloader/install/failure.h"
@@ -69,11 +70,18 @@ int install(const InstallList& list, std::string_view ownCommandLine) {
     arguments.front() = folder.prepareProgram(platform::Path(arguments.front())).native();
     platform::Process installer(arguments, folder.path());
     if (!installer.started()) throw Failure{message::failed};
+    folder.recordInstaller(installer.id());
 
-    while (!installer.poll() || platform::userRunsProgram(list.installerName)) {
+    const auto waitAWhile = [&window] {
         platform::waitForEvents(pollMilliseconds);
         if (!window.isActive()) window.show(false);
+    };
+    {
+        // Its files go with an ending signal, so it should end too.
+        const platform::EndingPassedOn passedOn(installer.id());
+        while (!installer.poll()) waitAWhile();
     }
+    while (platform::userRunsProgram(list.installerName)) waitAWhile();
     return installer.wait();
 }
 
@@ -90,6 +98,7 @@ int runPreloader(const platform::Path& listFile, std::string_view ownCommandLine
     try {
         const platform::SingleInstance instance("vireoinstall");
         if (!instance.isFirst()) throw Failure{message::alreadyRunning};
+        StagingFolder::removeAbandoned();
         if (!platform::hasSuitableWindowSystem()) throw Failure{message::systemTooOld};
         return install(InstallList::read(listFile), ownCommandLine);
     } catch (const Failure& failure) {

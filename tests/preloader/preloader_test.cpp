@@ -1,5 +1,6 @@
 #include "preloader/install/preloader.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
@@ -7,6 +8,7 @@
 
 #include "platform/gui/single_instance.h"
 #include "platform/system/process.h"
+#include "tests/support/programs.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/ui.h"
 
@@ -17,6 +19,7 @@ using platform::Path;
 using platform::Process;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 /// An installation disk with a plain installer script and an archive of one member.
 class Preloading : public testing::Test {
@@ -106,6 +109,51 @@ TEST_F(Preloading, AMissingOrDamagedFileFailsAndLeavesNothing) {
         EXPECT_THAT(ui.takeMessages(), ElementsAre("Install Initialization Failure")) << line;
         EXPECT_THAT(temporary.names(), IsEmpty());
     }
+}
+
+TEST_F(Preloading, AnEndingSignalEndsTheInstallerAndTakesAwayWhatWasPutInPlace) {
+    installerDoes(R"(for signal in TERM INT HUP; do trap "echo $signal > '$seen'; exit 1" $signal; done
+                     touch "$seen.started"; for tick in $(seq 1200); do sleep 0.05; done)");
+    writeList("");
+    std::filesystem::copy(test::programPath("vireoinstall"), disk.path("install"));
+    for (const auto& [signal, name] : {std::pair(SIGTERM, "TERM"), {SIGINT, "INT"}, {SIGHUP, "HUP"}}) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove(disk.path("seen"));
+        std::filesystem::remove(disk.path("seen.started"));
+        test::Child preloader({disk.path("install")});
+        ASSERT_TRUE(test::eventually([&] { return std::filesystem::exists(disk.path("seen.started")); }));
+        kill(preloader.id(), signal);
+        EXPECT_EQ(preloader.endingSignal(), signal);
+        EXPECT_THAT(temporary.names(), IsEmpty());
+        EXPECT_TRUE(test::eventually([&] { return disk.read("seen") == std::string(name) + "\n"; }));
+    }
+}
+
+TEST_F(Preloading, TakesAwayWhatAKilledRunLeftOnceItAndItsInstallerHaveEnded) {
+    const auto recordOfAnEndedRun = [this](const std::string& lines) {
+        Process ended({"true"});
+        ended.wait();
+        const std::string name = "vireoinstall-" + platform::processTag(ended.id()) + ".staged";
+        temporary.write(name, lines);
+        return name;
+    };
+    Process installer({"sleep", "60"});
+    temporary.write("Old/Main.vss", "PRINT 1");
+    temporary.write("Old/main.VSO", "compiled");
+    temporary.write("Old/notes.txt", "mine");
+    recordOfAnEndedRun("folder Old\nfile Main.vss\nfile Setup\n");
+    temporary.write("Busy/Setup", "#!/bin/sh");
+    const std::string busy =
+        recordOfAnEndedRun("folder Busy\nfile Setup\ninstaller " + platform::processTag(installer.id()) + "\n");
+    temporary.write("Far/Setup", "#!/bin/sh");
+    const std::string far = recordOfAnEndedRun("folder ../Far\nfile Setup\n");
+
+    EXPECT_EQ(run(), 0);
+    EXPECT_THAT(temporary.names(), UnorderedElementsAre("Busy", "Far", "Old", busy, far));
+    EXPECT_EQ(temporary.read("Old/notes.txt"), "mine");
+    EXPECT_FALSE(std::filesystem::exists(temporary.path("Old/Main.vss")));
+    EXPECT_FALSE(std::filesystem::exists(temporary.path("Old/main.VSO")));
+    installer.kill();
 }
 
 TEST_F(Preloading, RunsOnlyOnceAtATime) {

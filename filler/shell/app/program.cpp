@@ -33,6 +33,7 @@
 #include "filler/shell/window/form_windows.h"
 #include "platform/gui/application.h"
 #include "platform/gui/single_instance.h"
+#include "platform/system/ending.h"
 #include "platform/system/files.h"
 #include "platform/system/folders.h"
 #include "platform/system/machine.h"
@@ -134,6 +135,8 @@ int WINMAIN(std::span<const std::string> arguments) {
         return EXIT_FAILURE;
     }
 
+    platform::handleEndingSignals();
+    platform::removeAbandonedTemporaryFolders();
     platform::setApplicationIcon(mainIcon(iconSize));
     Instance instance;
     firstStart.onRequest = [&](const std::string& file) { instance.frame().openFromInstance(platform::Path(file)); };
