@@ -30,6 +30,8 @@ void processEvents();
 void waitForEvents(int milliseconds);
 /// Whether anything posted to a window still waits.
 bool hasPostedMessages();
+/// Delivers what was posted, in order, as a nested loop does, without waiting for anything else.
+void deliverPostedMessages();
 
 /// Gives a key press and release to whichever of our windows has the focus, as if the user had made them.
 /// `character` is what the key types, or 0.

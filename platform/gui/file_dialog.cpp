@@ -3,6 +3,7 @@
 #include <QAbstractFileIconProvider>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QSplitter>
@@ -75,6 +76,20 @@ void preferTypedName(QLineEdit& name, QListView& files) {
     });
 }
 
+/// A label shows its '&' as a shortcut letter only when it leads to a field, and Qt gives the type's label none.
+void leadLabelsToTheirFields(QFileDialog& chooser) {
+    constexpr std::pair<const char*, const char*> leads[] = {
+        {"lookInLabel", "lookInCombo"},
+        {"fileNameLabel", "fileNameEdit"},
+        {"fileTypeLabel", "fileTypeCombo"},
+    };
+    for (const auto& [labelName, fieldName] : leads) {
+        auto* label = chooser.findChild<QLabel*>(labelName);
+        auto* field = chooser.findChild<QWidget*>(fieldName);
+        if (label && field) label->setBuddy(field);
+    }
+}
+
 std::unique_ptr<Window::Native> makeChooser(const FileRequest& request) {
     ensureApplication();
     auto* chooser = new FileChooser;
@@ -86,6 +101,7 @@ std::unique_ptr<Window::Native> makeChooser(const FileRequest& request) {
     chooser->setAcceptMode(request.saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // Without a shortcut letter, which would be that of "&Save with password". Enter presses the button.
     if (request.saving) chooser->setLabelText(QFileDialog::Accept, "Save");
+    chooser->setLabelText(QFileDialog::FileName, "File &name:");
     chooser->setLabelText(QFileDialog::FileType, "File &type:");
     chooser->setViewMode(QFileDialog::List);
     QStringList filters;
@@ -103,6 +119,7 @@ std::unique_ptr<Window::Native> makeChooser(const FileRequest& request) {
         if (dialog && dialog->selectionChanged) dialog->selectionChanged(pathOf(chooser->directory().filePath(name)));
     };
     QObject::connect(chooser, &QFileDialog::currentChanged, chooser, mark);
+    leadLabelsToTheirFields(*chooser);
     auto* name = chooser->findChild<QLineEdit*>("fileNameEdit");
     auto* files = chooser->findChild<QListView*>("listView");
     if (name && files) {

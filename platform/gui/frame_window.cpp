@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QSessionManager>
 #include <algorithm>
+#include <memory>
 
 #include "platform/gui/qt/convert.h"
 #include "platform/gui/qt/input.h"
@@ -47,10 +48,47 @@ public:
         const QWidget* outer = frame.native().outer;
         if (&widget != (outer->focusWidget() ? outer->focusWidget() : outer)) return false;
         if (helpKey) return frame.onHelpKey();
+        if (leaveMenuBar(widget, press)) return true;
         return windowKey(frame, keys) || (!isEditingKey(widget, press) && accelerate(frame, keys));
     }
 
 private:
+    /// The keys with which the menu bar is worked once it has the keyboard: arrows, Enter, Esc and the letters.
+    static bool menuBarKeyP(const QKeyEvent& press) {
+        switch (press.key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+        case Qt::Key_Escape:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Meta: return true;
+        default: break;
+        }
+        const QString text = press.text();
+        return !press.modifiers().testFlag(Qt::ControlModifier) && text.size() == 1 && text.front().isPrint();
+    }
+
+    /// A menu closed with Esc leaves the keyboard with the menu bar. A key that the bar has no use for, such as Page
+    /// Down, ends that and goes where the keyboard was before, as if the menu had never been opened.
+    static bool leaveMenuBar(const QWidget& widget, const QKeyEvent& press) {
+        auto* bar = qobject_cast<QMenuBar*>(const_cast<QWidget*>(&widget));
+        if (!bar || menuBarKeyP(press)) return false;
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &escape);
+        if (QWidget* before = QApplication::focusWidget(); before && before != bar) {
+            const std::unique_ptr<QKeyEvent> again(press.clone());
+            QCoreApplication::sendEvent(before, again.get());
+        }
+        return true;
+    }
+
     static bool helpOnMenu(FrameWindow& frame) {
         frame.onHelpKey();
         while (QWidget* popup = QApplication::activePopupWidget()) popup->hide();

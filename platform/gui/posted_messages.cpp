@@ -71,6 +71,10 @@ void deliverPosted() {
     for (int count = 0; count < mostAtOnce && hasPostedMessages(); ++count) deliverOldest();
 }
 
+void deliverPostedMessages() {
+    deliverPosted();
+}
+
 bool hasPostedMessages() {
     return !queue().empty();
 }

@@ -29,6 +29,9 @@ public:
     /// Keys and values in the file's order.
     std::vector<std::pair<std::string, std::string>> entries() const;
 
+    /// The file, in the settings folder unless it was given whole.
+    const Path& path() const { return file; }
+
     // These keep the rest of the file, comments too, and tell whether it could be written.
     bool set(std::string_view key, std::string_view value) const;
     bool set(std::string_view key, int value) const { return set(key, std::to_string(value)); }

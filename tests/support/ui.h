@@ -128,6 +128,9 @@ public:
     /// The shown controls of a kind anywhere inside a window, oldest first.
     std::vector<platform::Control*> controls(platform::Window& within, platform::ControlKind kind);
 
+    /// The texts of the shown labels anywhere inside a window, as the user reads them: without the '&' that marks a
+    /// shortcut letter.
+    std::vector<std::string> labelTexts(platform::Window& within);
     /// The inside of the window as the user sees it, controls included.
     platform::Image grab(platform::Window& window);
     platform::Color pixel(platform::Window& window, platform::Point at);

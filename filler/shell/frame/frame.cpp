@@ -118,6 +118,10 @@ void Frame::editWhenQuiet(uint16_t fieldId) {
     if (FormState* state = activeFormState()) state->editField(fieldId);
 }
 
+void Frame::letPostedEditStart() {
+    if (isPosted(WM_EDITFIRSTFIELD) || isPosted(WM_DELAYEDEDIT)) platform::deliverPostedMessages();
+}
+
 void Frame::onMessage(int message, int64_t argument) {
     switch (message) {
     case WM_REQUIREDLOGIN: logIn(); break;

@@ -29,6 +29,9 @@ public:
 
     void onCommand(const platform::CommandEvent& event) override;
     void onAccelerator(int command) override;
+    /// The start of an edit is posted, and keys may come before it. Delivers what was posted before such a key, so that
+    /// the key finds the edit begun, as the user sees it.
+    void letPostedEditStart();
     void onMenuOpening(platform::Menu& popup) override;
     void onMenuSelect(std::optional<int> command) override;
     bool onHelpKey() override;

@@ -56,6 +56,8 @@ bool Frame::commandEnabledP(int command) {
 }
 
 void Frame::onAccelerator(int command) {
+    // Otherwise the edit would begin behind the dialog that the command may show.
+    letPostedEditStart();
     if (commandEnabledP(command)) onCommand({command});
 }
 

@@ -4,12 +4,14 @@
 #include <charconv>
 
 #include "fcore/object/settings/private_ini.h"
+#include "fcore/object/strings/text.h"
 #include "fcore/text/window/control_text.h"
 #include "fcore/text/window/message_box.h"
 #include "filler/document/form/form_files.h"
 #include "filler/document/form/packed_date.h"
 #include "filler/document/host/application.h"
 #include "filler/shell/frame/dialogs.h"
+#include "filler/shell/frame/frame.h"
 #include "filler/shell/help/help_topics.h"
 #include "filler/shell/settings/recent_files.h"
 #include "platform/gui/dialog.h"
@@ -42,9 +44,9 @@ platform::Settings quorinIni() {
     return {"QUORIN.INI", "Quorin"};
 }
 
-void PUTQUORINIDFILE(std::string_view name) {
+bool PUTQUORINIDFILE(std::string_view name) {
     const bool fromQuorin = !quorinIni().text(key::idFile).empty();
-    (fromQuorin ? quorinIni() : privateIni()).set(key::idFile, name);
+    return (fromQuorin ? quorinIni() : privateIni()).set(key::idFile, name);
 }
 
 std::string folderSetting(std::string_view name) {
@@ -57,8 +59,8 @@ void readFolders() {
 }
 
 /// The default is left out of the file, so that it follows the installation when that moves.
-void writeFolderSetting(std::string_view name, std::string_view value) {
-    WriteToPrivateIni(name, value == platform::programDirectory().stored() ? "" : value);
+bool writeFolderSetting(std::string_view name, std::string_view value) {
+    return WriteToPrivateIni(name, value == platform::programDirectory().stored() ? "" : value);
 }
 
 uint32_t installationId() {
@@ -100,15 +102,17 @@ std::optional<int> wrongEntry(const Dialog& dialog) {
     return std::nullopt;
 }
 
+/// What could not be written stays as it was, also for the rest of this run, since the settings are read from the file.
 void savePreferences(const Dialog& dialog) {
-    writeFolderSetting(key::formDirectory, dialog[id::formDirectory].text());
-    writeFolderSetting(key::searchPath, dialog[id::searchPath].text());
+    bool saved = writeFolderSetting(key::formDirectory, dialog[id::formDirectory].text());
+    saved = writeFolderSetting(key::searchPath, dialog[id::searchPath].text()) && saved;
     readFolders();
-    PUTQUORINIDFILE(dialog[id::idFile].text());
-    SetBeepOnError(dialog[id::beep].isChecked());
-    WriteToPrivateIni(key::beep, GetBeepOnError() ? 1 : 0);
-    setRecentFilesShown(*recentFilesEntered(dialog));
+    saved = PUTQUORINIDFILE(dialog[id::idFile].text()) && saved;
+    saved = WriteToPrivateIni(key::beep, dialog[id::beep].isChecked() ? 1 : 0) && saved;
+    SetBeepOnError(ReadFromPrivateIni(key::beep, 1) != 0);
+    saved = setRecentFilesShown(*recentFilesEntered(dialog)) && saved;
     UPDATENLASTFILES();
+    if (!saved) reportUnsavedSettings("The preferences");
 }
 
 platform::Layout preferencesLayout() {
@@ -156,6 +160,13 @@ void HANDLESETPREFERENCES() {
     SetBeepOnError(ReadFromPrivateIni(key::beep, 1) != 0);
     setRecentFilesShown(recentFilesShown());
     _INSTALLEDUNIQUEID = installationId();
+}
+
+void reportUnsavedSettings(std::string_view what) {
+    DllErrorMessageString(theFrame(),
+                          fillIn("%s could not be saved, because the settings file %s cannot be written. Its disk may "
+                                 "be full. What was not saved stays as it was.",
+                                 what, privateIni().path().text()));
 }
 
 void EDITPREFERENCES() {

@@ -1,6 +1,7 @@
 #include "filler/shell/settings/recent_files.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "fcore/object/settings/private_ini.h"
 #include "fcore/object/strings/text.h"
@@ -8,6 +9,7 @@
 #include "filler/document/host/application.h"
 #include "filler/document/host/commands.h"
 #include "filler/shell/frame/frame.h"
+#include "filler/shell/settings/preferences.h"
 #include "platform/system/files.h"
 
 namespace vireo {
@@ -38,8 +40,8 @@ int recentFilesShown() {
     return std::clamp(ReadFromPrivateIni(countKey, mostRecentFiles), 0, mostRecentFiles);
 }
 
-void setRecentFilesShown(int count) {
-    WriteToPrivateIni(countKey, count);
+bool setRecentFilesShown(int count) {
+    return WriteToPrivateIni(countKey, count);
 }
 
 Path GETNTHLASTFILE(int index) {
@@ -53,14 +55,19 @@ void ADDALASTFILE(const Path& file, bool updateMenu) {
         if (known.empty()) break;
         if (known != files.front() && !platform::sameFile(known, file)) files.push_back(known);
     }
+    bool saved = true;
     for (int index = 0; index < mostRecentFiles; ++index) {
         if (index < std::ssize(files)) {
-            WriteToPrivateIni(fileKey(index), files[index].stored());
+            saved = WriteToPrivateIni(fileKey(index), files[index].stored()) && saved;
         } else {
-            privateIni().remove(fileKey(index));
+            saved = privateIni().remove(fileKey(index)) && saved;
         }
     }
     if (updateMenu) UPDATENLASTFILES();
+    // Once until it can be written again: a full disk would otherwise be told at every file opened.
+    static bool toldUnsaved = false;
+    if (!saved && !std::exchange(toldUnsaved, true)) reportUnsavedSettings("The list of recent files");
+    if (saved) toldUnsaved = false;
 }
 
 void UPDATENLASTFILES() {

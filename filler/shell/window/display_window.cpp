@@ -16,6 +16,7 @@
 #include "filler/shell/editing/moving.h"
 #include "filler/shell/editing/text_tool.h"
 #include "filler/shell/editing/tools.h"
+#include "filler/shell/frame/frame.h"
 #include "filler/shell/window/form_state.h"
 
 namespace vireo {
@@ -104,8 +105,15 @@ void DisplayWindow::onDrawItem(const platform::DrawItemEvent& item) {
     HANDLEOWNERDRAW(state, item);
 }
 
+bool DisplayWindow::letPostedEditStart() {
+    if (state.activeEditor || !theFrame()) return true;
+    const platform::WindowWatch watch(*this);
+    theFrame()->letPostedEditStart();
+    return static_cast<bool>(watch);
+}
+
 void DisplayWindow::onKeyDown(const platform::KeyEvent& event) {
-    if (!takesInputP()) return;
+    if (!takesInputP() || !letPostedEditStart() || !takesInputP()) return;
     const FormState::Busy busy(state);
     if (state.activeEditor) {
         state.activeEditor->handleKeyDown(event);
@@ -149,7 +157,7 @@ void DisplayWindow::onKeyUp(const platform::KeyEvent& event) {
 }
 
 void DisplayWindow::onChar(char character) {
-    if (!takesInputP()) return;
+    if (!takesInputP() || !letPostedEditStart() || !takesInputP()) return;
     const FormState::Busy busy(state);
     if (state.activeEditor) {
         state.activeEditor->handleKeyChar(character);

@@ -30,6 +30,9 @@ public:
 private:
     /// Whether the window is the active one and shows a page.
     bool takesInputP() const;
+    /// A key that comes before the posted start of an edit goes to that edit, and not to the page. False when the
+    /// window is gone afterwards.
+    bool letPostedEditStart();
     platform::Point pagePointAt(platform::Point pixel) const;
     MouseInput SETUPMOUSECOORDINATES(const platform::MouseEvent& event) const;
     /// The handler may be null.

@@ -7,11 +7,15 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStandardItemModel>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/gui/qt/canvas_device.h"
 #include "platform/gui/qt/convert.h"
@@ -32,22 +36,62 @@ void report(const QWidget* widget, Notification notification) {
     control->parent()->onCommand({control->id(), notification, control});
 }
 
-/// When it wraps, it is no wider than its text needs, and no higher than the screen allows.
+/// When it wraps, it is no wider than its text needs, and no wider or higher than the screen allows. It wraps at blanks
+/// where it can, and inside a run that is too long for a line, such as a long name or statement in a message.
 class Label : public QLabel {
 public:
     Label() { setTextFormat(Qt::PlainText); }
 
     QSize sizeHint() const override {
         if (!wordWrap()) return QLabel::sizeHint();
-        const QRect room(0, 0, wrapCharacters * fontMetrics().averageCharWidth(), QWIDGETSIZE_MAX);
-        const QSize needed = fontMetrics().boundingRect(room, Qt::TextWordWrap | Qt::TextExpandTabs, text()).size();
-        return (needed + QSize(2, 2)).boundedTo(screen()->availableSize() * 0.8);
+        const QSize most = screen()->availableSize() * largestShare;
+        QTextLayout layout(shownText(), font());
+        const QSizeF needed = layOut(layout, std::min(wrapCharacters * fontMetrics().averageCharWidth(), most.width()));
+        return (needed.toSize() + QSize(2 * margin, 2 * margin)).boundedTo(most);
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
     bool hasHeightForWidth() const override { return false; }
     int heightForWidth(int) const override { return -1; }
 
     int wrapCharacters = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!wordWrap()) return QLabel::paintEvent(event);
+        const QRect room = contentsRect().adjusted(margin, margin, -margin, -margin);
+        QTextLayout layout(shownText(), font());
+        layOut(layout, room.width());
+        QPainter painter(this);
+        painter.setClipRect(contentsRect());
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+        layout.draw(&painter, room.topLeft());
+    }
+
+private:
+    static constexpr double largestShare = 0.8;
+    static constexpr int margin = 1;
+
+    QString shownText() const {
+        QString shown = text();
+        shown.replace(u'\n', QChar::LineSeparator);
+        return shown;
+    }
+
+    /// Answers the size of the lines.
+    QSizeF layOut(QTextLayout& layout, int width) const {
+        QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        QSizeF size;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition({0, size.height()});
+            size = {std::max(size.width(), line.naturalTextWidth()), size.height() + line.height()};
+        }
+        layout.endLayout();
+        return {std::ceil(size.width()), std::ceil(size.height())};
+    }
 };
 
 template <class Base>

@@ -1,6 +1,8 @@
+#include <csignal>
 #include <filesystem>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "fcore/object/settings/private_ini.h"
 #include "fcore/text/window/message_box.h"
@@ -17,6 +19,25 @@ using namespace samples;
 using testing::ElementsAre;
 
 constexpr int beepBox = 1007, recentFiles = 1011, formDirectory = 1013, idFile = 1014, searchPath = 1017;
+
+/// A disk that is full as far as this process is concerned: the system refuses every write into a file.
+class FullDisk {
+public:
+    FullDisk() : formerHandler(signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &former);
+        rlimit none = former;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &former);
+        signal(SIGXFSZ, formerHandler);
+    }
+
+private:
+    rlimit former{};
+    sighandler_t formerHandler;
+};
 
 class Settings : public test::FillerTest {
 protected:
@@ -97,6 +118,33 @@ TEST_F(Settings, PreferencesKeepTheirCaseAndLastOverARestart) {
     EXPECT_EQ(_FORMSEARCHPATH, mixed + ";;" + app.folder.path());
     EXPECT_EQ(GETQUORINIDFILE().native(), key);
     EXPECT_FALSE(GetBeepOnError());
+}
+
+TEST_F(Settings, ThoseThatCannotBeWrittenAreToldOfAndStayAsTheyWere) {
+    app.newForm(Template("Memo").field("Text"));
+    app.saveAs("a.VFM");
+    app.saveAs("b.VFM");
+    const std::string before = platform::readFile(privateIni().path()).value_or("");
+    const std::string told = " could not be saved, because the settings file " + privateIni().path().text() +
+                             " cannot be written. Its disk may be full. What was not saved stays as it was.";
+    {
+        const FullDisk full;
+        preferences([&](platform::Dialog& dialog) {
+            app.fill(dialog[recentFiles], "2");
+            app.fill(dialog[formDirectory], app.folder.path());
+            app.click(dialog[beepBox]);
+        });
+        EXPECT_EQ(app.takeMessage(), "The preferences" + told);
+        EXPECT_TRUE(GetBeepOnError());
+        EXPECT_EQ(std::ssize(recentEntries()), 2);
+
+        app.openForm("a.VFM");
+        app.openForm("b.VFM");
+        EXPECT_THAT(app.takeMessages(), ElementsAre("The list of recent files" + told));
+    }
+    EXPECT_EQ(platform::readFile(privateIni().path()).value_or(""), before);
+    app.openForm("a.VFM");
+    EXPECT_THAT(app.takeMessages(), testing::IsEmpty());
 }
 
 TEST_F(Settings, IdFileOfTheGroupwareGoesFirstAndIsChangedThere) {

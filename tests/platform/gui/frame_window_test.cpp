@@ -44,6 +44,9 @@ public:
     void onActivate(bool active) override { log.push_back((active ? "+" : "-") + text()); }
     void onClose() override { log.push_back("close " + text()); }
     void onChar(char character) override { log.push_back(character + text()); }
+    void onKeyDown(const KeyEvent& event) override {
+        if (event.key == Key::pageDown) log.push_back("PageDown" + text());
+    }
 
     Log& log;
 };
@@ -81,6 +84,20 @@ TEST_F(Frames, AcceleratorsLeaveAnEditItsOwnKeys) {
     ui.press("Ctrl+S");
     EXPECT_THAT(frame.commands, ElementsAre(copy, save));
     EXPECT_EQ(frame.helpKeys, 1);
+}
+
+TEST_F(Frames, AfterAMenuIsClosedWithEscapeTheKeysThatTheBarDoesNotUseGoToTheWindow) {
+    Document a(frame, "A", log);
+    a.show();
+    ui.settle();
+    take();
+    ui.press("Alt+F");
+    ui.press("Esc");
+    ui.press("Right");
+    ui.press("PageDown");
+    ui.type("x");
+    EXPECT_THAT(take(), ElementsAre("PageDownA", "xA"));
+    EXPECT_THAT(frame.commands, IsEmpty());
 }
 
 TEST_F(Frames, ActivationIsImmediateAndPassesBackWhenAChildGoes) {

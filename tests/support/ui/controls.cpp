@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -193,6 +195,20 @@ std::vector<Control*> Ui::controls(Window& within, ControlKind kind) {
         for (Control* inner : controls(*child, kind)) found.push_back(inner);
     }
     return found;
+}
+
+std::vector<std::string> Ui::labelTexts(Window& within) {
+    std::vector<std::string> texts;
+    for (const QLabel* label : within.native().outer->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty()) continue;
+        QString text = label->text();
+        // A label marks its shortcut letter only when it leads somewhere; otherwise the '&' shows.
+        if (label->buddy() && label->textFormat() != Qt::RichText) {
+            text.replace(QRegularExpression("&(.)"), "\\1");
+        }
+        texts.push_back(fromQt(text));
+    }
+    return texts;
 }
 
 }  // namespace test

@@ -361,6 +361,31 @@ TEST_F(Editing, TheFrameLeavesNoTraceAtAHighZoom) {
     EXPECT_TRUE(windowIsUpToDateP());
 }
 
+TEST_F(Editing, ASelectionAcrossATabIsHighlightedToItsEnd) {
+    // Tab stops count from the line's start, wherever that lies on the page and at any zoom.
+    const std::pair<double, Coord> cases[] = {{1, 0}, {1, 100}, {1, 175}, {1, 250}, {0.75, 100}, {1.5, 250}, {2, 100}};
+    for (const auto& [zoom, left] : cases) {
+        view.surface.zoom = zoom;
+        view.window.invalidate();
+        setup.box = {.left = left, .top = 500, .justifiedLeft = left, .width = 3000, .height = 1000};
+        edit("");
+        ui.type("aaaa");
+        ui.press("Ctrl+Shift+Tab");
+        ui.type("bcd");
+        ui.press("Home");
+        ui.press("Shift+Right", 6);
+        EXPECT_EQ(selection(), "aaaa\tb");
+        EXPECT_TRUE(windowIsUpToDateP()) << zoom << " " << left;
+        const auto highlighted = [&](Coord x) {
+            return ui.pixel(view.window, view.surface.toDevice(x, setup.box.top + 20)) == platform::color::black;
+        };
+        const Coord bEnd = left + editor().getText().getLine(0)->findXPosition(view.surface, {}, 6);
+        EXPECT_EQ(bEnd, left + 1100);
+        EXPECT_TRUE(highlighted(bEnd - 30)) << zoom << " " << left;
+        EXPECT_FALSE(highlighted(bEnd + 50)) << zoom << " " << left;
+    }
+}
+
 class RandomEditing : public Editing {
 protected:
     int below(int limit) { return static_cast<int>(random() % limit); }

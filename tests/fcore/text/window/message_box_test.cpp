@@ -36,6 +36,31 @@ TEST_F(Messages, EnterPressesTheButtonThatTheFlagsPrefer) {
     EXPECT_EQ(ui.takeMessage(), "Can't bring up message dialog box");
 }
 
+TEST_F(Messages, ALongRunWrapsAndEveryBoxStaysWithinTheScreen) {
+    const auto heightOf = [&](const std::string& text) {
+        int height = 0;
+        ui.onDialog("Database Error", [&](Dialog& box) {
+            const platform::Rect shown = box.screenBounds();
+            const platform::Size screen = platform::screenSize();
+            EXPECT_GE(shown.left, 0);
+            EXPECT_GE(shown.top, 0);
+            EXPECT_LE(shown.right, screen.width);
+            EXPECT_LE(shown.bottom, screen.height);
+            height = shown.height();
+            ui.press("Enter");
+        });
+        vireoMessageBox(nullptr, text, "Database Error", messageBox::ok);
+        EXPECT_EQ(ui.takeMessage(), text);
+        return height;
+    };
+    const int threeLines = heightOf("one\ntwo\nthree");
+    const std::string statement = "INSERT INTO Orders(" + std::string(400, 'x') + ")";
+    EXPECT_GT(heightOf(statement), threeLines);
+    std::string lines;
+    for (int line = 0; line < 200; ++line) lines += "A line of its own\n";
+    heightOf(lines);
+}
+
 TEST_F(Messages, LibraryErrorsBeepUnlessThatIsOffAndOfferHelp) {
     DLLSetMemoryMainWnd(nullptr);
     std::vector<HelpId> topics;

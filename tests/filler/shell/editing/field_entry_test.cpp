@@ -2,6 +2,7 @@
 
 #include "filler/document/fields/input_field.h"
 #include "filler/document/form/form.h"
+#include "filler/document/host/application.h"
 #include "filler/document/host/commands.h"
 #include "filler/document/tables/table.h"
 #include "platform/gui/control.h"
@@ -80,6 +81,34 @@ TEST_F(FieldEntry, PickedValueIsTakenAndTheCaretMovesOn) {
     app.type("\t");
     EXPECT_EQ(app.value("Region"), "South");
     EXPECT_EQ(app.fieldInEdit(), "City");
+}
+
+TEST_F(FieldEntry, KeysThatComeBeforeAPostedEditStartsGoToIt) {
+    app.newForm(Template("Order").field("Name").field("City"));
+    app.type("Ann\t\x1b");
+    // The system may hand over keys that it has before the posted start of an edit.
+    postFrameMessage(WM_DELAYEDEDIT, app.field("City").fieldId);
+    app.display().onChar('O');
+    app.type("slo\t\x1b");
+    postFrameMessage(WM_EDITFIRSTFIELD);
+    app.display().onKeyDown({.key = platform::Key::end});
+    app.display().onChar('x');
+    app.type("\t");
+    EXPECT_EQ(app.value("City"), "Oslo");
+    EXPECT_EQ(app.value("Name"), "Annx");
+}
+
+TEST_F(FieldEntry, ACommandKeyBeforeAPostedEditStartsFindsTheEditBegun) {
+    app.newForm(Template("Order").field("Name").field("City"));
+    app.type("Ann\t\x1b");
+    postFrameMessage(WM_EDITFIRSTFIELD);
+    app.onDialog("Save As", [&](platform::Dialog& dialog) {
+        // Nothing begins behind the dialog.
+        EXPECT_EQ(app.fieldInEdit(), "");
+        app.enterFileName(dialog, app.path("Order.VFM").native());
+    });
+    app.frame().onAccelerator(command::save);
+    EXPECT_EQ(app.form().fileName, app.path("Order.VFM"));
 }
 
 TEST_F(TableEntry, TotalFollowsTheEntriesAndIsThereAfterReopening) {
