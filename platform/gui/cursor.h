@@ -29,6 +29,7 @@ struct Cursor {
 
 /// Shows the wait cursor over every window, except while a modal dialog waits for the user. Calls do not nest.
 void showWaitCursor(bool shown);
+bool isWaitCursorShown();
 
 /// In screen coordinates.
 Point cursorPosition();

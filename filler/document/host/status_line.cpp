@@ -5,6 +5,9 @@
 namespace vireo {
 
 std::string _STATUSSTRING;
+namespace {
+std::string busyText;
+}
 Coord _STATUSX = 0, _STATUSY = 0, _STATUSWIDTH = 0, _STATUSHEIGHT = 0;
 
 void SETSTATUSSTRING(std::string_view text) {
@@ -13,6 +16,16 @@ void SETSTATUSSTRING(std::string_view text) {
     if (text == _STATUSSTRING) return;
     _STATUSSTRING = text;
     INVALIDATESTATUSCOMMENT();
+}
+
+void showBusyStatus(std::string_view text) {
+    if (text == busyText) return;
+    busyText = text;
+    INVALIDATESTATUSCOMMENT();
+}
+
+const std::string& busyStatus() {
+    return busyText;
 }
 
 void SETSTATUSCOORDS(std::string_view text, Coord x, Coord y, Coord width, Coord height) {

@@ -116,7 +116,7 @@ void SCRIPTDEBUGGER::goOn(std::optional<int> mode) {
 }
 
 void SCRIPTDEBUGGER::close() {
-    goOn(VSS_DEBUG_OFF);
+    goOn(VSS_DEBUG_RUN);
     window->show(false);
 }
 
