@@ -28,12 +28,17 @@ int interruptWatches = 0;
 bool interrupted = false;
 bool droppingInput = false;
 
-/// Ctrl+Break comes as Ctrl+Pause.
+/// The key symbol of Break, which Ctrl+Pause gives under X11 and Wayland. Qt has no key for it.
+constexpr quint32 breakSymbol = 0xff6b;
+
 bool isInterruptKey(const QEvent& event) {
     switch (event.type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride: return static_cast<const QKeyEvent&>(event).key() == Qt::Key_Pause;
+    case QEvent::ShortcutOverride: {
+        const auto& key = static_cast<const QKeyEvent&>(event);
+        return key.key() == Qt::Key_Pause || (key.key() == 0 && key.nativeVirtualKey() == breakSymbol);
+    }
     default: return false;
     }
 }
