@@ -44,7 +44,7 @@ TEST_F(ScriptStop, CtrlBreakStopsAScriptThatNeverEndsAndLeavesTheOtherWorkAsItWa
         std::function<void(Filler&)> start;
         const char* message;
     };
-    const std::string endless = "Do\nA.Value = A.Value + 1\nLoop";
+    const std::string endless = "Dim N As Integer\nDo\nN = N + 1\nA.Value = N\nLoop";
     const Case cases[] = {
         {"new form script", Template("Start").field("A").script(FormScript::newForm, endless), [](Filler&) {},
          "The script FORMNEWSCRIPT was stopped."},
@@ -86,6 +86,18 @@ TEST_F(ScriptStop, PauseStopsTooAndInputMeanwhileReachesNothing) {
     EXPECT_EQ(app.value("A"), "begun");
     EXPECT_EQ(app.value("B"), "");
     EXPECT_TRUE(app.form().modified);
+}
+
+TEST_F(ScriptStop, OneStopEndsTheScriptThatRunsAndThoseThatSetItOff) {
+    app.newForm(Template("Nested")
+                    .field("B")
+                    .field("A", anyValue().formula("A.Value = B.Value\nDo\nLoop"))
+                    .button("Go", "Go", "Dim N As Integer\nDo\nN = N + 1\nB.Value = N\nLoop"));
+    app.pressLater("Ctrl+Pause", userLosesPatience);
+    clickButton();
+    EXPECT_THAT(app.takeMessages(), ElementsAre("The script FORMULAA was stopped."));
+    EXPECT_EQ(app.value("B"), "1");
+    EXPECT_EQ(app.value("A"), "1");
 }
 
 TEST_F(ScriptStop, TheStoppedScriptLeavesUndoAsAScriptThatEndedThere) {
