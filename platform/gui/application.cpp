@@ -43,8 +43,8 @@ bool isInterruptKey(const QEvent& event) {
     }
 }
 
-/// What reaches the program's windows on behalf of the user, and the timers of its own objects. A window's own timer
-/// brings its repaint.
+/// What reaches the program's windows on behalf of the user, and the timers of its windows. Qt's own timers, which
+/// blink carets, hide pop-ups and bring repaints, go on.
 bool isDroppedWhileBusy(const QObject& receiver, const QEvent& event) {
     if (event.isInputEvent()) return true;
     switch (event.type()) {
@@ -54,7 +54,7 @@ bool isDroppedWhileBusy(const QObject& receiver, const QEvent& event) {
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop: return true;
-    case QEvent::Timer: return !receiver.isWindowType();
+    case QEvent::Timer: return qobject_cast<const QTimer*>(&receiver) != nullptr;
     default: return false;
     }
 }
