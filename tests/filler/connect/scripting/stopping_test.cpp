@@ -41,15 +41,23 @@ TEST_F(ScriptStop, CtrlBreakStopsAScriptThatNeverEndsAndLeavesTheOtherWorkAsItWa
     struct Case {
         const char* where;
         Template design;
+        /// After the form has opened; none when the script runs as it opens.
         std::function<void(Filler&)> start;
         const char* message;
     };
     const std::string endless = "Dim N As Integer\nDo\nN = N + 1\nA.Value = N\nLoop";
     const Case cases[] = {
-        {"new form script", Template("Start").field("A").script(FormScript::newForm, endless), [](Filler&) {},
+        {"new form script", Template("Start").field("A").script(FormScript::newForm, endless), nullptr,
          "The script FORMNEWSCRIPT was stopped."},
         {"button", Template("Button").field("A").button("Go", "Go", endless),
          [](Filler& app) { app.clickButton(app.display(), "Go"); }, "The script BUTTONGO was stopped."},
+        {"open script", Template("Opened").field("A").script(FormScript::open, endless),
+         [](Filler& app) {
+             app.saveAs("Opened.VFM");
+             app.pick(command::closeForm);
+             app.openForm("Opened.VFM");
+         },
+         "The script FORMOPENSCRIPT was stopped."},
         {"formula", Template("Formula").field("B").field("A", anyValue().formula("Do\nA.Value = B.Value\nLoop")),
          [](Filler& app) { app.enter("B", "7"); }, "The script FORMULAA was stopped."},
     };
@@ -57,10 +65,9 @@ TEST_F(ScriptStop, CtrlBreakStopsAScriptThatNeverEndsAndLeavesTheOtherWorkAsItWa
         SCOPED_TRACE(test.where);
         app.restart();
         leaveOtherWork();
-        const bool startsAtOnce = !strcmp(test.where, "new form script");
-        if (startsAtOnce) app.pressLater("Ctrl+Pause", userLosesPatience);
+        if (!test.start) app.pressLater("Ctrl+Pause", userLosesPatience);
         app.newForm(test.design);
-        if (!startsAtOnce) {
+        if (test.start) {
             app.pressLater("Ctrl+Pause", userLosesPatience);
             test.start(app);
         }
@@ -72,7 +79,7 @@ TEST_F(ScriptStop, CtrlBreakStopsAScriptThatNeverEndsAndLeavesTheOtherWorkAsItWa
         app.enter("A", "5");
         EXPECT_EQ(app.value("A"), "5");
         EXPECT_THAT(app.takeMessages(), IsEmpty());
-        expectOtherWorkSaves(test.design.name() + ".VFM");
+        expectOtherWorkSaves("Other" + test.design.name() + ".VFM");
     }
 }
 
@@ -153,8 +160,7 @@ TEST_F(ScriptStop, ScriptsThatYieldOrAskStillWorkAndCanBeStopped) {
     app.newForm(Template("Loops")
                     .field("A")
                     .button("Ask", "Ask", "Print MessageBox(\"Sure?\", 4, \"Check\")")
-                    .button("Spin", "Spin", "Do\nYield\nLoop")
-                    .button("Go", "Go", "Do\nLoop"));
+                    .button("Spin", "Spin", "Do\nYield\nLoop"));
     app.answer("Yes");
     clickButton("Ask");
     EXPECT_THAT(app.takeMessages(), ElementsAre("Sure?", " 6 "));
