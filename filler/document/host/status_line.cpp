@@ -5,10 +5,13 @@
 namespace vireo {
 
 std::string _STATUSSTRING;
-namespace {
-std::string busyText;
-}
 Coord _STATUSX = 0, _STATUSY = 0, _STATUSWIDTH = 0, _STATUSHEIGHT = 0;
+
+namespace {
+
+std::string busyText;
+
+}  // namespace
 
 void SETSTATUSSTRING(std::string_view text) {
     constexpr size_t longestText = 39;
