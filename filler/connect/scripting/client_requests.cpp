@@ -71,7 +71,7 @@ int answerAboutObject(int request, ADTINSTDESC& object, Argument data) {
     return VSI_OK;
 }
 
-/// Whether the request waits for the user.
+/// Whether the request waits for the user. The debugger's breaks say so themselves.
 bool asksUser(int request) {
     switch (request) {
     case VSS_REQUEST_PRINT_LINE:
@@ -79,10 +79,7 @@ bool asksUser(int request) {
     case VSS_REQUEST_ERROR:
     case VSS_REQUEST_ALERT:
     case VSS_REQUEST_INPUT_BOX:
-    case VSS_REQUEST_MESSAGE_BOX:
-    case VSS_REQUEST_STOP:
-    case VSS_REQUEST_BREAKPOINT:
-    case VSS_REQUEST_STEP: return true;
+    case VSS_REQUEST_MESSAGE_BOX: return true;
     default: return false;
     }
 }
