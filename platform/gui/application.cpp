@@ -24,12 +24,52 @@ bool inMainLoop = false;
 std::vector<QEventLoop*> modalLoops;
 Qt::KeyboardModifiers heldModifiers;
 int beeps = 0;
+int interruptWatches = 0;
+bool interrupted = false;
+bool droppingInput = false;
+
+/// The key symbol of Break, which Ctrl+Pause gives under X11 and Wayland. Qt has no key for it.
+constexpr quint32 breakSymbol = 0xff6b;
+
+bool isInterruptKey(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride: {
+        const auto& key = static_cast<const QKeyEvent&>(event);
+        return key.key() == Qt::Key_Pause || (key.key() == 0 && key.nativeVirtualKey() == breakSymbol);
+    }
+    default: return false;
+    }
+}
+
+/// What reaches the program's windows on behalf of the user, and the timers of its windows. Qt's own timers, which
+/// blink carets, hide pop-ups and bring repaints, go on.
+bool isDroppedWhileBusy(const QObject& receiver, const QEvent& event) {
+    if (event.isInputEvent()) return true;
+    switch (event.type()) {
+    case QEvent::Shortcut:
+    case QEvent::Close:
+    case QEvent::InputMethod:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: return true;
+    case QEvent::Timer: return qobject_cast<const QTimer*>(&receiver) != nullptr;
+    default: return false;
+    }
+}
 
 class Application : public QApplication {
 public:
     using QApplication::QApplication;
 
     bool notify(QObject* receiver, QEvent* event) override {
+        if ((interruptWatches > 0 || droppingInput) && isInterruptKey(*event)) {
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            if (key.type() == QEvent::KeyPress && !key.isAutoRepeat()) interrupted = true;
+            return true;
+        }
+        if (droppingInput && isDroppedWhileBusy(*receiver, *event)) return true;
         // What one key posts, such as the edit of the next field, must not be overtaken by the next key.
         const bool isPress = event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress;
         if (isPress && receiver->isWindowType()) {
@@ -121,6 +161,27 @@ void waitForEvents(int milliseconds) {
     QTimer alarm;
     alarm.start(milliseconds);
     QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+InterruptWatch::InterruptWatch() {
+    ++interruptWatches;
+}
+
+InterruptWatch::~InterruptWatch() {
+    --interruptWatches;
+}
+
+bool takeInterrupt() {
+    return std::exchange(interrupted, false);
+}
+
+void processPaintingOnly() {
+    ensureApplication();
+    droppingInput = true;
+    holdPosted(true);
+    QApplication::processEvents();
+    holdPosted(false);
+    droppingInput = false;
 }
 
 void sendKeystroke(const KeyEvent& keys, char character) {

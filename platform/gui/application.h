@@ -33,6 +33,22 @@ bool hasPostedMessages();
 /// Delivers what was posted, in order, as a nested loop does, without waiting for anything else.
 void deliverPostedMessages();
 
+/// While one lives, the key that interrupts what the program is busy with, Ctrl+Break or Pause (which some keyboards
+/// send in its place), reaches no window, wherever it is pressed: it is noted for `takeInterrupt`. Watches nest.
+class InterruptWatch {
+public:
+    InterruptWatch();
+    ~InterruptWatch();
+    InterruptWatch(const InterruptWatch&) = delete;
+    InterruptWatch& operator=(const InterruptWatch&) = delete;
+};
+/// Whether that key was pressed under a watch since the last call.
+bool takeInterrupt();
+/// Lets the windows repaint while the program is busy, and drops what the user has done meanwhile: keys, clicks and
+/// the closing of windows are lost, timers wait for their next turn, and what was posted to windows waits until events
+/// are delivered again. The key that interrupts is noted, as under a watch.
+void processPaintingOnly();
+
 /// Gives a key press and release to whichever of our windows has the focus, as if the user had made them.
 /// `character` is what the key types, or 0.
 void sendKeystroke(const KeyEvent& keys, char character);

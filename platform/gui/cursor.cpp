@@ -54,6 +54,10 @@ void showWaitCursor(bool shown) {
     }
 }
 
+bool isWaitCursorShown() {
+    return waitCursorShown;
+}
+
 WaitCursorPause::WaitCursorPause() : wasShown(waitCursorShown) {
     showWaitCursor(false);
 }

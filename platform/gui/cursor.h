@@ -29,6 +29,8 @@ struct Cursor {
 
 /// Shows the wait cursor over every window, except while a modal dialog waits for the user. Calls do not nest.
 void showWaitCursor(bool shown);
+/// Whether it shows at the moment; a dialog that waits for the user hides it.
+bool isWaitCursorShown();
 
 /// In screen coordinates.
 Point cursorPosition();

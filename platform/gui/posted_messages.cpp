@@ -22,7 +22,15 @@ std::deque<Posted>& queue() {
     return posted;
 }
 
+bool held = false;
+/// The deliveries that came while the queue was held.
+int putOff = 0;
+
 void deliverOldest() {
+    if (held) {
+        ++putOff;
+        return;
+    }
     if (queue().empty()) return;
     const Posted oldest = std::move(queue().front());
     queue().pop_front();
@@ -66,9 +74,15 @@ void dropPosted(const Window& window) {
     std::erase_if(queue(), [&](const Posted& posted) { return posted.window == &window; });
 }
 
+void holdPosted(bool hold) {
+    held = hold;
+    if (held) return;
+    for (; putOff > 0; --putOff) QMetaObject::invokeMethod(qApp, deliverOldest, Qt::QueuedConnection);
+}
+
 void deliverPosted() {
     constexpr int mostAtOnce = 1000;  // A message may post itself again for ever.
-    for (int count = 0; count < mostAtOnce && hasPostedMessages(); ++count) deliverOldest();
+    for (int count = 0; count < mostAtOnce && hasPostedMessages() && !held; ++count) deliverOldest();
 }
 
 void deliverPostedMessages() {

@@ -51,6 +51,11 @@ public:
     void press(std::string_view chord, int times = 1);
     /// As a dead key or compose sequence delivers text.
     void compose(std::string_view text);
+    /// Presses a chord once the time has passed, even while the program is busy then, as the desktop delivers keys to
+    /// a program that does not wait for them. The program sees the key when it next looks at its events.
+    void pressLater(std::string_view chord, int milliseconds);
+    /// Does something in the program's thread once the time has passed, when the program next looks at its events.
+    void later(int milliseconds, std::function<void()> action);
 
     // Points are in pixels of the window's inside. A click goes to the child that lies there, if any.
 

@@ -13,6 +13,7 @@
 #include "filler/connect/scripting/running.h"
 #include "filler/connect/scripting/script_call.h"
 #include "filler/connect/scripting/script_objects.h"
+#include "filler/connect/scripting/script_stop.h"
 #include "filler/connect/scripting/script_values.h"
 #include "filler/document/host/application.h"
 #include "platform/gui/application.h"
@@ -70,9 +71,23 @@ int answerAboutObject(int request, ADTINSTDESC& object, Argument data) {
     return VSI_OK;
 }
 
+/// Whether the request waits for the user. The debugger's breaks say so themselves.
+bool asksUser(int request) {
+    switch (request) {
+    case VSS_REQUEST_PRINT_LINE:
+    case VSS_REQUEST_PRINT:
+    case VSS_REQUEST_ERROR:
+    case VSS_REQUEST_ALERT:
+    case VSS_REQUEST_INPUT_BOX:
+    case VSS_REQUEST_MESSAGE_BOX: return true;
+    default: return false;
+    }
+}
+
 int answer(int request, Argument first, Argument second) {
     if (request >= VSS_REQUEST_CREATE) return answerAboutObject(request, first.record<ADTINSTDESC>(), second);
     switch (request) {
+    case VSS_REQUEST_POLL: return answerPoll(&second.record<TAG_VSSTHREAD>());
     case VSS_REQUEST_PRINT_LINE:
     case VSS_REQUEST_PRINT: showScriptMessage(first.text(), messageBox::ok, "VSI-Output"); break;
     case VSS_REQUEST_ERROR: showScriptError(first.text()); break;
@@ -99,7 +114,9 @@ int answer(int request, Argument first, Argument second) {
 
 int VSICLIENTPROC(VSSINSTANCE, int request, void* first, void* second) {
     try {
-        return answer(request, Argument(first), Argument(second));
+        const int reply = answer(request, Argument(first), Argument(second));
+        if (asksUser(request)) noteUserAnswered();
+        return reply;
     } catch (const std::bad_alloc&) {
         ScriptCall::raise(ScriptError::outOfMemory);
         return VSS_REPLY_GO_ON;

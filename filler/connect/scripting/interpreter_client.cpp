@@ -63,7 +63,8 @@ bool INITIALIZEVIREOSCRIPTDLL() {
     if (VSIOPEN("SampleApp", "sample.doc", VSICLIENTPROC, &_SCRIPTINSTANCE) != VSI_OK) return false;
 
     VSINESTINGSET(_SCRIPTINSTANCE, mostNestedRuns);
-    VSIDEBUGMODESET(_SCRIPTINSTANCE, VSS_DEBUG_OFF);
+    // The executor asks at each time slice whether the user has stopped the script.
+    VSIDEBUGMODESET(_SCRIPTINSTANCE, VSS_DEBUG_RUN);
     REGISTERSCRIPTCLASSES();
     REGISTERSCRIPTFUNCTIONS();
     platform::desktop() = {activateOwnWindow, showScriptMessage};

@@ -14,6 +14,7 @@
 #include "filler/connect/scripting/interpreter_client.h"
 #include "filler/connect/scripting/script_call.h"
 #include "filler/connect/scripting/script_objects.h"
+#include "filler/connect/scripting/script_stop.h"
 #include "filler/connect/scripting/script_values.h"
 #include "filler/document/form/form.h"
 #include "platform/gui/application.h"
@@ -49,11 +50,14 @@ bool runProcedure(Form& form, std::string_view name, std::span<const VSSVALUE> a
 
 void RUNSCRIPT(Form& form, const std::function<int()>& start) {
     if (!heldForms) unwinding = false;
-    if (unwinding) return;
-    if (runInOwnContext(form, start) == VSI_TOO_DEEP) {
-        unwinding = true;
-        ScriptCall::raise(ScriptError::outOfStackSpace);
-    }
+    if (unwinding || scriptsStopped()) return;
+    const auto run = [&] {
+        if (runInOwnContext(form, start) == VSI_TOO_DEEP) {
+            unwinding = true;
+            ScriptCall::raise(ScriptError::outOfStackSpace);
+        }
+    };
+    heldForms ? run() : runStoppably(run);
 }
 
 bool RUNSCRIPTPROCEDURE(Form& form, std::string_view name, std::initializer_list<std::string_view> arguments) {
@@ -75,7 +79,7 @@ int HANDLEYIELDNODEBUGGER() {
     // What the user does meanwhile is no part of a cycle.
     const Scoped afresh(unwinding, false);
     platform::processEvents();
-    return platform::isQuitting() ? VSS_REPLY_STOP : VSS_REPLY_GO_ON;
+    return platform::isQuitting() || stopAfterYield() ? VSS_REPLY_STOP : VSS_REPLY_GO_ON;
 }
 
 void closeAfterScript(Form& form) {

@@ -13,7 +13,7 @@ class Form;
 class Object;
 
 /// Runs what `start` begins in the interpreter to its end. Scripts that set each other off without end are stopped
-/// with "Out of stack space".
+/// with "Out of stack space"; the user can stop any with Ctrl+Break (script_stop.h).
 void RUNSCRIPT(Form& form, const std::function<int()>& start);
 
 /// Runs the procedure of that name in the form's module, with strings as its arguments. False when the form has no

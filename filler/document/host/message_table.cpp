@@ -92,6 +92,8 @@ std::string_view LOADRCSTRING(Msg id) {
     case Msg::invalidatingSignature: return "Invalidating Signature";
     case Msg::compileError: return "Error in %s line %d : %s";
     case Msg::runForeignScripts: return "This form contains scripts from outside your forms folders. Run them?";
+    case Msg::scriptStopped: return "The script %s was stopped.";
+    case Msg::scriptRunning: return "Script running: Ctrl+Break stops it";
     case Msg::embeddedTitle: return "%s Object in %s";
     case Msg::mailSubmitted: return "Submitted Form for Mail Delivery to %s";
     case Msg::mailFailed: return "FAILED: Submitting Form for Mail Delivery to %s";

@@ -7,12 +7,28 @@ namespace vireo {
 std::string _STATUSSTRING;
 Coord _STATUSX = 0, _STATUSY = 0, _STATUSWIDTH = 0, _STATUSHEIGHT = 0;
 
+namespace {
+
+std::string busyText;
+
+}  // namespace
+
 void SETSTATUSSTRING(std::string_view text) {
     constexpr size_t longestText = 39;
     text = text.substr(0, longestText);
     if (text == _STATUSSTRING) return;
     _STATUSSTRING = text;
     INVALIDATESTATUSCOMMENT();
+}
+
+void showBusyStatus(std::string_view text) {
+    if (text == busyText) return;
+    busyText = text;
+    INVALIDATESTATUSCOMMENT();
+}
+
+const std::string& busyStatus() {
+    return busyText;
 }
 
 void SETSTATUSCOORDS(std::string_view text, Coord x, Coord y, Coord width, Coord height) {

@@ -18,6 +18,10 @@ extern std::string _STATUSSTRING;
 extern Coord _STATUSX, _STATUSY, _STATUSWIDTH, _STATUSHEIGHT;
 
 void SETSTATUSSTRING(std::string_view text);
+/// While not empty, the status bar's comment shows this, whatever the user has chosen it to show: what the program
+/// is busy with, and how to interrupt it. Empty ends it.
+void showBusyStatus(std::string_view text);
+const std::string& busyStatus();
 void SETSTATUSCOORDS(std::string_view text, Coord x, Coord y, Coord width, Coord height);
 /// Shows a message that has a place for the kind of an object, with the object's position and size.
 void showStatusOf(Msg message, const SelectableObject& object);

@@ -113,6 +113,7 @@ private:
     }
 
     std::string commentText() const {
+        if (!busyStatus().empty()) return busyStatus();
         switch (_CURCOMMENTSTATE) {
         case Comment::formName: return formNameText();
         case Comment::dateAndTime: return dateAndTimeText();

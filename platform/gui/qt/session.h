@@ -9,6 +9,8 @@ void runModalLoop(QEventLoop& loop);
 
 /// Delivers what was posted to windows, and what that posts in turn, up to a limit.
 void deliverPosted();
+/// While held, what is posted to windows stays in the queue; it is delivered in order once the hold ends.
+void holdPosted(bool held);
 
 /// Hides the wait cursor while it lives.
 class WaitCursorPause {

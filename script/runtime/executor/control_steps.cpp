@@ -34,8 +34,8 @@ const Instruction* askHost(Context& context, int request, const Instruction* nex
     case VSS_REPLY_STOP:
         FileCloseAll(session);
         context.waitingForKeys = false;
-        // Whatever else runs in the context is asked about at its next statement.
-        context.statementBudget = 0;
+        // Whatever else runs, in this context or in those that wait for it, is asked about at its next statement.
+        for (const auto& other : session.contexts) other->statementBudget = 0;
         return endRun(context, VSI_STOPPED);
     default: raiseInternalError();
     }

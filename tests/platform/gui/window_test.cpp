@@ -6,6 +6,7 @@
 #include "platform/gui/canvas.h"
 #include "platform/gui/control.h"
 #include "platform/gui/frame_window.h"
+#include "platform/system/clock.h"
 #include "tests/support/ui.h"
 
 namespace platform {
@@ -117,6 +118,37 @@ TEST_F(Windows, PostedMessagesWaitInOrderAndGoWithTheirWindow) {
     EXPECT_TRUE(ui.waitUntil([&] { return !page.log.empty(); }));
     EXPECT_EQ(page.log.front(), "timer 7");
     EXPECT_EQ(page.typed, "x");
+}
+
+TEST_F(Windows, ABusyProgramRepaintsButTakesNoInputExceptTheKeyThatInterrupts) {
+    int paints = 0;
+    page.paint = [&](Canvas&) { ++paints; };
+    page.invalidate(Rect{0, 0, 400, 10});
+    page.post(5);
+    page.startTimer(7, 1);
+    for (const char* chord : {"X", "Ctrl+Pause", "Y"}) ui.pressLater(chord, 0);
+    sleepFor(50);
+
+    processPaintingOnly();
+    EXPECT_GT(paints, 0);
+    EXPECT_TRUE(takeInterrupt());
+    EXPECT_FALSE(takeInterrupt());
+    EXPECT_THAT(page.keys, IsEmpty());
+    EXPECT_THAT(page.take(), IsEmpty());
+
+    // What was posted waits for the program's next look at its events; the keys are gone.
+    ui.settle();
+    EXPECT_THAT(page.take(), ElementsAre("message 5"));
+    EXPECT_TRUE(ui.waitUntil([&] { return !page.log.empty(); }));
+    EXPECT_EQ(page.log.front(), "timer 7");
+    EXPECT_THAT(page.keys, IsEmpty());
+
+    // Under a watch the key that interrupts reaches no window, and others go where they always go.
+    const InterruptWatch watch;
+    ui.press("Pause");
+    ui.press("Z");
+    EXPECT_TRUE(takeInterrupt());
+    EXPECT_THAT(page.keys, ElementsAre(keyOf('Z')));
 }
 
 TEST_F(Windows, AClickMayDestroyItsOwnButtonAndKeysReturnToThePage) {

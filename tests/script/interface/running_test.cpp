@@ -101,6 +101,23 @@ TEST_F(Running, TheHostCanStopAnEndlessLoopThatTrapsEveryError) {
     EXPECT_EQ(call(module("SUB Spin\nON ERROR RESUME NEXT\nDO\nLOOP\nEND SUB"), "Spin"), VSI_STOPPED);
 }
 
+TEST_F(Running, AStopReachesTheRunThatWaitsForTheStoppedOneAtItsNextStatement) {
+    bool stopping = false;
+    answers[VSS_REQUEST_POLL] = [&](void*, void*) { return stopping ? VSS_REPLY_STOP : VSS_REPLY_GO_ON; };
+    VSSTHREAD inner = nullptr;
+    ASSERT_EQ(VSITHREADCREATE(session, &inner), VSI_OK);
+    registerHook("Inner", [&] {
+        const VSSTHREAD outer = VSITHREADSET(session, inner);
+        stopping = true;
+        EXPECT_EQ(call(VSIMODULEFIND(session, "Test"), "Spin"), VSI_STOPPED);
+        VSITHREADSET(session, outer);
+    });
+    const VSSMODULE script = module("SUB Spin\nDO\nLOOP\nEND SUB\nSUB Main\nInner\nDO\nPRINT 1\nLOOP\nEND SUB");
+    EXPECT_EQ(call(script, "Main"), VSI_STOPPED);
+    EXPECT_EQ(takeOutput(), "");
+    EXPECT_EQ(VSITHREADDELETE(session, inner), VSI_OK);
+}
+
 TEST_F(Running, TheHostMayCompileAndRunFromItsClientProcedure) {
     answers[VSS_REQUEST_YIELD] = [](void*, void*) { return VSS_REPLY_SUSPEND; };
     registerHook("Nested", [&] {

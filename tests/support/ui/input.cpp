@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QWheelEvent>
+#include <chrono>
 #include <utility>
 
 #include <QtTest/qtestkeyboard.h>
@@ -32,6 +33,23 @@ void strike(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
             ADD_FAILURE() << "No window takes keys";
         }
     }
+}
+
+struct Chord {
+    int key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+};
+
+Chord chordOf(std::string_view chord) {
+    const QString name = toQt(chord).replace("Enter", "Return").replace("PageUp", "PgUp").replace("PageDown", "PgDown");
+    const QKeyCombination keys = QKeySequence(name)[0];
+    EXPECT_NE(keys.key(), Qt::Key_unknown) << "No such key: " << chord;
+    Chord made{keys.key(), keys.keyboardModifiers(), {}};
+    if (keys.key() <= Qt::Key_AsciiTilde && !(made.modifiers & ~Qt::ShiftModifier)) {
+        made.text = made.modifiers ? QChar(keys.key()) : QChar(keys.key()).toLower();
+    }
+    return made;
 }
 
 Qt::MouseButton buttonOf(MouseButton button) {
@@ -79,19 +97,30 @@ void Ui::type(std::string_view text) {
 }
 
 void Ui::press(std::string_view chord, int times) {
-    const QString name = toQt(chord).replace("Enter", "Return").replace("PageUp", "PgUp").replace("PageDown", "PgDown");
-    const QKeyCombination keys = QKeySequence(name)[0];
-    ASSERT_NE(keys.key(), Qt::Key_unknown) << "No such key: " << chord;
-    const Qt::KeyboardModifiers modifiers = keys.keyboardModifiers();
-    QString text;
-    if (keys.key() <= Qt::Key_AsciiTilde && !(modifiers & ~Qt::ShiftModifier)) {
-        text = modifiers ? QChar(keys.key()) : QChar(keys.key()).toLower();
-    }
+    const Chord keys = chordOf(chord);
+    if (keys.key == Qt::Key_unknown) return;
     settle();
     for (; times > 0; --times) {
-        strike(keys.key(), modifiers, text);
+        strike(keys.key, keys.modifiers, keys.text);
         settle();
     }
+}
+
+void Ui::pressLater(std::string_view chord, int milliseconds) {
+    const Chord keys = chordOf(chord);
+    later(milliseconds, [keys] { strike(keys.key, keys.modifiers, keys.text); });
+}
+
+void Ui::later(int milliseconds, std::function<void()> action) {
+    constexpr auto step = std::chrono::milliseconds(10);
+    const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    watcher->laterKeys.emplace_back([=, target = watcher.get()](const std::stop_token& cancel) {
+        while (std::chrono::steady_clock::now() < due) {
+            if (cancel.stop_requested()) return;
+            std::this_thread::sleep_for(step);
+        }
+        QMetaObject::invokeMethod(target, action, Qt::QueuedConnection);
+    });
 }
 
 void Ui::compose(std::string_view text) {

@@ -6,6 +6,8 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "tests/support/ui.h"
 
@@ -41,6 +43,8 @@ public:
     Qt::MouseButtons buttonsDown;
     /// Runs on from test to test, or Qt would take the first click of each for the second of a double click.
     static inline int mouseTime = 0;
+    /// Each waits to do something for the test. Those that still wait when the test ends do nothing.
+    std::vector<std::jthread> laterKeys;
 
 private:
     void handle(QDialog& dialog);

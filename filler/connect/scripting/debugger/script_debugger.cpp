@@ -4,11 +4,13 @@
 #include "filler/connect/scripting/debugger/debugger_frame.h"
 #include "filler/connect/scripting/form_module.h"
 #include "filler/connect/scripting/interpreter_client.h"
+#include "filler/connect/scripting/script_stop.h"
 #include "filler/connect/scripting/script_values.h"
 #include "filler/shell/frame/frame.h"
 #include "filler/shell/window/form_state.h"
 #include "filler/shell/window/form_windows.h"
 #include "platform/gui/application.h"
+#include "platform/gui/cursor.h"
 #include "script/vsi.h"
 
 namespace vireo {
@@ -96,11 +98,16 @@ int SCRIPTDEBUGGER::HANDLEYIELDTEST(bool breakWanted, int request) {
 
 void SCRIPTDEBUGGER::waitAtBreak() {
     const FrameDisabled disabled;
+    // The script that has run for a while waits for the user now.
+    const bool wasBusy = platform::isWaitCursorShown();
+    platform::showWaitCursor(false);
     // Disabling a window disables those that it owns.
     window->enable();
     window->bringToFront();
     for (waiting = true; waiting && !platform::isQuitting();) platform::waitForEvents(longestWaitMilliseconds);
     window->showRunning();
+    platform::showWaitCursor(wasBusy);
+    noteUserAnswered();
 }
 
 void SCRIPTDEBUGGER::show(const std::vector<SCRIPTFRAMEINFO>& frames) {
@@ -116,7 +123,7 @@ void SCRIPTDEBUGGER::goOn(std::optional<int> mode) {
 }
 
 void SCRIPTDEBUGGER::close() {
-    goOn(VSS_DEBUG_OFF);
+    goOn(VSS_DEBUG_RUN);
     window->show(false);
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+// The user can always stop the scripts of the forms: Ctrl+Break, or Pause, stops them at their next statement. A
+// script that runs for longer than about a second shows the wait cursor and says in the status bar how to stop it.
+//
+// Until then the script runs as it always has, and what the user types meanwhile is handled when it has ended. From
+// then on the windows repaint at each time slice, and input other than the key that stops is dropped, so that nothing
+// reaches the forms while the script works on them. The scripts' own loops (yields, boxes, the debugger) take input
+// as they always have.
+
+#include <functional>
+
+#include "script/vsi_types.h"
+
+namespace vireo {
+
+/// Runs the outermost script, with all that it sets off, and tells the user afterwards which procedure was stopped,
+/// when they stopped one.
+void runStoppably(const std::function<void()>& scripts);
+
+/// Whether the user has stopped the scripts that run. No other one begins until they have ended.
+bool scriptsStopped();
+/// The answer to the executor's poll at each time slice of a running script.
+int answerPoll(VSSTHREAD context);
+/// Whether a script that has yielded, and whose events were handled, is to stop.
+bool stopAfterYield();
+/// The user has answered a box or gone on from a break: the time until the script counts as busy begins again.
+void noteUserAnswered();
+
+}  // namespace vireo
