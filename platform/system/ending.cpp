@@ -23,8 +23,8 @@ struct EndingEntry {
 namespace {
 
 constexpr int endingSignals[] = {SIGTERM, SIGINT, SIGHUP};
-/// What a shell reports for a program that a signal ended.
-constexpr int statusOfSignals = 128;
+/// A shell reports a program that a signal ended by this plus the signal's number.
+constexpr int signalStatusBase = 128;
 
 std::atomic<EndingEntry*> listed{nullptr};
 /// Set before the handler reads the list, so that nobody frees a text that it may be using.
@@ -94,7 +94,7 @@ void onEndingSignal(int signal) {
     sigaddset(&thisOne, signal);
     raise(signal);
     sigprocmask(SIG_UNBLOCK, &thisOne, nullptr);
-    _exit(statusOfSignals + signal);  // never reached: the signal has ended the program
+    _exit(signalStatusBase + signal);  // never reached: the signal has ended the program
 }
 
 }  // namespace
