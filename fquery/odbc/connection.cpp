@@ -1,6 +1,7 @@
 #include "fquery/odbc/connection.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "fcore/object/strings/text.h"
 #include "fquery/odbc/calls.h"
@@ -140,7 +141,8 @@ std::chrono::seconds Connection::statementTimeout() const {
 }
 
 bool Connection::connecting(const std::function<int()>& call) {
-    // Sockets have no owner to ask for. Those that the driver opens meanwhile are the connection's.
+    // Sockets have no owner to ask for. Those that the driver opens meanwhile are the connection's, also in a step of
+    // a browse that asks for more, as a driver may connect to list the server's databases.
     const std::vector<platform::SocketId> before = platform::connectedSockets();
     const auto opened = [&before] {
         std::vector<platform::SocketId> now = platform::connectedSockets();
@@ -152,16 +154,17 @@ bool Connection::connecting(const std::function<int()>& call) {
     int result = SQL_ERROR;
     {
         const Watch watch(loginLimit, [&] {
+            for (const platform::SocketId socket : sockets) platform::shutDownSocket(socket);
             for (const platform::SocketId socket : opened()) platform::shutDownSocket(socket);
         });
         result = call();
         silent = watch.expired();
     }
+    if (SQL_SUCCEEDED(result) || result == SQL_NEED_DATA) std::ranges::copy(opened(), std::back_inserter(sockets));
     if (!SQL_SUCCEEDED(result)) {
         silent = silent || tookAllOf(Clock::now() - start, loginLimit);
         return false;
     }
-    sockets = opened();
     return true;
 }
 

@@ -23,8 +23,8 @@ struct EndingEntry {
 namespace {
 
 constexpr int endingSignals[] = {SIGTERM, SIGINT, SIGHUP};
-/// What a shell reports for a program that a signal ended.
-constexpr int statusOfSignals = 128;
+/// A shell reports a program that a signal ended by this plus the signal's number.
+constexpr int signalStatusBase = 128;
 
 std::atomic<EndingEntry*> listed{nullptr};
 /// Set before the handler reads the list, so that nobody frees a text that it may be using.
@@ -32,6 +32,8 @@ std::atomic<bool> ending{false};
 std::atomic_flag handlerTaken = ATOMIC_FLAG_INIT;
 /// A child that was forked without a new program inherits the handler, but none of what is listed.
 std::atomic<pid_t> owner{0};
+/// The thread that called handleEndingSignals, which is the one that makes and removes what is listed.
+std::atomic<pid_t> ownerThread{0};
 
 EndingEntry* newEntry() {
     auto* entry = new EndingEntry;
@@ -66,6 +68,11 @@ void removeListed(const EndingEntry& entry) {
 
 /// Only calls that are safe in a signal handler. Ending signals wait while it runs on this thread.
 void onEndingSignal(int signal) {
+    // Were the list walked here, the owner's thread could go on making files in a folder that is being removed, or
+    // make a new folder once the old one has gone. It takes the signal over and stops all else that it does.
+    if (getpid() == owner && gettid() != ownerThread && tgkill(owner, ownerThread, signal) == 0) {
+        for (;;) pause();
+    }
     // Another thread has begun to end the program and will finish it.
     if (handlerTaken.test_and_set()) {
         for (;;) pause();
@@ -87,13 +94,14 @@ void onEndingSignal(int signal) {
     sigaddset(&thisOne, signal);
     raise(signal);
     sigprocmask(SIG_UNBLOCK, &thisOne, nullptr);
-    _exit(statusOfSignals + signal);  // never reached: the signal has ended the program
+    _exit(signalStatusBase + signal);  // never reached: the signal has ended the program
 }
 
 }  // namespace
 
 void handleEndingSignals() {
     owner = getpid();
+    ownerThread = gettid();
     struct sigaction handler {};
     handler.sa_handler = onEndingSignal;
     sigemptyset(&handler.sa_mask);

@@ -12,7 +12,8 @@ namespace platform {
 /// sees which signal it was. The handler takes no memory and no lock and asks nobody anything, so it works whatever
 /// the program is doing at that moment: running a script that never ends, waiting in a dialog or on a server. The
 /// program's own shutdown does not run: what it writes must survive a kill in any case. A signal that the program
-/// was started to ignore, as under nohup, stays ignored.
+/// was started to ignore, as under nohup, stays ignored. The thread that calls it, which should be the one that makes
+/// the files that are listed, handles every ending signal, whichever thread it reaches first.
 void handleEndingSignals();
 
 /// Lists a file or a folder for removal by an ending signal while it lives. What was listed later goes first. A

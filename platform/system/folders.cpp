@@ -55,13 +55,13 @@ std::string privateFolderTemplate() {
 
 /// The tag in the name of a private folder; none for another name.
 std::optional<std::string_view> ownerOfPrivateFolder(std::string_view name) {
-    constexpr size_t ending = randomLetters + 1;
-    if (!name.starts_with(privateFolderPrefix) || name.size() <= privateFolderPrefix.size() + ending)
+    constexpr size_t randomPart = randomLetters + 1;
+    if (!name.starts_with(privateFolderPrefix) || name.size() <= privateFolderPrefix.size() + randomPart)
         return std::nullopt;
-    const std::string_view letters = name.substr(name.size() - ending);
+    const std::string_view letters = name.substr(name.size() - randomPart);
     const auto isLetter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
     if (letters.front() != '-' || !std::all_of(letters.begin() + 1, letters.end(), isLetter)) return std::nullopt;
-    return name.substr(privateFolderPrefix.size(), name.size() - privateFolderPrefix.size() - ending);
+    return name.substr(privateFolderPrefix.size(), name.size() - privateFolderPrefix.size() - randomPart);
 }
 
 class PrivateFolder {

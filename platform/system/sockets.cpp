@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -42,7 +44,12 @@ std::vector<SocketId> connectedSockets() {
 }
 
 void shutDownSocket(SocketId socket) {
-    if (socketInode(socket.descriptor) == socket.inode) shutdown(socket.descriptor, SHUT_RDWR);
+    // Another thread may close the descriptor and open another under its number at any moment. A copy of it holds
+    // the socket that was looked at until it is closed, and shutting the copy shuts the socket for every holder.
+    const int copy = fcntl(socket.descriptor, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0) return;
+    if (socketInode(copy) == socket.inode) shutdown(copy, SHUT_RDWR);
+    close(copy);
 }
 
 }  // namespace platform

@@ -115,10 +115,16 @@ International valueSettingsFrom(const std::vector<std::string>& entries) {
 
 ValueSettingsScope::ValueSettingsScope(const International* settings) : users(current) {
     if (!settings) return;
-    forEachKey(valueNumberKeys,
-               [&](std::string_view, int International::*member) { current.*member = settings->*member; });
-    forEachKey(valueTextKeys,
-               [&](std::string_view, std::string International::*member) { current.*member = settings->*member; });
+    // A copy of a text may fail half-way, and then no destructor puts the user's settings back.
+    try {
+        forEachKey(valueNumberKeys,
+                   [&](std::string_view, int International::*member) { current.*member = settings->*member; });
+        forEachKey(valueTextKeys,
+                   [&](std::string_view, std::string International::*member) { current.*member = settings->*member; });
+    } catch (...) {
+        current = std::move(users);
+        throw;
+    }
     current._NUMBERPERIOD = settings->_NUMBERPERIOD;
     current._NUMBERCOMMA = settings->_NUMBERCOMMA;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -66,6 +67,31 @@ TEST_F(EndingSignals, ThatTheProgramWasStartedToIgnoreStayIgnored) {
     };
     EXPECT_EXIT(ignoreAndRaise(), testing::ExitedWithCode(0), "");
     EXPECT_TRUE(fs::exists(folder.path("file")));
+}
+
+TEST_F(EndingSignals, ThatReachAnotherThreadStopTheOneThatCalledForThemBeforeAnythingGoes) {
+    // Enough that their removal takes a while.
+    constexpr int manyFiles = 5000;
+    const auto watchTheFiles = [this] {
+        const Path many(folder.path("many"));
+        fs::create_directory(many.native());
+        for (int file = 0; file < manyFiles; ++file)
+            std::ofstream((many / ("file" + std::to_string(file))).native()) << "x";
+        handleEndingSignals();
+        const RemovedAtEnding tree(many, What::folderWithAllInIt);
+        std::thread([] { raise(SIGTERM); }).detach();
+        // This thread might make them again, or a new folder, once they have gone.
+        constexpr auto watchingFor = std::chrono::seconds(2);
+        for (const auto until = std::chrono::steady_clock::now() + watchingFor;
+             std::chrono::steady_clock::now() < until;) {
+            for (const int file : {0, manyFiles / 2, manyFiles - 1}) {
+                if (!fs::exists((many / ("file" + std::to_string(file))).native())) std::_Exit(1);
+            }
+        }
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(watchTheFiles(), testing::KilledBySignal(SIGTERM), "");
+    EXPECT_FALSE(fs::exists(folder.path("many")));
 }
 
 TEST(TemporaryFolders, OfAnEarlierRunWithTheSameProcessIdAreAbandoned) {
