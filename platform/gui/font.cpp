@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <map>
+#include <thread>
 #include <tuple>
+
+#include <fontconfig/fontconfig.h>
 
 #include "platform/gui/qt/convert.h"
 #include "platform/gui/qt/faces.h"
@@ -33,10 +36,13 @@ struct Face {
     QString family;
 };
 
+std::future<void> fontConfiguration;
+
 /// By the name in small letters.
 const std::map<std::string, Face>& faces() {
     static const auto all = [] {
         ensureApplication();
+        awaitFontConfiguration();
         std::map<std::string, Face> found;
         for (const auto& [name, family] : standardFaces) found[toLower(name)] = {std::string(name), toQt(family)};
         for (const QString& family : QFontDatabase::families(QFontDatabase::Latin)) {
@@ -83,7 +89,8 @@ FaceMetrics measure(const FontSpec& wanted) {
     const QList<quint32> glyphs = glyphsOf(font, codes);
     const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
     for (qsizetype code = 0; code < glyphs.size(); ++code) {
-        const QRectF ink = font.pathForGlyph(glyphs[code]).boundingRect();
+        // The same box as that of the glyph's outline, which would take ten times as long to make.
+        const QRectF ink = font.boundingRect(glyphs[code]);
         const int advance = qRound(advances[code].x());
         const int before = qRound(ink.left());
         const int width = qRound(ink.width());
@@ -98,6 +105,18 @@ int scaled(int64_t designUnits, double factor) {
 }
 
 }  // namespace
+
+void readFontConfiguration() {
+    // Parsing the configuration files takes about as long as the rest of Qt's start. Fontconfig keeps the result for
+    // the process; a second reader at the same time would read it all again, hence the wait before the first use.
+    std::packaged_task<void()> read([] { FcInit(); });
+    fontConfiguration = read.get_future();
+    std::thread(std::move(read)).detach();
+}
+
+void awaitFontConfiguration() {
+    if (fontConfiguration.valid()) fontConfiguration.get();
+}
 
 QRawFont rawFont(const FontSpec& font, double pixelSize) {
     // Never destroyed: the fonts must not be released after Qt's font engine has shut down.
