@@ -1,15 +1,22 @@
-#include "platform/signing/seal.h"
+// The module that carries OpenSSL: signatures, certificates, and the cipher of saved secrets.
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/pkcs12.h>
+#include <openssl/rand.h>
 #include <openssl/x509.h>
 
+#include "platform/signing/crypto_module.h"
+
 namespace platform::seal {
+
+struct OpenedIdFile;
+
 namespace {
 
 template <auto release>
@@ -118,31 +125,16 @@ bool certified(STACK_OF(X509) * chain, const Path& trustedFolder) {
            X509_verify_cert(check.get()) == 1;
 }
 
-}  // namespace
-
-std::string_view errorText(Status status) {
-    switch (status) {
-    case Status::ok: break;
-    case Status::noIdFile: return "The ID file cannot be found";
-    case Status::badIdFile: return "The ID file holds no key and certificate";
-    case Status::wrongPassword: return "The password does not open the ID file";
-    case Status::cannotSign: return "The key of the ID file cannot sign";
-    case Status::badCredential: return "The signer's certificate is damaged";
-    case Status::badBlock: return "The signature is damaged";
-    case Status::badSignature: return "The signature was not made by its signer";
-    case Status::dataChanged: return "The signed values have changed";
-    }
-    return "No error";
-}
-
-std::string digest(std::string_view data) {
+std::string digestOf(std::string_view data) {
     std::string sum(EVP_MAX_MD_SIZE, '\0');
     EVP_Digest(data.data(), data.size(), bytesOf(sum), nullptr, EVP_sha256(), nullptr);
     sum.resize(digestSize);
     return sum;
 }
 
-struct Identity::Contents {
+}  // namespace
+
+struct OpenedIdFile {
     Status status = Status::noIdFile;
     std::string fileName;
     Handle<PKCS12, PKCS12_free> file;
@@ -151,70 +143,78 @@ struct Identity::Contents {
     Certificates others;
 };
 
-Identity::Identity(const Path& idFile) : contents(std::make_unique<Contents>()) {
+namespace {
+
+Status unlock(OpenedIdFile& contents, std::string_view password);
+
+OpenedIdFile* openIdFile(const Path& idFile) {
+    auto contents = std::make_unique<OpenedIdFile>();
     const QuietErrors quiet;
     const Handle<BIO, BIO_free> input(BIO_new_file(idFile.native().c_str(), "rb"));
-    if (!input) return;
+    if (!input) return contents.release();
     contents->fileName = std::filesystem::path(idFile.native()).filename();
     contents->file.reset(d2i_PKCS12_bio(input.get(), nullptr));
     contents->status = contents->file ? Status::ok : Status::badIdFile;
-    if (!contents->file) return;
+    if (!contents->file) return contents.release();
     contents->certificate = unsealedCertificate(contents->file.get());
-    unlock("");
+    unlock(*contents, "");
+    return contents.release();
 }
 
-Identity::~Identity() = default;
-
-Status Identity::status() const {
-    return contents->status;
+void closeIdFile(OpenedIdFile* contents) {
+    delete contents;
 }
 
-std::string Identity::signerName() const {
-    return contents->certificate ? commonName(contents->certificate.get()) : contents->fileName;
+Status status(const OpenedIdFile& contents) {
+    return contents.status;
 }
 
-bool Identity::locked() const {
-    return !contents->key;
+std::string signerName(const OpenedIdFile& contents) {
+    return contents.certificate ? commonName(contents.certificate.get()) : contents.fileName;
 }
 
-Status Identity::unlock(std::string_view password) {
-    if (status() != Status::ok) return status();
+bool locked(const OpenedIdFile& contents) {
+    return !contents.key;
+}
+
+Status unlock(OpenedIdFile& contents, std::string_view password) {
+    if (contents.status != Status::ok) return contents.status;
     const QuietErrors quiet;
     std::string terminated(password);
     EVP_PKEY* key = nullptr;
     X509* certificate = nullptr;
     STACK_OF(X509)* others = nullptr;
-    const bool opened = PKCS12_parse(contents->file.get(), terminated.c_str(), &key, &certificate, &others) == 1;
+    const bool opened = PKCS12_parse(contents.file.get(), terminated.c_str(), &key, &certificate, &others) == 1;
     OPENSSL_cleanse(terminated.data(), terminated.size());
     if (!opened) return Status::wrongPassword;
 
-    contents->key.reset(key);
-    contents->certificate.reset(certificate);
-    contents->others.reset(others);
+    contents.key.reset(key);
+    contents.certificate.reset(certificate);
+    contents.others.reset(others);
     if (!key || !certificate) {
-        contents->key.reset();
-        contents->status = Status::badIdFile;
+        contents.key.reset();
+        contents.status = Status::badIdFile;
     }
-    return status();
+    return contents.status;
 }
 
-std::string Identity::credential() const {
-    if (locked()) return {};
-    std::string chain = encode(contents->certificate.get());
-    for (int i = 0; i < sk_X509_num(contents->others.get()); ++i) {
-        chain += encode(sk_X509_value(contents->others.get(), i));
+std::string credential(const OpenedIdFile& contents) {
+    if (locked(contents)) return {};
+    std::string chain = encode(contents.certificate.get());
+    for (int i = 0; i < sk_X509_num(contents.others.get()); ++i) {
+        chain += encode(sk_X509_value(contents.others.get(), i));
     }
     return chain;
 }
 
-Status Identity::sign(std::string_view digest, std::string& signature) const {
-    if (status() != Status::ok) return status();
-    if (locked()) return Status::wrongPassword;
+Status sign(const OpenedIdFile& contents, std::string_view digest, std::string& signature) {
+    if (contents.status != Status::ok) return contents.status;
+    if (locked(contents)) return Status::wrongPassword;
     const QuietErrors quiet;
     const DigestContext context(EVP_MD_CTX_new());
-    auto length = static_cast<size_t>(EVP_PKEY_get_size(contents->key.get()));
+    auto length = static_cast<size_t>(EVP_PKEY_get_size(contents.key.get()));
     signature.assign(length, '\0');
-    if (EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, contents->key.get()) != 1 ||
+    if (EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, contents.key.get()) != 1 ||
         EVP_DigestSign(context.get(), bytesOf(signature), &length, bytesOf(digest), digest.size()) != 1) {
         return Status::cannotSign;
     }
@@ -222,7 +222,7 @@ Status Identity::sign(std::string_view digest, std::string& signature) const {
     return Status::ok;
 }
 
-Status verify(std::string_view credential, std::string_view digest, std::string_view signature) {
+Status verifySignature(std::string_view credential, std::string_view digest, std::string_view signature) {
     const QuietErrors quiet;
     const Certificates chain = decode(credential);
     EVP_PKEY* key = chain ? X509_get0_pubkey(sk_X509_value(chain.get(), 0)) : nullptr;
@@ -234,7 +234,7 @@ Status verify(std::string_view credential, std::string_view digest, std::string_
     return good ? Status::ok : Status::badSignature;
 }
 
-std::string certifiedName(std::string_view credential, const Path& trustedFolder) {
+std::string certifiedNameOf(std::string_view credential, const Path& trustedFolder) {
     const QuietErrors quiet;
     const Certificates chain = decode(credential);
     if (!chain) return {};
@@ -242,4 +242,50 @@ std::string certifiedName(std::string_view credential, const Path& trustedFolder
     return certified(chain.get(), trustedFolder) ? name : name + " (not certified)";
 }
 
+bool fillRandom(std::string& bytes) {
+    return RAND_bytes(bytesOf(bytes), static_cast<int>(bytes.size())) == 1;
+}
+
+std::optional<std::string> runCipher(bool sealing, std::string_view key, std::string_view nonce,
+                                     std::string_view associated, std::string_view input, std::string& tag) {
+    constexpr int tagSize = 16;
+    if (tag.size() != tagSize) return std::nullopt;
+    const Handle<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free> owner(EVP_CIPHER_CTX_new());
+    EVP_CIPHER_CTX* cipher = owner.get();
+    std::string output(input.size(), '\0');
+    int length = 0;
+    const auto feed = [&](unsigned char* target, std::string_view data) {
+        return data.empty() || EVP_CipherUpdate(cipher, target, &length, bytesOf(data), data.size()) == 1;
+    };
+    const bool done =
+        cipher && EVP_CipherInit_ex(cipher, EVP_aes_256_gcm(), nullptr, bytesOf(key), bytesOf(nonce), sealing) == 1 &&
+        feed(nullptr, associated) && feed(bytesOf(output), input) &&
+        (sealing || EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_SET_TAG, tagSize, tag.data()) == 1) &&
+        EVP_CipherFinal_ex(cipher, bytesOf(output) + output.size(), &length) == 1 &&
+        (!sealing || EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_GET_TAG, tagSize, tag.data()) == 1);
+    if (!done) return std::nullopt;
+    return output;
+}
+
+constexpr CryptoModule entries{
+    .digest = digestOf,
+    .verify = verifySignature,
+    .certifiedName = certifiedNameOf,
+    .openIdFile = openIdFile,
+    .closeIdFile = closeIdFile,
+    .status = status,
+    .signerName = signerName,
+    .locked = locked,
+    .unlock = unlock,
+    .credential = credential,
+    .sign = sign,
+    .fillRandom = fillRandom,
+    .runCipher = runCipher,
+};
+
+}  // namespace
 }  // namespace platform::seal
+
+extern "C" __attribute__((visibility("default"))) const platform::seal::CryptoModule* vireoCryptoModule() {
+    return &platform::seal::entries;
+}
