@@ -71,11 +71,18 @@ QFont plainFont(const FontSpec& wanted) {
 }
 
 QRawFont loadRawFont(const FontSpec& wanted, double pixelSize) {
-    QFont font = plainFont(wanted);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setStyleStrategy(QFont::NoSubpixelAntialias);
-    font.setPixelSize(std::max(1, qRound(pixelSize)));
-    QRawFont raw = QRawFont::fromFont(font);
+    // Each face, weight and slant is looked up once, which takes longer than all else of a font's loading; its other
+    // sizes are copies of the first.
+    static auto& found = *new std::map<std::tuple<const Face*, int, bool>, QRawFont>;
+    const auto [entry, isNew] = found.try_emplace({&faceOrDefault(wanted.face), wanted.weight, wanted.italic});
+    if (isNew) {
+        QFont font = plainFont(wanted);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        font.setStyleStrategy(QFont::NoSubpixelAntialias);
+        font.setPixelSize(std::max(1, qRound(pixelSize)));
+        entry->second = QRawFont::fromFont(font);
+    }
+    QRawFont raw = entry->second;
     raw.setPixelSize(pixelSize);
     return raw;
 }
