@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -47,6 +48,13 @@ std::optional<sockaddr_un> addressOf(const std::string& path) {
 
 Descriptor newSocket() {
     return Descriptor(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+}
+
+/// A first instance that is stuck, and whose queue of connections is full, must not hold up a later start for ever.
+void limitWaits(int socket) {
+    using namespace std::chrono;
+    const timeval limit{.tv_sec = duration_cast<seconds>(patience).count(), .tv_usec = 0};
+    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
 }
 
 bool writeAll(int socket, std::string_view bytes) {
@@ -164,6 +172,7 @@ bool SingleInstance::handOver(std::string_view request) {
          std::this_thread::sleep_for(retryInterval)) {
         const Descriptor socket = newSocket();
         if (!socket) return false;
+        limitWaits(socket.get());
         if (connect(socket.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) continue;
         return writeAll(socket.get(), request) && shutdown(socket.get(), SHUT_WR) == 0;
     }
