@@ -11,7 +11,8 @@ namespace {
 
 /// Never unloaded, as if it were linked: what it holds must outlive the program's own clean-up.
 const platform::Library* driverManager() {
-    static const auto& loaded = *new std::optional<platform::Library>(platform::Library::load(platform::Path("libodbc.so.2")));
+    static const auto& loaded =
+        *new std::optional<platform::Library>(platform::Library::load(platform::Path("libodbc.so.2")));
     return loaded ? &*loaded : nullptr;
 }
 
@@ -24,11 +25,14 @@ Function* entry(const char* name) {
 }  // namespace
 
 // clang-format off
+// The arguments are a list in parentheses, as a call wants them.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define FORWARD(name, parameters, arguments)                                              \
     SQLRETURN SQL_API name parameters {                                                   \
         static const auto function = entry<std::remove_pointer_t<decltype(&name)>>(#name); \
         return function ? function arguments : SQL_ERROR;                                 \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 extern "C" {
 FORWARD(SQLAllocConnect, (SQLHENV EnvironmentHandle, SQLHDBC *ConnectionHandle), (EnvironmentHandle, ConnectionHandle))
