@@ -27,6 +27,10 @@ function(vireo_library name kind)
     vireo_sources(${name} ${arg_FOLDERS})
     vireo_precompile(${name} ${arg_PRECOMPILE})
     target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+    if(kind STREQUAL SHARED)
+        # A library's calls of its own functions are bound when it is linked, not by the loader at every start.
+        target_link_options(${name} PRIVATE -Wl,-Bsymbolic-functions)
+    endif()
 endfunction()
 
 # vireo_embed(TARGET FILE): the target's sources can include FILE.inc, which is the file's text as a string literal.

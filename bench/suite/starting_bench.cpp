@@ -144,8 +144,8 @@ TEST(Starting, UntilTheFormIsOnTheScreen) {
     for (int round = 0; round < rounds; ++round) {
         for (Start* start : {&empty, &small, &large}) start->measure(desktop);
     }
-    report("start to a 50-field form on screen, against an empty Qt main window", small, empty, 1.5, 20);
-    report("the same with 2,000 fields on 40 pages, 200 of them with formulas", large, empty, 2, 30);
+    report("start to a 50-field form on screen, against an empty Qt main window", small, empty, 1.5, 15);
+    report("the same with 2,000 fields on 40 pages, 200 of them with formulas", large, empty, 2, 25);
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "platform/bars/qt/flat_button.h"
 #include "platform/gui/qt/convert.h"
@@ -20,7 +24,47 @@ QImage withoutWhite(const Image& pixels) {
     return image;
 }
 
+/// Draws icons one after another on a thread of its own. It lives, and waits for work, until the program ends.
+class IconPainter {
+public:
+    IconPainter() {
+        std::thread([this] { run(); }).detach();
+    }
+
+    std::future<QImage> add(std::packaged_task<QImage()> task) {
+        std::future<QImage> result = task.get_future();
+        {
+            const std::lock_guard lock(guard);
+            waiting.push_back(std::move(task));
+        }
+        wake.notify_one();
+        return result;
+    }
+
+private:
+    void run() {
+        for (;;) {
+            std::unique_lock lock(guard);
+            wake.wait(lock, [this] { return !waiting.empty(); });
+            std::packaged_task<QImage()> task = std::move(waiting.front());
+            waiting.pop_front();
+            lock.unlock();
+            task();
+        }
+    }
+
+    std::mutex guard;
+    std::condition_variable wake;
+    std::deque<std::packaged_task<QImage()>> waiting;
+};
+
 }  // namespace
+
+std::future<QImage> renderIconSoon(const Icon& icon, int side, qreal ratio) {
+    static auto& painter = *new IconPainter;
+    // QPainter draws on images, and QSvgRenderer reads, on any thread.
+    return painter.add(std::packaged_task<QImage()>([icon, side, ratio] { return renderIcon(icon, side, ratio); }));
+}
 
 QImage renderIcon(const Icon& icon, int side, qreal ratio) {
     QImage image(QSize(side, side) * ratio, QImage::Format_ARGB32_Premultiplied);

@@ -12,6 +12,7 @@
 #include <malloc.h>
 
 #include "platform/gui/qt/convert.h"
+#include "platform/gui/qt/faces.h"
 #include "platform/gui/qt/input.h"
 #include "platform/gui/qt/native_window.h"
 #include "platform/gui/qt/session.h"
@@ -98,6 +99,7 @@ void createApplication(std::string_view name, bool offscreen) {
     static char* arguments[] = {programName.data(), platformOption, offscreenName, nullptr};
     static int count = offscreen ? 3 : 1;
     keepFreedBuffers();
+    readFontConfiguration();
     new Application(count, arguments);
     QApplication::setApplicationName(toQt(name));
     QApplication::setDesktopFileName("vireo-forms");

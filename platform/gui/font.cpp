@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <map>
+#include <thread>
 #include <tuple>
+
+#include <fontconfig/fontconfig.h>
 
 #include "platform/gui/qt/convert.h"
 #include "platform/gui/qt/faces.h"
@@ -33,10 +36,13 @@ struct Face {
     QString family;
 };
 
+std::future<void> fontConfiguration;
+
 /// By the name in small letters.
 const std::map<std::string, Face>& faces() {
     static const auto all = [] {
         ensureApplication();
+        awaitFontConfiguration();
         std::map<std::string, Face> found;
         for (const auto& [name, family] : standardFaces) found[toLower(name)] = {std::string(name), toQt(family)};
         for (const QString& family : QFontDatabase::families(QFontDatabase::Latin)) {
@@ -65,11 +71,18 @@ QFont plainFont(const FontSpec& wanted) {
 }
 
 QRawFont loadRawFont(const FontSpec& wanted, double pixelSize) {
-    QFont font = plainFont(wanted);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setStyleStrategy(QFont::NoSubpixelAntialias);
-    font.setPixelSize(std::max(1, qRound(pixelSize)));
-    QRawFont raw = QRawFont::fromFont(font);
+    // Each face, weight and slant is looked up once, which takes longer than all else of a font's loading; its other
+    // sizes are copies of the first.
+    static auto& found = *new std::map<std::tuple<const Face*, int, bool>, QRawFont>;
+    const auto [entry, isNew] = found.try_emplace({&faceOrDefault(wanted.face), wanted.weight, wanted.italic});
+    if (isNew) {
+        QFont font = plainFont(wanted);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        font.setStyleStrategy(QFont::NoSubpixelAntialias);
+        font.setPixelSize(std::max(1, qRound(pixelSize)));
+        entry->second = QRawFont::fromFont(font);
+    }
+    QRawFont raw = entry->second;
     raw.setPixelSize(pixelSize);
     return raw;
 }
@@ -83,7 +96,8 @@ FaceMetrics measure(const FontSpec& wanted) {
     const QList<quint32> glyphs = glyphsOf(font, codes);
     const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
     for (qsizetype code = 0; code < glyphs.size(); ++code) {
-        const QRectF ink = font.pathForGlyph(glyphs[code]).boundingRect();
+        // The same box as that of the glyph's outline, which would take ten times as long to make.
+        const QRectF ink = font.boundingRect(glyphs[code]);
         const int advance = qRound(advances[code].x());
         const int before = qRound(ink.left());
         const int width = qRound(ink.width());
@@ -98,6 +112,18 @@ int scaled(int64_t designUnits, double factor) {
 }
 
 }  // namespace
+
+void readFontConfiguration() {
+    // Parsing the configuration files takes about as long as the rest of Qt's start. Fontconfig keeps the result for
+    // the process; a second reader at the same time would read it all again, hence the wait before the first use.
+    std::packaged_task<void()> read([] { FcInit(); });
+    fontConfiguration = read.get_future();
+    std::thread(std::move(read)).detach();
+}
+
+void awaitFontConfiguration() {
+    if (fontConfiguration.valid()) fontConfiguration.get();
+}
 
 QRawFont rawFont(const FontSpec& font, double pixelSize) {
     // Never destroyed: the fonts must not be released after Qt's font engine has shut down.

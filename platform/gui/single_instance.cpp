@@ -1,15 +1,21 @@
 #include "platform/gui/single_instance.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
-#include <QThread>
+#include <QTimer>
 #include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <map>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "platform/gui/qt/convert.h"
 #include "platform/system/descriptor.h"
@@ -17,49 +23,139 @@
 namespace platform {
 namespace {
 
-constexpr int patienceMilliseconds = 3000;
-constexpr int retryMilliseconds = 50;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::milliseconds patience{3000};
+constexpr std::chrono::milliseconds retryInterval{50};
+constexpr int backlog = 16;
+constexpr size_t chunkSize = 4096;
 
 /// The runtime folder is the user's alone.
-QString socketPath(std::string_view name) {
+std::string socketPath(std::string_view name) {
     ensureApplication();
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)).filePath(toQt(name));
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return QFile::encodeName(QDir(folder).filePath(toQt(name))).toStdString();
+}
+
+/// Nothing when the path does not fit in a socket address.
+std::optional<sockaddr_un> addressOf(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) return std::nullopt;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return address;
+}
+
+Descriptor newSocket() {
+    return Descriptor(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+}
+
+/// A first instance that is stuck, and whose queue of connections is full, must not hold up a later start for ever.
+void limitWaits(int socket) {
+    using namespace std::chrono;
+    const timeval limit{.tv_sec = duration_cast<seconds>(patience).count(), .tv_usec = 0};
+    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+}
+
+bool writeAll(int socket, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
 }
 
 }  // namespace
 
-/// The lock decides who is first, even between two starts at the same moment; the socket carries the requests.
+/// The lock decides who is first, even between two starts at the same moment; a plain Unix-domain socket beside it
+/// carries the requests. A later start connects, writes its request and closes; the close ends the request.
 struct SingleInstance::Native {
-    explicit Native(const QString& path)
-        : path(path), lock(open(QFile::encodeName(path + ".lock"), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
+    explicit Native(std::string path)
+        : path(std::move(path)), lock(open((this->path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {}
 
-    QString path;
+    ~Native() {
+        if (server) unlink(path.c_str());
+    }
+
+    void listen();
+    void accept();
+    void read(int client);
+
+    std::string path;
     Descriptor lock;
-    QLocalServer server;
+    Descriptor server;
     bool first = false;
+    std::function<void(const std::string&)>* onRequest = nullptr;
+
+    /// Parent of the notifiers, and context of the requests that wait to be delivered.
+    QObject owner;
+    std::unique_ptr<QSocketNotifier> listening;
+    struct Client {
+        Descriptor socket;
+        std::unique_ptr<QSocketNotifier> notifier;
+        std::string request;
+    };
+    std::map<int, Client> clients;
 };
+
+void SingleInstance::Native::listen() {
+    const std::optional<sockaddr_un> address = addressOf(path);
+    server = newSocket();
+    if (!address || !server) return;
+    // One that crashed leaves its socket behind; the lock says that nobody listens there any more.
+    unlink(path.c_str());
+    const auto* generic = reinterpret_cast<const sockaddr*>(&*address);
+    if (bind(server.get(), generic, sizeof *address) != 0 || ::listen(server.get(), backlog) != 0) {
+        server = Descriptor();
+        return;
+    }
+    fcntl(server.get(), F_SETFL, fcntl(server.get(), F_GETFL) | O_NONBLOCK);
+    listening = std::make_unique<QSocketNotifier>(server.get(), QSocketNotifier::Read);
+    QObject::connect(listening.get(), &QSocketNotifier::activated, &owner, [this] { accept(); });
+}
+
+void SingleInstance::Native::accept() {
+    for (;;) {
+        Descriptor socket(accept4(server.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+        if (!socket) return;
+        const int number = socket.get();
+        auto notifier = std::make_unique<QSocketNotifier>(number, QSocketNotifier::Read);
+        QObject::connect(notifier.get(), &QSocketNotifier::activated, &owner, [this, number] { read(number); });
+        clients[number] = {std::move(socket), std::move(notifier), {}};
+    }
+}
+
+void SingleInstance::Native::read(int number) {
+    Client& client = clients.at(number);
+    char chunk[chunkSize];
+    for (;;) {
+        const ssize_t count = recv(number, chunk, sizeof chunk, 0);
+        if (count > 0) {
+            client.request.append(chunk, static_cast<size_t>(count));
+            continue;
+        }
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+        break;  // the end of the request, or a broken one, which is delivered as far as it came
+    }
+    std::string request = std::move(client.request);
+    // The notifier goes before its descriptor, and not inside its own signal.
+    client.notifier->setEnabled(false);
+    client.notifier.release()->deleteLater();
+    clients.erase(number);
+    // Later, so that a dialog that the request opens does not run inside the socket's own notification.
+    QTimer::singleShot(0, &owner, [this, request = std::move(request)] {
+        if (onRequest && *onRequest) (*onRequest)(request);
+    });
+}
 
 SingleInstance::SingleInstance(std::string_view name) : native(std::make_unique<Native>(socketPath(name))) {
     const bool locked = flock(native->lock.get(), LOCK_EX | LOCK_NB) == 0;
     native->first = locked || errno != EWOULDBLOCK;
-    if (!locked) return;
-
-    QLocalServer& server = native->server;
-    QLocalServer::removeServer(native->path);
-    server.listen(native->path);
-    QObject::connect(&server, &QLocalServer::newConnection, &server, [this, &server] {
-        while (QLocalSocket* socket = server.nextPendingConnection()) {
-            // Queued, so that a dialog that the request opens does not run inside the socket's own notification.
-            QObject::connect(
-                socket, &QLocalSocket::disconnected, &server,
-                [this, socket] {
-                    const std::string request = socket->readAll().toStdString();
-                    socket->deleteLater();
-                    if (onRequest) onRequest(request);
-                },
-                Qt::QueuedConnection);
-        }
-    });
+    native->onRequest = &onRequest;
+    if (locked) native->listen();
 }
 
 SingleInstance::~SingleInstance() = default;
@@ -69,18 +165,16 @@ bool SingleInstance::isFirst() const {
 }
 
 bool SingleInstance::handOver(std::string_view request) {
-    QLocalSocket socket;
+    const std::optional<sockaddr_un> address = addressOf(native->path);
+    if (!address) return false;
     // The first instance may have the lock and not yet be listening.
-    for (const QDeadlineTimer deadline(patienceMilliseconds); !deadline.hasExpired();
-         QThread::msleep(retryMilliseconds)) {
-        socket.connectToServer(native->path);
-        if (!socket.waitForConnected(patienceMilliseconds)) continue;
-        socket.write(request.data(), std::ssize(request));
-        while (socket.bytesToWrite() > 0) {
-            if (!socket.waitForBytesWritten(patienceMilliseconds)) return false;
-        }
-        socket.disconnectFromServer();
-        return true;
+    for (const auto deadline = Clock::now() + patience; Clock::now() < deadline;
+         std::this_thread::sleep_for(retryInterval)) {
+        const Descriptor socket = newSocket();
+        if (!socket) return false;
+        limitWaits(socket.get());
+        if (connect(socket.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) continue;
+        return writeAll(socket.get(), request) && shutdown(socket.get(), SHUT_WR) == 0;
     }
     return false;
 }

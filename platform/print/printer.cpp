@@ -1,10 +1,10 @@
 #include "platform/print/printer.h"
 
 #include <QPageSize>
-#include <QPrinterInfo>
 
 #include "platform/gui/dialog.h"
 #include "platform/gui/qt/convert.h"
+#include "platform/print/print_module.h"
 
 namespace platform {
 namespace {
@@ -16,8 +16,7 @@ Printer pdfPrinter() {
 }
 
 bool printsBothSides(const Printer& printer) {
-    if (printer.writesFile()) return false;
-    return QPrinterInfo::printerInfo(QString::fromStdString(printer.name)).supportedDuplexModes().size() > 1;
+    return !printer.writesFile() && printModule() && printModule()->printsBothSides(printer.name);
 }
 
 }  // namespace
@@ -29,15 +28,17 @@ std::string Printer::text() const {
 std::vector<Printer> listPrinters() {
     ensureApplication();
     std::vector<Printer> printers;
-    for (const QString& name : QPrinterInfo::availablePrinterNames()) printers.push_back({name.toStdString()});
+    if (printModule()) {
+        for (const std::string& name : printModule()->queueNames()) printers.push_back({name});
+    }
     printers.push_back(pdfPrinter());
     return printers;
 }
 
 Printer defaultPrinter() {
     ensureApplication();
-    const QString name = QPrinterInfo::defaultPrinterName();
-    return name.isEmpty() ? pdfPrinter() : Printer{name.toStdString()};
+    const std::string name = printModule() ? printModule()->defaultQueue() : std::string();
+    return name.empty() ? pdfPrinter() : Printer{name};
 }
 
 std::optional<PrintSettings> runPrinterProperties(Window* owner, const Printer& printer, PrintSettings settings) {

@@ -4,10 +4,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 #include <unistd.h>
 
+#include "platform/signing/crypto_module.h"
 #include "platform/system/descriptor.h"
 #include "platform/system/files.h"
 #include "platform/system/folders.h"
@@ -19,14 +18,6 @@ constexpr std::string_view marker = "{sealed}";
 constexpr size_t keySize = 32;
 constexpr size_t nonceSize = 12;
 constexpr size_t tagSize = 16;
-
-const unsigned char* bytesOf(std::string_view data) {
-    return reinterpret_cast<const unsigned char*>(data.data());
-}
-
-unsigned char* writable(std::string& buffer) {
-    return reinterpret_cast<unsigned char*>(buffer.data());
-}
 
 std::string toHex(std::string_view bytes) {
     constexpr std::string_view digits = "0123456789abcdef";
@@ -47,7 +38,7 @@ std::string fromHex(std::string_view text) {
 
 std::optional<std::string> randomBytes(size_t count) {
     std::string bytes(count, '\0');
-    if (RAND_bytes(writable(bytes), static_cast<int>(count)) != 1) return std::nullopt;
+    if (!seal::cryptoModule() || !seal::cryptoModule()->fillRandom(bytes)) return std::nullopt;
     return bytes;
 }
 
@@ -77,23 +68,8 @@ enum class Direction { open, seal };
 /// Sealing fills `tag`, and opening checks it.
 std::optional<std::string> runCipher(Direction direction, std::string_view key, std::string_view nonce,
                                      std::string_view purpose, std::string_view input, std::string& tag) {
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owner(EVP_CIPHER_CTX_new(),
-                                                                                EVP_CIPHER_CTX_free);
-    EVP_CIPHER_CTX* cipher = owner.get();
-    const bool sealing = direction == Direction::seal;
-    std::string output(input.size(), '\0');
-    int length = 0;
-    const auto feed = [&](unsigned char* target, std::string_view data) {
-        return data.empty() || EVP_CipherUpdate(cipher, target, &length, bytesOf(data), data.size()) == 1;
-    };
-    const bool done =
-        cipher && EVP_CipherInit_ex(cipher, EVP_aes_256_gcm(), nullptr, bytesOf(key), bytesOf(nonce), sealing) == 1 &&
-        feed(nullptr, purpose) && feed(writable(output), input) &&
-        (sealing || EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_SET_TAG, tagSize, tag.data()) == 1) &&
-        EVP_CipherFinal_ex(cipher, writable(output) + output.size(), &length) == 1 &&
-        (!sealing || EVP_CIPHER_CTX_ctrl(cipher, EVP_CTRL_GCM_GET_TAG, tagSize, tag.data()) == 1);
-    if (!done) return std::nullopt;
-    return output;
+    if (!seal::cryptoModule()) return std::nullopt;
+    return seal::cryptoModule()->runCipher(direction == Direction::seal, key, nonce, purpose, input, tag);
 }
 
 }  // namespace

@@ -24,6 +24,10 @@ std::optional<Library> Library::load(const Path& path) {
     return Library(loaded);
 }
 
+std::optional<Library> Library::loadModule(std::string_view name) {
+    return load(executablePath().folder().folder() / "lib/vireo" / ("lib" + std::string(name) + ".so"));
+}
+
 void* Library::symbol(const std::string& name) const {
     return dlsym(handle.get(), name.c_str());
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/system/path.h"
 
@@ -16,6 +17,9 @@ public:
     static std::optional<Library> loadFromProgramDirectory(const Path& name);
     /// Loads by full path, or one of the system's libraries by its name. Never give it a name from outside.
     static std::optional<Library> load(const Path& path);
+    /// Loads one of the suite's own modules, `lib<name>.so`, from the folder of its libraries beside the programs'
+    /// (`lib/vireo` next to `bin`). Never give it a name from outside.
+    static std::optional<Library> loadModule(std::string_view name);
 
     /// Null when the library exports no such symbol.
     void* symbol(const std::string& name) const;

@@ -29,6 +29,10 @@ loaded=$(ldd "$prefix"/bin/* "$prefix"/lib/vireo/*)
 [[ $loaded != *"not found"* && $loaded != *"$build_tree/"* ]] || fail "Libraries come from elsewhere: $loaded"
 if grep -rlF "$build_tree" "$prefix/share"; then fail "These files name the build tree."; fi
 [ -s "$prefix/share/vireo/marfill.hlp" ] || fail "The user guide is missing."
+# What the libraries load on first use lies beside them, where the programs look for it.
+for module in vireocrypto vireoprinting; do
+    [ -s "$prefix/lib/vireo/lib$module.so" ] || fail "The module $module is missing."
+done
 cc -fsyntax-only -I "$prefix/include/vireo" -x c - <<<'#include "script/vsi.h"'
 
 mkdir -m 700 "$home" "$home/run"

@@ -1,5 +1,6 @@
 #include "platform/bars/qt/flat_button.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 
 #include "platform/gui/qt/convert.h"
@@ -26,6 +27,10 @@ FlatButton::FlatButton(Icon icon, int iconSide, QSize size)
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    if (!artwork) return;
+    // The bar is shown, and painted, only after the rest of the window and the form have been made.
+    drawingRatio = qGuiApp->devicePixelRatio();
+    drawing = renderIconSoon(artwork, iconSide, drawingRatio);
 }
 
 void FlatButton::setMarked(bool on) {
@@ -44,7 +49,9 @@ void FlatButton::paintEvent(QPaintEvent*) {
     }
     if (!artwork) return;
     if (face.isNull() || face.devicePixelRatio() != devicePixelRatioF()) {
-        face = QPixmap::fromImage(renderIcon(artwork, iconSide, devicePixelRatioF()));
+        const bool drawn = drawing.valid() && drawingRatio == devicePixelRatioF();
+        face = QPixmap::fromImage(drawn ? drawing.get() : renderIcon(artwork, iconSide, devicePixelRatioF()));
+        drawing = {};
     }
     if (!isEnabled()) painter.setOpacity(disabledOpacity);
     painter.drawPixmap((width() - iconSide) / 2, (height() - iconSide) / 2, face);

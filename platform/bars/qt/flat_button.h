@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QPixmap>
+#include <future>
 
 #include "platform/bars/icon.h"
 
@@ -24,13 +25,18 @@ private:
     Icon artwork;
     int iconSide;
     QSize wantedSize;
-    /// Made at the first paint, so that an icon that is never seen costs nothing.
+    /// Made at the first paint from what a thread of its own has drawn meanwhile, so that an icon that is never seen
+    /// costs the program's own thread nothing.
     QPixmap face;
+    std::future<QImage> drawing;
+    qreal drawingRatio = 0;
     bool marked = false;
 };
 
 /// The icon as a square of `side` pixels at a pixel ratio.
 QImage renderIcon(const Icon& icon, int side, qreal ratio);
+/// The same on a thread of its own, which draws one icon after another.
+std::future<QImage> renderIconSoon(const Icon& icon, int side, qreal ratio);
 
 /// The colour of the lines that part a bar from the windows, and its groups from each other.
 QColor dividerColor();

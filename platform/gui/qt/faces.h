@@ -6,6 +6,11 @@
 
 namespace platform {
 
+/// Has the system's font configuration read on a thread of its own, while Qt starts.
+void readFontConfiguration();
+/// Waits until that is done. Call it before the first use of the font database.
+void awaitFontConfiguration();
+
 /// The unhinted outlines of the font's face, weight and slant, at a size in pixels.
 QRawFont rawFont(const FontSpec& font, double pixelSize);
 

@@ -28,9 +28,15 @@ constexpr Color inactiveTitle = rgb(230, 233, 236);
 void drawPanel(QPainter& painter, const QRect& area, const QColor& fill, const QColor& edge) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(edge);
     painter.setBrush(fill);
-    painter.drawRoundedRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
+    if (edge == fill) {
+        // The same shape without a line around it, which costs most of the drawing on a long scroll bar.
+        painter.setPen(Qt::NoPen);
+        painter.drawRoundedRect(QRectF(area), cornerRadius + 0.5, cornerRadius + 0.5);
+    } else {
+        painter.setPen(edge);
+        painter.drawRoundedRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
+    }
     painter.restore();
 }
 
