@@ -21,11 +21,7 @@ QPageLayout sheetOf(const PrintSettings& settings) {
 }  // namespace
 
 const PrintModule* printModule() {
-    // Never unloaded, as if it were linked: Qt's print system must outlive the program's own clean-up.
-    static const auto& library = *new std::optional<Library>(Library::loadModule("vireoprinting"));
-    static const PrintModule* const module = library && library->function<PrintModuleEntry>(printModuleEntry)
-                                                 ? library->function<PrintModuleEntry>(printModuleEntry)()
-                                                 : nullptr;
+    static const PrintModule* const module = Library::moduleTable<PrintModule>("vireoprinting", printModuleEntry);
     return module;
 }
 

@@ -5,12 +5,8 @@
 
 namespace platform::seal {
 
-/// Never unloaded, as if it were linked: what OpenSSL holds must outlive the program's own clean-up.
 const CryptoModule* cryptoModule() {
-    static const auto& library = *new std::optional<Library>(Library::loadModule("vireocrypto"));
-    static const CryptoModule* const module = library && library->function<CryptoModuleEntry>(cryptoModuleEntry)
-                                                  ? library->function<CryptoModuleEntry>(cryptoModuleEntry)()
-                                                  : nullptr;
+    static const CryptoModule* const module = Library::moduleTable<CryptoModule>("vireocrypto", cryptoModuleEntry);
     return module;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/system/library.h"
 
+#include <deque>
+
 #include <dlfcn.h>
 
 #include "platform/system/files.h"
@@ -26,6 +28,13 @@ std::optional<Library> Library::load(const Path& path) {
 
 std::optional<Library> Library::loadModule(std::string_view name) {
     return load(executablePath().folder().folder() / "lib/vireo" / ("lib" + std::string(name) + ".so"));
+}
+
+const Library* Library::keepModule(std::string_view name) {
+    // A deque, so that what was handed out before never moves.
+    static auto& kept = *new std::deque<Library>;
+    std::optional<Library> module = loadModule(name);
+    return module ? &kept.emplace_back(std::move(*module)) : nullptr;
 }
 
 void* Library::symbol(const std::string& name) const {

@@ -20,6 +20,15 @@ public:
     /// Loads one of the suite's own modules, `lib<name>.so`, from the folder of its libraries beside the programs'
     /// (`lib/vireo` next to `bin`). Never give it a name from outside.
     static std::optional<Library> loadModule(std::string_view name);
+    /// The table of entry points that such a module hands out from its function `entry`; null when the module or the
+    /// function is missing. The module is never unloaded, as if it were linked: what it holds must outlive the
+    /// program's own clean-up. Call it once and keep what it gives.
+    template <class Table>
+    static const Table* moduleTable(std::string_view name, const std::string& entry) {
+        const Library* module = keepModule(name);
+        const auto give = module ? module->function<const Table*()>(entry) : nullptr;
+        return give ? give() : nullptr;
+    }
 
     /// Null when the library exports no such symbol.
     void* symbol(const std::string& name) const;
@@ -33,6 +42,8 @@ public:
 
 private:
     explicit Library(void* loaded);
+    /// Loads a module for good; null when it cannot be loaded.
+    static const Library* keepModule(std::string_view name);
 
     std::shared_ptr<void> handle;
 };
