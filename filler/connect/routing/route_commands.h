@@ -8,6 +8,8 @@ class Form;
 void HANDLEFILLERROUTE(Form& form);
 /// Sends the form to the next stop of its route, or finishes the route.
 void ROUTEFORM(Form& form);
+/// The same. False when the user held the form back or a mail failed.
+bool routeOn(Form& form);
 void SENDTOPRIORSTOP(Form& form);
 
 /// Whether the form's route goes on after its current stop.

@@ -12,6 +12,7 @@
 #include "filler/connect/routing/stop_rows.h"
 #include "filler/connect/routing/tracking_info.h"
 #include "filler/document/form/form.h"
+#include "filler/document/host/attachment.h"
 #include "filler/shell/frame/dialogs.h"
 #include "platform/gui/dialog.h"
 
@@ -119,8 +120,8 @@ private:
     std::optional<AddressPane> pane;
 };
 
-/// One mail to all of the next stop's addresses, which leaves no trace in the form.
-void sendToAllAtOnce(Form& form, const RouteEditor& editor) {
+/// One mail to all of the next stop's addresses, which leaves no trace in the form. True when it was sent.
+bool sendToAllAtOnce(Form& form, const RouteEditor& editor) {
     const ROUTE& route = editor.route();
     StopAddresses recipients;
     if (const ROUTESTOP* next = route.GETCURRENTROUTESTOP(editor.passedStop() + 1)) {
@@ -133,24 +134,59 @@ void sendToAllAtOnce(Form& form, const RouteEditor& editor) {
     const Scoped withTemplate(form.includeTemplate, form.includeTemplate || route.sendTemplate);
     const bool sent = SENDTHRUMAIL(form, text, coverNoteOf(route, route.returnReceipt));
     if (!text.empty()) reportDelivery(sent, text);
+    return sent;
+}
+
+/// What the user typed for a mail that did not go, so that it need not be typed again. It belongs to the stop
+/// where the form stood.
+struct UnsentRoute : Attachment {
+    UnsentRoute(Owned<ROUTE> route, MAILTYPE type, int16_t passedStop)
+        : route(std::move(route)), type(type), passedStop(passedStop) {}
+
+    Owned<ROUTE> route;
+    MAILTYPE type;
+    int16_t passedStop;
+};
+
+void keepUnsent(Form& form, Owned<ROUTE> route, MAILTYPE type) {
+    form.unsentRoute = std::make_unique<UnsentRoute>(std::move(route), type, form.routeStop);
+}
+
+/// Takes up the route that was not sent, unless the form has moved on since.
+RouteEditor editorFor(Form& form) {
+    const std::unique_ptr<Attachment> kept = std::move(form.unsentRoute);
+    auto* unsent = static_cast<UnsentRoute*>(kept.get());
+    if (!unsent || unsent->passedStop != form.routeStop) return RouteEditor(form);
+    return RouteEditor(form, std::move(unsent->route), unsent->type);
 }
 
 }  // namespace
 
 void HANDLEFILLERROUTE(Form& form) {
     if (underWayP(form)) return beep();
-    RouteEditor editor(form);
-    const bool keepsRoute = editor.mailType() != MAILTYPE::allAtOnce;
+    const bool keepsRoute = GETDEFAULTMAILTYPE(form) != MAILTYPE::allAtOnce;
     // The books are the user's own files, so the connection need not stay open while the dialog does.
     const bool loggedIn = OPENVIMSESSION() != nullptr;
-    if ((!keepsRoute && !loggedIn) || !RouteDialog(form, editor, loggedIn).FILLERROUTEDLGPROC()) return;
-    if (editor.mailType() == MAILTYPE::allAtOnce) return sendToAllAtOnce(form, editor);
+    if (!keepsRoute && !loggedIn) return;
+    // Cancel drops what was kept from a mail that did not go, as it drops what was typed now.
+    RouteEditor editor = editorFor(form);
+    if (!RouteDialog(form, editor, loggedIn).FILLERROUTEDLGPROC()) return;
+    if (editor.mailType() == MAILTYPE::allAtOnce) {
+        Owned<ROUTE> typed = Object::copy(&editor.route());
+        if (!sendToAllAtOnce(form, editor)) keepUnsent(form, std::move(typed), MAILTYPE::allAtOnce);
+        return;
+    }
 
+    // A route that was not the form's own stays with it after a failure only as what the user typed.
+    Owned<ROUTE> typed = keepsRoute ? nullptr : Object::copy(&editor.route());
+    const MAILTYPE type = editor.mailType();
     form.routeStop = static_cast<int16_t>(editor.passedStop());
     Owned<Object> previous = std::exchange(form.formRoute, editor.takeRoute());
     form.MODIFY();
-    ROUTEFORM(form);
-    if (!keepsRoute) form.formRoute = std::move(previous);
+    const bool sent = routeOn(form);
+    if (keepsRoute) return;
+    form.formRoute = std::move(previous);
+    if (!sent) keepUnsent(form, std::move(typed), type);
 }
 
 }  // namespace vireo

@@ -56,7 +56,10 @@ std::string CONVERTCOLLECTTOCOMMASTRING(const StopAddresses& addresses) {
     return text;
 }
 
-RouteEditor::RouteEditor(const Form& form) : edited(Object::copy(walkedRoute(form))), type(GETDEFAULTMAILTYPE(form)) {
+RouteEditor::RouteEditor(const Form& form)
+    : RouteEditor(form, Object::copy(walkedRoute(form)), GETDEFAULTMAILTYPE(form)) {}
+
+RouteEditor::RouteEditor(const Form& form, Owned<ROUTE> copy, MAILTYPE type) : edited(std::move(copy)), type(type) {
     if (!edited) edited = makeOwned<ROUTE>();
     if (edited->stops.empty()) edited->insertStop(0);
     passed = std::clamp<int>(form.routeStop, 0, edited->stopCount() - 1);

@@ -18,6 +18,8 @@ class RouteEditor {
 public:
     /// A form without a route gets one that has only its originator.
     explicit RouteEditor(const Form& form);
+    /// Goes on with a copy of the form's route that was edited before, mailed in that way.
+    RouteEditor(const Form& form, Owned<ROUTE> copy, MAILTYPE type);
 
     ROUTE& route() const { return *edited; }
     Owned<ROUTE> takeRoute() { return std::move(edited); }

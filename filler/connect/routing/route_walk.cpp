@@ -115,16 +115,18 @@ void finishSending(Form& form, AfterSending wishes) {
     if (wishes.close && form.formState) form.formState->close(false);
 }
 
-void sendOn(Form& form) {
+bool sendOn(Form& form) {
     const ROUTE* route = walkedRoute(form);
     const std::optional<AfterSending> wishes = route ? GETAFTERROUTEOPTIONS() : std::nullopt;
-    if (!wishes) return;
+    if (!wishes) return false;
 
     const ROUTESTOP* stop = route->GETCURRENTROUTESTOP(form.routeStop);
     if (stop) stop->CALLSCRIPT(false, form);
     const int next = route->GETNEXTROUTESTOPINDEX(form.routeStop + 1);
     const bool finished = !stop || !route->GETCURRENTROUTESTOP(next);
-    if (finished || Step(form, *route, next).take()) finishSending(form, *wishes);
+    if (!finished && !Step(form, *route, next).take()) return false;
+    finishSending(form, *wishes);
+    return true;
 }
 
 }  // namespace
@@ -163,9 +165,17 @@ bool underWayP(const Form& form) {
 }
 
 void ROUTEFORM(Form& form) {
-    if (!formsUnderWay.insert(&form).second) return beep();
-    sendOn(form);
+    routeOn(form);
+}
+
+bool routeOn(Form& form) {
+    if (!formsUnderWay.insert(&form).second) {
+        beep();
+        return false;
+    }
+    const bool sent = sendOn(form);
     formsUnderWay.erase(&form);
+    return sent;
 }
 
 void SENDTOPRIORSTOP(Form& form) {

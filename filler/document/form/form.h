@@ -305,6 +305,8 @@ public:
     std::unique_ptr<Attachment> queryResults;
     /// What the user has answered about the tables that the form may change. It holds while the form is open.
     std::unique_ptr<Attachment> writingAnswers;
+    /// The route that the user edited last and that was not sent, to be offered again while the form is open.
+    std::unique_ptr<Attachment> unsentRoute;
     std::unique_ptr<Attachment> docInfo;
 
 private:

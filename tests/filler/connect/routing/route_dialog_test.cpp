@@ -11,6 +11,7 @@ using platform::Control;
 using platform::ControlKind;
 using platform::Dialog;
 using testing::ElementsAre;
+using testing::StartsWith;
 
 namespace id {
 constexpr int originator = 100;
@@ -113,6 +114,51 @@ TEST_F(EditRoute, AFormWithoutARouteGoesToAllAddressesInOneMail) {
     EXPECT_EQ(mail["Disposition-Notification-To"], "ann@x.org");
     EXPECT_EQ(mail["Importance"], "high");
     EXPECT_FALSE(app.form().formRoute);
+}
+
+TEST_F(EditRoute, WhatWasTypedForAMailThatFailedIsOfferedAgainUntilItGoes) {
+    start(std::nullopt);
+    edit(
+        [&](Dialog& dialog) {
+            app.type("bob@x.org, Nobody");
+            app.fill(dialog[id::subject], "Trip");
+            app.fill(dialog[id::messageText], "See the total");
+        },
+        "Send");
+    EXPECT_THAT(app.takeMessages(), ElementsAre(StartsWith("\"Nobody\" is in none"), failed("bob@x.org,Nobody")));
+    edit(
+        [&](Dialog& dialog) {
+            EXPECT_EQ(shown(dialog), "bob@x.org,Nobody|");
+            EXPECT_EQ(dialog[id::subject].text(), "Trip");
+            EXPECT_EQ(dialog[id::messageText].text(), "See the total");
+            app.fill(*stopFields(dialog)[0], "bob@x.org");
+        },
+        "Send");
+    EXPECT_EQ(app.takeMessage(), submitted("bob@x.org"));
+    EXPECT_EQ(onlyMail()["Subject"], "VIREO FORM - Trip");
+    edit([&](Dialog& dialog) {
+        EXPECT_EQ(shown(dialog), "|") << "a mail that went leaves nothing behind";
+        EXPECT_EQ(dialog[id::subject].text(), "");
+    });
+    EXPECT_FALSE(app.form().formRoute);
+}
+
+TEST_F(EditRoute, ARouteMadeOnTheSpotThatFailedIsOfferedAgainUntilCancelled) {
+    start(std::nullopt);
+    editAndRoute([&](Dialog& dialog) {
+        app.type("refused@x.org,carol@x.org");
+        app.choose(dialog[id::mailType], oneAfterAnother);
+        app.fill(dialog[id::subject], "Trip");
+    });
+    EXPECT_THAT(app.takeMessages(), ElementsAre(StartsWith("The mail server refused."), failed("refused@x.org")));
+    edit([&](Dialog& dialog) {
+        EXPECT_EQ(dialog[id::mailType].text(), oneAfterAnother);
+        EXPECT_EQ(shown(dialog), "refused@x.org|carol@x.org|()|()|");
+        EXPECT_EQ(dialog[id::subject].text(), "Trip");
+    });
+    edit([&](Dialog& dialog) { EXPECT_EQ(shown(dialog), "|"); });
+    EXPECT_FALSE(app.form().formRoute);
+    EXPECT_EQ(app.form().routeStop, 0);
 }
 
 TEST_F(EditRoute, ARouteMadeOnTheSpotTravelsWithTheMailOnly) {
