@@ -4,6 +4,10 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPointer>
+#include <cstdlib>
+#include <memory>
+
+#include <xcb/xcb.h>
 
 #include "platform/gui/qt/convert.h"
 
@@ -52,6 +56,34 @@ QClipboard& clipboard() {
     return *QGuiApplication::clipboard();
 }
 
+/// False when no program holds the X clipboard. Whatever Qt is asked of a clipboard that it does not own makes it load
+/// every image format plugin, to see whether the data could be read as a picture, and that is not worth doing for an
+/// empty clipboard: the tool bar asks it soon after every start.
+bool mayHoldData() {
+    ensureApplication();
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    // The offscreen platform answers too, without a connection.
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || xcb_connection_has_error(connection)) return true;
+    static const xcb_atom_t clipboardAtom = [&] {
+        constexpr std::string_view name = "CLIPBOARD";
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, false, name.size(), name.data()), nullptr),
+            &std::free);
+        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }();
+    if (clipboardAtom == XCB_ATOM_NONE) return true;
+    const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, clipboardAtom), nullptr),
+        &std::free);
+    return !owner || owner->owner != XCB_NONE;
+}
+
+/// Null when the clipboard holds nothing.
+const QMimeData* heldData() {
+    return mayHoldData() ? clipboard().mimeData() : nullptr;
+}
+
 }  // namespace
 
 void setClipboard(ClipboardContents contents) {
@@ -68,7 +100,7 @@ bool ownsClipboard() {
 }
 
 bool clipboardHasText() {
-    const QMimeData* data = clipboard().mimeData();
+    const QMimeData* data = heldData();
     return data && data->hasText();
 }
 
@@ -78,7 +110,7 @@ std::optional<std::string> clipboardText() {
 }
 
 bool clipboardHas(std::string_view format) {
-    const QMimeData* data = clipboard().mimeData();
+    const QMimeData* data = heldData();
     return data && data->hasFormat(mimeTypeOf(format));
 }
 
@@ -88,6 +120,7 @@ std::optional<std::string> clipboardData(std::string_view format) {
 }
 
 Image clipboardImage() {
+    if (!mayHoldData()) return {};
     return fromQt(clipboard().image());
 }
 

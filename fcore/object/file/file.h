@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -138,7 +139,13 @@ public:
     T read() {
         static_assert(std::is_arithmetic_v<T> && !std::is_same_v<T, bool>);
         T value{};
-        readInto(&value, storedSize<T>);
+        // Inline, since a form's records are read a few bytes at a time.
+        if (storedSize<T> <= bytesLeft()) {
+            std::memcpy(&value, bytes.data() + cursor, storedSize<T>);
+            cursor += storedSize<T>;
+        } else {
+            readInto(&value, storedSize<T>);
+        }
         return value;
     }
     uddword readFlags();

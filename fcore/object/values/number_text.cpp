@@ -4,7 +4,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <span>
+#include <string>
 
 #include "fcore/object/settings/international.h"
 
@@ -18,6 +20,8 @@ constexpr int longPrecision = 15;
 constexpr int fullPrecision = 19;
 constexpr int centDigits = 2;
 constexpr int allDecimals = -1;
+/// Whole numbers below it convert to an integer exactly.
+constexpr long double exactWholeLimit = 1e18L;
 
 // Where the symbol ('$') and the number ('n') stand, by the international settings.
 constexpr std::string_view positiveCurrency[] = {"$n", "n$", "$ n", "n $"};
@@ -41,6 +45,12 @@ struct Digits {
     std::string fraction;
 
     Digits(long double value, int precision) : negative(value < 0) {
+        // Most numbers of a form are whole and short, and need none of the rounding below, which is slow for them.
+        const long double magnitude = std::fabs(value);
+        if (magnitude < exactWholeLimit && magnitude == std::floor(magnitude)) {
+            whole = std::to_string(static_cast<uint64_t>(magnitude));
+            if (std::ssize(whole) <= precision) return;
+        }
         std::string digits = printed(std::fabs(value), std::chars_format::scientific, precision - 1);
         const size_t mark = digits.find('e');
         const int wholeCount = std::stoi(digits.substr(mark + 1)) + 1;

@@ -26,6 +26,8 @@ GRAPHIC* findScriptableGraphic(const Form& form, const std::function<bool(GRAPHI
 }
 
 bool inAddedRowP(const GRAPHIC& graphic) {
+    // A cast that fails costs a walk through the whole class tree, and most graphics of a form are no cells.
+    if (graphic.typeId() != type::tableField) return false;
     const auto* cell = as<TABLEFIELD>(&graphic);
     return cell && cell->modelCell();
 }
