@@ -11,7 +11,7 @@ constexpr size_t keptBehindCursor = 4096;
 
 }  // namespace
 
-char SourceWindow::peek(size_t ahead) {
+char SourceWindow::peekUnread(size_t ahead) {
     while (!ended && cursor + ahead >= text.size()) readCharacter();
     return cursor + ahead < text.size() ? text[cursor + ahead] : endOfText;
 }

@@ -15,7 +15,7 @@ public:
 
     explicit SourceWindow(SourceReader read) : read(std::move(read)) {}
 
-    char peek(size_t ahead = 0);
+    char peek(size_t ahead = 0) { return cursor + ahead < text.size() ? text[cursor + ahead] : peekUnread(ahead); }
     /// Whether the letters of the word stand at that distance, in either case.
     bool holds(std::string_view word, size_t ahead = 0);
     /// Moves the cursor over characters that were peeked, and returns them.
@@ -23,6 +23,8 @@ public:
     void skip(size_t count = 1);
 
 private:
+    /// Reads up to the character that lies that far ahead, which has not been read yet.
+    char peekUnread(size_t ahead);
     void readCharacter();
 
     SourceReader read;
