@@ -1,5 +1,6 @@
 #include "script/compiler/parser/parser.h"
 
+#include <array>
 #include <memory>
 #include <new>
 #include <unordered_map>
@@ -14,14 +15,19 @@ namespace {
 
 enum ParseStatus { accepted, syntaxError, stackFull, wantsMore = YYPUSH_MORE };
 
-std::optional<int> terminalNamed(std::string_view name) {
+/// The grammar's terminal of the same name, looked up by name once for every token.
+std::optional<int> terminalNamed(Token token) {
     static const auto terminals = [] {
         std::unordered_map<std::string_view, int> byName;
         for (int terminal = 0; terminal < terminalCount(); ++terminal) byName[terminalName(terminal)] = terminal;
-        return byName;
+        std::array<std::optional<int>, tokenNames.size()> byToken;
+        for (size_t number = 0; number < tokenNames.size(); ++number) {
+            const auto found = byName.find(tokenNames[number]);
+            if (found != byName.end()) byToken[number] = found->second;
+        }
+        return byToken;
     }();
-    const auto found = terminals.find(name);
-    return found == terminals.end() ? std::nullopt : std::optional(found->second);
+    return terminals.at(static_cast<size_t>(numberOf(token)));
 }
 
 bool isNumber(Token token) {
@@ -37,7 +43,7 @@ int terminalOf(Token token, const LexicalContext& where) {
     if (token == "<eof>"_token) return TERMINAL_YYEOF;
     if (token == "ERROR"_token && where.previous() == "ON"_token) return TERMINAL_ERROR_AFTER_ON;
     if (token == "<eos>"_token && where.inSingleLineIf()) return TERMINAL_COLON_IN_IF;
-    if (const std::optional<int> terminal = terminalNamed(nameOf(token))) return *terminal;
+    if (const std::optional<int> terminal = terminalNamed(token)) return *terminal;
     if (isNumber(token)) return TERMINAL_NUMBER;
     if (needsNoArguments(token)) return TERMINAL_FUNCTION_WITHOUT_ARGUMENTS;
     if (isBetween(token, "ACOS"_token, "DIR$"_token)) return TERMINAL_FUNCTION_WITH_ARGUMENTS;
