@@ -1,7 +1,10 @@
 #include "script/compiler/strings/name_pool.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <functional>
+#include <utility>
 
 #include "script/compiler/scanner/characters.h"
 #include "script/compiler/session/errors.h"
@@ -13,6 +16,7 @@ namespace {
 constexpr size_t lengthField = 2;
 constexpr size_t textField = 4;
 constexpr size_t largestPool = 65535;
+constexpr size_t fewestSlots = 64;
 
 constexpr size_t entrySize(size_t length) {
     return (textField + length + 2) & ~size_t(1);
@@ -36,11 +40,15 @@ NamePool::NamePool() {
 
 NamePool::NamePool(std::vector<char> bytes, const Buckets& buckets) : block(std::move(bytes)), heads(buckets) {
     // Entries are only ever appended, so each chain ascends and none overlaps the one before it.
-    for (const uint16_t head : heads) {
+    for (size_t bucket = 0; bucket < heads.size(); ++bucket) {
         size_t lowest = 0;
-        for (size_t entry = head; entry != endOfChain; entry = word(entry)) {
+        for (size_t entry = heads[bucket]; entry != endOfChain; entry = word(entry)) {
             if (entry < lowest || entry + textField >= block.size()) raise(Error::invalidModuleFile);
-            lowest = entry + entrySize(text(NameOffset(entry + textField)).size());
+            const auto offset = NameOffset(entry + textField);
+            const std::string_view found = text(offset);
+            lowest = entry + entrySize(found.size());
+            // A search walks only the chain of the text's own bucket, and stops at the first of equal texts.
+            if (NameHash(found) % heads.size() == bucket && !NameFind(found)) index(offset);
         }
     }
 }
@@ -65,19 +73,33 @@ NameOffset NamePool::NameIntern(std::string_view text) {
         while (word(last) != endOfChain) last = word(last);
         setWord(last, uint16_t(entry));
     }
+    index(NameOffset(entry + textField));
     return NameOffset(entry + textField);
 }
 
 std::optional<NameOffset> NamePool::NameFind(std::string_view wanted) const {
-    size_t entry = heads[NameHash(wanted) % heads.size()];
-    while (entry != endOfChain) {
-        const auto offset = NameOffset(entry + textField);
-        if (text(offset) == wanted) return offset;
-        const size_t next = word(entry);
-        if (next <= entry) raise(Error::invalidModuleFile);
-        entry = next;
+    if (slots.empty()) return std::nullopt;
+    const NameOffset found = slots[slotOf(wanted)];
+    return found ? std::optional(found) : std::nullopt;
+}
+
+size_t NamePool::slotOf(std::string_view wanted) const {
+    const size_t mask = slots.size() - 1;
+    size_t slot = std::hash<std::string_view>()(wanted) & mask;
+    while (slots[slot] && text(slots[slot]) != wanted) slot = (slot + 1) & mask;
+    return slot;
+}
+
+void NamePool::index(NameOffset offset) {
+    if (2 * (indexed + 1) > slots.size()) {
+        std::vector<NameOffset> kept =
+            std::exchange(slots, std::vector<NameOffset>(std::max(fewestSlots, 2 * slots.size())));
+        for (const NameOffset each : kept) {
+            if (each) slots[slotOf(text(each))] = each;
+        }
     }
-    return std::nullopt;
+    slots[slotOf(text(offset))] = offset;
+    ++indexed;
 }
 
 std::string_view NamePool::text(NameOffset offset) const {

@@ -43,9 +43,16 @@ public:
 private:
     uint16_t word(size_t offset) const;
     void setWord(size_t offset, uint16_t value);
+    /// Where the text stands in the index, or the free slot where it would go.
+    size_t slotOf(std::string_view text) const;
+    void index(NameOffset offset);
 
     std::vector<char> block;
     Buckets heads;
+    /// The saved chains are few and long, so texts are found through this open-addressed table of their offsets,
+    /// which holds the first of each chain's texts and 0 in a free slot. It is never saved.
+    std::vector<NameOffset> slots;
+    size_t indexed = 0;
 };
 
 }  // namespace vss
