@@ -19,6 +19,7 @@
 
 #include "platform/gui/qt/convert.h"
 #include "platform/system/descriptor.h"
+#include "platform/system/ending.h"
 
 namespace platform {
 namespace {
@@ -86,6 +87,8 @@ struct SingleInstance::Native {
     std::string path;
     Descriptor lock;
     Descriptor server;
+    /// A kill must not leave the socket behind for the next start to clear.
+    RemovedAtEnding socketAtEnding;
     bool first = false;
     std::function<void(const std::string&)>* onRequest = nullptr;
 
@@ -111,6 +114,7 @@ void SingleInstance::Native::listen() {
         server = Descriptor();
         return;
     }
+    socketAtEnding = RemovedAtEnding(Path(path), RemovedAtEnding::What::file);
     fcntl(server.get(), F_SETFL, fcntl(server.get(), F_GETFL) | O_NONBLOCK);
     listening = std::make_unique<QSocketNotifier>(server.get(), QSocketNotifier::Read);
     QObject::connect(listening.get(), &QSocketNotifier::activated, &owner, [this] { accept(); });

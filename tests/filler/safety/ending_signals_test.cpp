@@ -56,6 +56,14 @@ protected:
 
     static fs::path temporary() { return std::getenv("TMPDIR"); }
 
+    static std::vector<std::string> socketsIn(const fs::path& folder) {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.is_socket()) found.push_back(entry.path());
+        }
+        return found;
+    }
+
     /// A template in the forms folder, so trusted, whose new forms run `body` after they have said so in a file.
     void startScript(const std::string& body) {
         const std::string started = path("started").native();
@@ -92,6 +100,8 @@ TEST_F(EndingSignal, RemovesTheTemporaryFilesAndEndsAsTheSignalSaysWhateverTheFi
             kill(filler.id(), ending);
             EXPECT_EQ(filler.endingSignal(), ending);
             EXPECT_THAT(foldersOf(filler.id()), IsEmpty());
+            // Nor is the socket that a later start hands its files to.
+            EXPECT_THAT(socketsIn(std::getenv("XDG_RUNTIME_DIR")), IsEmpty());
         }
     }
     // Nothing was saved or asked on the way out.
