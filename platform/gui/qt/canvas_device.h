@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QRegion>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/gui/canvas.h"
@@ -44,10 +46,12 @@ private:
 /// Draws on an image of its own.
 class ImageDevice : public Canvas::Device {
 public:
-    explicit ImageDevice(Technology technology) : kind(technology) {}
+    explicit ImageDevice(Technology technology);
+    ~ImageDevice() override;
 
-    /// Keeps what still fits. False when nothing had to change.
-    bool resize(Size size, double pixelRatio, Color background);
+    /// Keeps what still fits. False when nothing had to change. Given the `room` that it may yet grow to, a device
+    /// that has not made its image yet makes its memory ready ahead, on threads of their own.
+    bool resize(Size size, double pixelRatio, Color background, std::optional<Size> room = std::nullopt);
 
     Technology technology() const override { return kind; }
     Size size() const override { return area; }
@@ -56,18 +60,26 @@ public:
 
     /// Made when it is first needed: a window changes its size several times before it is first painted.
     QImage& pixels();
+    /// True while nothing has been drawn on the image since it was made.
+    bool showsOnlyBackground();
 
     /// Holds all drawing inside, whatever the canvas's own clip is.
     std::optional<QRect> limit;
     std::function<void()> afterDrawing;
 
 private:
+    class Reserve;
+
+    QSize pixelSize() const;
+
     Technology kind;
     Size area;
     double ratio = 1;
     Color blank = color::white;
     QImage image;
     bool resized = false;
+    bool onlyBackground = false;
+    std::unique_ptr<Reserve> reserve;
 };
 
 struct Picture::Recording {

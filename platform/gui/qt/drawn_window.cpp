@@ -71,8 +71,17 @@ struct DrawnWindow : Window::Native {
     }
 
     void fitBacking() {
-        if (backing->resize(fromQt(inside->size()), inside->devicePixelRatioF(), background))
+        if (backing->resize(fromQt(inside->size()), inside->devicePixelRatioF(), background, room()))
             invalidate(inside->rect());
+    }
+
+    /// How large the window may grow before it is first painted, if it is on its way to the screen: seldom larger than
+    /// its screen, or the window on the desktop that it lies in.
+    std::optional<Size> room() const {
+        if (everPainted || !inside->isVisible()) return std::nullopt;
+        const QScreen* screen = inside->screen();
+        const QSize top = inside->window()->size();
+        return fromQt(screen ? top.expandedTo(screen->size()) : top);
     }
 
     void invalidate(const QRect& area) override {
@@ -104,7 +113,8 @@ struct DrawnWindow : Window::Native {
         const std::shared_ptr<Canvas> keptCanvas = ownCanvas;  // The handler may destroy the window.
         painting = everPainted = true;
         backing->limit = area;
-        backing->draw([&](QPainter& painter) { painter.fillRect(area, toQColor(background)); });
+        if (!backing->showsOnlyBackground())
+            backing->draw([&](QPainter& painter) { painter.fillRect(area, toQColor(background)); });
         for (Window* child : children) {
             Placement& placed = child->native().placement;
             if (placed == Placement::inThisPaint) placed = Placement::earlier;

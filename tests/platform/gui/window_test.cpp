@@ -102,6 +102,24 @@ TEST_F(Windows, DrawingStaysUntilItsAreaIsPaintedAgain) {
     EXPECT_EQ(ui.pixel(page, {70, 15}), color::white);
 }
 
+TEST_F(Windows, AWindowThatGrowsBeforeItsFirstPaintShowsItsBackgroundWhereItDrawsNothing) {
+    // Large enough that the memory of its picture is made ready ahead, as it first grows and then grows again.
+    FrameWindow large("Large");
+    large.setInsideSize({1200, 900});
+    Page grown(large);
+    grown.paint = [](Canvas& canvas) { canvas.fillRectangle({0, 0, 10, 10}, Brush::solid(color::blue)); };
+    large.show();
+    grown.show();
+    grown.setBounds({0, 0, 900, 700});
+    grown.setBounds({0, 0, 1200, 900});
+    ui.settle();
+
+    const Size inside = grown.insideSize();
+    const Image picture = ui.grab(grown);
+    EXPECT_EQ(test::countPixels(picture, color::blue), 100);
+    EXPECT_EQ(test::countPixels(picture, color::white), inside.width * inside.height - 100);
+}
+
 TEST_F(Windows, PostedMessagesWaitInOrderAndGoWithTheirWindow) {
     auto other = std::make_unique<Page>(frame);
     other->post(9);
