@@ -19,6 +19,10 @@ size_t bytesOf(QSize size) {
     return size.isEmpty() ? 0 : sizeof(QRgb) * size.width() * size.height();
 }
 
+QSize inPixels(Size size, double ratio) {
+    return {qCeil(size.width * ratio), qCeil(size.height * ratio)};
+}
+
 /// An image that fills the screen asks for huge pages: taking its thousand small ones from the system one by one
 /// would be the largest part of the program's start. The pages come when they are first written.
 void* takeLargeMemory(size_t bytes) {
@@ -116,7 +120,7 @@ bool ImageDevice::resize(Size size, double pixelRatio, Color background, std::op
     blank = background;
     const size_t bytes = bytesOf(pixelSize());
     if (room && image.isNull() && bytes >= hugePage) {
-        const size_t roomBytes = bytesOf({qCeil(room->width * ratio), qCeil(room->height * ratio)});
+        const size_t roomBytes = bytesOf(inPixels(*room, ratio));
         if (!reserve) reserve = std::make_unique<Reserve>(std::max(bytes, roomBytes));
         if (!reserve->prepare(bytes, toQColor(blank).rgb())) reserve.reset();
     }
@@ -124,7 +128,7 @@ bool ImageDevice::resize(Size size, double pixelRatio, Color background, std::op
 }
 
 QSize ImageDevice::pixelSize() const {
-    return {qCeil(area.width * ratio), qCeil(area.height * ratio)};
+    return inPixels(area, ratio);
 }
 
 QImage& ImageDevice::pixels() {
