@@ -77,13 +77,34 @@ void removeStaged(const Path& folder, const std::vector<Path>& files) {
     platform::removeFolder(folder);
 }
 
+/// Whether a run other than this one, or its installer, still uses the folder of that name in the place. Runs that have
+/// ended with their installers have had their records taken away by then.
+bool inUse(const Path& place, const Path& name) {
+    const std::string ownTag(platform::processTag(platform::processId()));
+    for (const Path& file : platform::listFolder(place)) {
+        const std::optional<std::string_view> owner = ownerOfRecord(file.native());
+        if (!owner || *owner == ownTag || !platform::isOwnFile(place / file)) continue;
+        const std::optional<Record> record = readRecord(place / file);
+        if (record && record->folder == name) return true;
+    }
+    return false;
+}
+
+/// The folder that the list names, or, while another run's installer may still work in it, the first of
+/// "NAME-2", "NAME-3" and so on that none uses.
+Path unusedFolder(const Path& place, const Path& name) {
+    Path folder = name;
+    for (int suffix = 2; inUse(place, folder); ++suffix) folder = Path(name.native() + "-" + std::to_string(suffix));
+    return place / folder;
+}
+
 }  // namespace
 
 StagingFolder::StagingFolder(const InstallList& list) : list(list) {
     const Path recordName(std::string(recordPrefix) + platform::processTag(platform::processId()) +
                           std::string(recordSuffix));
     for (const Path& place : platform::sharedTemporaryFolders()) {
-        folder = place / Path::fromStored(list.temporaryFolderName);
+        folder = unusedFolder(place, Path::fromStored(list.temporaryFolderName));
         recordFile = place / recordName;
         if (!(platform::freeSpace(place) >= list.requiredSpace)) continue;
         // The record comes first, so that nothing is ever put in place without it.

@@ -156,6 +156,22 @@ TEST_F(Preloading, TakesAwayWhatAKilledRunLeftOnceItAndItsInstallerHaveEnded) {
     installer.kill();
 }
 
+TEST_F(Preloading, StagesInAFolderOfItsOwnWhileAKilledRunsInstallerStillWorks) {
+    Process killed({"true"});
+    killed.wait();
+    Process installer({"sleep", "60"});
+    temporary.write("Stage/Setup", "the other installer");
+    const std::string record = "vireoinstall-" + platform::processTag(killed.id()) + ".staged";
+    temporary.write(record, "folder Stage\nfile Setup\ninstaller " + platform::processTag(installer.id()) + "\n");
+    installerDoes(R"({ pwd; ls; } > "$seen")");
+
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(disk.read("seen"), temporary.path("Stage-2") + "\nMain.vss\nSetup\n");
+    EXPECT_THAT(temporary.names(), UnorderedElementsAre("Stage", record));
+    EXPECT_EQ(temporary.read("Stage/Setup"), "the other installer");
+    installer.kill();
+}
+
 TEST_F(Preloading, RunsOnlyOnceAtATime) {
     const platform::SingleInstance first("vireoinstall");
     EXPECT_NE(run(), 0);

@@ -181,7 +181,7 @@ Answer askQuestion(Window* parent, bool useCancel, std::string_view title, std::
 }
 
 Answer askQuestion(Window* parent, bool useCancel, HelpId helpIndex, const Path& helpFile, std::string_view question) {
-    return askQuestion(parent, useCancel, "Marram", question, helpIndex, helpFile);
+    return askQuestion(parent, useCancel, "Vireo Forms", question, helpIndex, helpFile);
 }
 
 void SetBeepOnError(bool on) {

@@ -73,7 +73,7 @@ bool messageToUser(platform::Window* parent, std::string_view title, std::string
 /// Closing the dialog answers `cancel`, even without that button.
 Answer askQuestion(platform::Window* parent, bool useCancel, std::string_view title, std::string_view question,
                    HelpId helpIndex = generalHelp, const platform::Path& helpFile = {});
-/// The same with the title "Marram", for a question that the caller has loaded and formatted.
+/// The same with the program's name as its title, for a question that the caller has loaded and formatted.
 Answer askQuestion(platform::Window* parent, bool useCancel, HelpId helpIndex, const platform::Path& helpFile,
                    std::string_view question);
 

@@ -10,7 +10,7 @@ std::string_view LOADRCSTRING(Msg id) {
     case Msg::productName: return "Vireo Forms";
     case Msg::printJobName: return "Vireo Forms Print";
     case Msg::cannotEditRotatedText: return "You Cannot Edit Text while it is Rotated";
-    case Msg::entryRefusedCaption: return "Marram";
+    case Msg::entryRefusedCaption: return "Vireo Forms";
     case Msg::unimplementedOperation: return "Unimplemented Operation";
     case Msg::noRecordsFound: return "No Records Found for Query";
     case Msg::fillTableWithRecords: return "More than one Record Found.  Fill table with greater than one record?";

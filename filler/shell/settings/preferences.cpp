@@ -102,15 +102,33 @@ std::optional<int> wrongEntry(const Dialog& dialog) {
     return std::nullopt;
 }
 
+/// What the dialog showed when it opened. Only the entries that the user changed are saved.
+struct Shown {
+    std::string formDirectory, searchPath, idFile;
+    int recentFiles = 0;
+    bool beep = false;
+};
+
 /// What could not be written stays as it was, also for the rest of this run, since the settings are read from the file.
-void savePreferences(const Dialog& dialog) {
-    bool saved = writeFolderSetting(key::formDirectory, dialog[id::formDirectory].text());
-    saved = writeFolderSetting(key::searchPath, dialog[id::searchPath].text()) && saved;
-    readFolders();
-    saved = PUTQUORINIDFILE(dialog[id::idFile].text()) && saved;
-    saved = WriteToPrivateIni(key::beep, dialog[id::beep].isChecked() ? 1 : 0) && saved;
-    SetBeepOnError(ReadFromPrivateIni(key::beep, 1) != 0);
-    saved = setRecentFilesShown(*recentFilesEntered(dialog)) && saved;
+void savePreferences(const Dialog& dialog, const Shown& shown) {
+    bool saved = true;
+    const auto changed = [&](int id, std::string_view before) { return dialog[id].text() != before; };
+    if (changed(id::formDirectory, shown.formDirectory)) {
+        saved = writeFolderSetting(key::formDirectory, dialog[id::formDirectory].text());
+        _FORMSDIRECTORY = Path::fromStored(folderSetting(key::formDirectory));
+    }
+    if (changed(id::searchPath, shown.searchPath)) {
+        saved = writeFolderSetting(key::searchPath, dialog[id::searchPath].text()) && saved;
+        _FORMSEARCHPATH = folderSetting(key::searchPath);
+    }
+    if (changed(id::idFile, shown.idFile)) saved = PUTQUORINIDFILE(dialog[id::idFile].text()) && saved;
+    if (dialog[id::beep].isChecked() != shown.beep) {
+        saved = WriteToPrivateIni(key::beep, dialog[id::beep].isChecked() ? 1 : 0) && saved;
+        SetBeepOnError(ReadFromPrivateIni(key::beep, 1) != 0);
+    }
+    if (*recentFilesEntered(dialog) != shown.recentFiles) {
+        saved = setRecentFilesShown(*recentFilesEntered(dialog)) && saved;
+    }
     UPDATENLASTFILES();
     if (!saved) reportUnsavedSettings("The preferences");
 }
@@ -130,21 +148,25 @@ platform::Layout preferencesLayout() {
     });
 }
 
-/// Shows the present settings, and keeps the dialog open while an entry is wrong.
-void PREFERENCESDLGPROC(Dialog& dialog) {
-    setLongFromControl(dialog, id::recentFiles, recentFilesShown());
-    dialog[id::searchPath].setText(_FORMSEARCHPATH);
-    dialog[id::idFile].setText(GETQUORINIDFILE().stored());
-    dialog[id::formDirectory].setText(ReadFromPrivateIni(key::formDirectory).value_or(_FORMSDIRECTORY.stored()));
-    dialog[id::beep].setChecked(GetBeepOnError());
+/// Shows the stored settings, and keeps the dialog open while an entry is wrong. The folder that the file dialogs
+/// have moved to since is not a setting: the stored one is shown.
+Shown PREFERENCESDLGPROC(Dialog& dialog) {
+    const Shown shown{folderSetting(key::formDirectory), _FORMSEARCHPATH, GETQUORINIDFILE().stored(),
+                      recentFilesShown(), GetBeepOnError()};
+    setLongFromControl(dialog, id::recentFiles, shown.recentFiles);
+    dialog[id::searchPath].setText(shown.searchPath);
+    dialog[id::idFile].setText(shown.idFile);
+    dialog[id::formDirectory].setText(shown.formDirectory);
+    dialog[id::beep].setChecked(shown.beep);
 
-    dialog.on(platform::idOk, [&] {
+    dialog.on(platform::idOk, [&dialog] {
         const std::optional<int> wrong = wrongEntry(dialog);
         if (!wrong) return dialog.end(Dialog::accepted);
         beep();
         dialog[*wrong].setFocus();
         dialog[*wrong].selectAll();
     });
+    return shown;
 }
 
 }  // namespace
@@ -171,8 +193,8 @@ void reportUnsavedSettings(std::string_view what) {
 
 void EDITPREFERENCES() {
     Dialog dialog("FILLERPREFERENCES", "VireoForms Preferences", preferencesLayout());
-    PREFERENCESDLGPROC(dialog);
-    if (RUNDIALOGBOX(dialog, topic::preferences)) savePreferences(dialog);
+    const Shown shown = PREFERENCESDLGPROC(dialog);
+    if (RUNDIALOGBOX(dialog, topic::preferences)) savePreferences(dialog, shown);
 }
 
 }  // namespace vireo

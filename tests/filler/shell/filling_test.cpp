@@ -68,6 +68,17 @@ TEST_F(Filling, RefusedEntryKeepsTheEditOpenWhateverTheUserTriesNext) {
     EXPECT_EQ(app.value("Qty"), "");
 }
 
+TEST_F(Filling, TheBoxThatRefusesAnEntryIsCaptionedWithTheProgramsName) {
+    app.newForm(order());
+    std::vector<std::string> texts;
+    app.onDialog("Vireo Forms", [&](platform::Dialog& box) {
+        texts = app.labelTexts(box);
+        app.clickButton(box, "OK");
+    });
+    app.type("7\t");
+    EXPECT_THAT(texts, testing::Contains("Number less than 10"));
+}
+
 TEST_F(Filling, EmptyRequiredFieldStopsTheSaveAndGetsTheKeyboard) {
     app.newForm(order());
     app.type("12");

@@ -10,6 +10,7 @@
 #include "filler/document/host/application.h"
 #include "platform/gui/frame_window.h"
 #include "platform/system/files.h"
+#include "platform/system/folders.h"
 #include "tests/support/filler.h"
 
 namespace vireo {
@@ -117,6 +118,33 @@ TEST_F(Settings, PreferencesKeepTheirCaseAndLastOverARestart) {
     EXPECT_EQ(_FORMSDIRECTORY.native(), mixed);
     EXPECT_EQ(_FORMSEARCHPATH, mixed + ";;" + app.folder.path());
     EXPECT_EQ(GETQUORINIDFILE().native(), key);
+    EXPECT_FALSE(GetBeepOnError());
+}
+
+TEST_F(Settings, PreferencesShowAndKeepTheStoredFormDirectoryAfterAFileOpenedElsewhere) {
+    const std::string own = app.folder.path("Own");
+    ASSERT_TRUE(platform::makeFolders(platform::Path(own)));
+    ASSERT_TRUE(platform::makeFolders(app.path("Elsewhere")));
+    const std::string key = app.folder.write("user.id", "key");
+    app.newForm(Template("Memo").field("Text"));
+    app.saveAs(app.path("Elsewhere/memo.VFM").text());
+    app.pick(command::closeForm);
+
+    // With nothing stored, the program directory is shown and stays unstored.
+    preferences([&](platform::Dialog& dialog) {
+        EXPECT_EQ(dialog[formDirectory].text(), platform::programDirectory().stored());
+        app.fill(dialog[idFile], key);
+    });
+    EXPECT_EQ(ReadFromPrivateIni("FormDirectory"), std::nullopt);
+    EXPECT_EQ(GETQUORINIDFILE().native(), key);
+
+    preferences([&](platform::Dialog& dialog) { app.fill(dialog[formDirectory], own); });
+    app.openForm(app.path("Elsewhere/memo.VFM").text());
+    preferences([&](platform::Dialog& dialog) {
+        EXPECT_EQ(dialog[formDirectory].text(), own);
+        app.click(dialog[beepBox]);
+    });
+    EXPECT_EQ(ReadFromPrivateIni("FormDirectory"), own);
     EXPECT_FALSE(GetBeepOnError());
 }
 
