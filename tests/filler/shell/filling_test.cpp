@@ -4,6 +4,8 @@
 #include "filler/document/form/form.h"
 #include "filler/document/form/section.h"
 #include "filler/document/signing/field_signature.h"
+#include "platform/gui/clipboard.h"
+#include "platform/gui/frame_window.h"
 #include "tests/support/filler.h"
 
 namespace vireo {
@@ -148,6 +150,28 @@ TEST_F(Filling, ChoicesFollowTheMouseAndTheKeysAndCannotBeDeleted) {
     app.command(command::cut);
     EXPECT_EQ(app.field("Answer").GETSECTION()->graphics.size(), 1U);
     EXPECT_EQ(app.value("Answer"), "Maybe");
+}
+
+TEST_F(Filling, DelCutsTheSelectedCharactersWhereClearLeavesTheClipboardAlone) {
+    app.newForm(Template("Memo").field("Note"));
+    EXPECT_EQ(app.frame().menu()->find(command::clear)->text, "C&lear\tDel");
+    platform::setClipboard({.text = "before"});
+    app.type("abc");
+    app.press("Home");
+    app.press("Shift+End");
+    app.pick("Edit|Clear");
+    EXPECT_EQ(app.editText(), "");
+    EXPECT_EQ(platform::clipboardText(), "before");
+
+    app.type("xyz");
+    app.press("Left");
+    app.press("Del");
+    EXPECT_EQ(app.editText(), "xy");
+    app.press("Home");
+    app.press("Shift+End");
+    app.press("Del");
+    EXPECT_EQ(app.editText(), "");
+    EXPECT_EQ(platform::clipboardText(), "xy");
 }
 
 TEST_F(Filling, UndoTakesBackTheTypingOrElseTheLastEntry) {
