@@ -106,6 +106,8 @@ public:
     bool TRANSACTION(Completion completion);
     /// Makes all statements up to the next `TRANSACTION` stand or fall together, also under autocommit.
     bool beginTransaction();
+    /// Whether a statement outside `beginTransaction` is committed by itself. Without, it waits for a `TRANSACTION`.
+    bool autocommits() const { return settings.autocommit; }
 
     // The catalog.
 

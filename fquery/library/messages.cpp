@@ -18,6 +18,11 @@ std::string_view LOADDRCSTRING(DatabaseText id) {
     case DatabaseText::keyNotRepresentable: return "The record cannot be written because the form cannot hold its key";
     case DatabaseText::noAnswer: return "The database did not answer within %d seconds";
     case DatabaseText::serverSilent: return "The database server of %s did not answer within %d seconds";
+    case DatabaseText::nothingStored:
+        return "The form's values were not stored, and none of these tables was changed: %s";
+    case DatabaseText::partlyStored:
+        return "The form's values were stored in %s. Another data source refused them, and these tables were not "
+               "changed: %s";
     }
     return {};
 }

@@ -19,6 +19,8 @@ enum class DatabaseText {
     keyNotRepresentable = 13102,
     noAnswer = 13103,
     serverSilent = 13104,
+    nothingStored = 13105,
+    partlyStored = 13106,
 };
 
 std::string_view LOADDRCSTRING(DatabaseText id);

@@ -48,6 +48,14 @@ std::vector<std::string> DatabaseClient::rows(std::string_view select) {
     return lines;
 }
 
+void DatabaseClient::begin() {
+    if (!database->CONNECT() || !database->beginTransaction()) throw std::runtime_error("No transaction");
+}
+
+void DatabaseClient::rollBack() {
+    database->TRANSACTION(Completion::rollBack);
+}
+
 SampleDatabase::SampleDatabase() : DatabaseClient(sampleDataSource) {}
 
 SampleDatabase::~SampleDatabase() {

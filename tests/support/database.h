@@ -25,6 +25,9 @@ public:
     void run(std::string_view sql) { run(vireo::SqlStatement(sql)); }
     /// Each row as the database holds it, in UTF-8: "7|O'Hara|NULL".
     std::vector<std::string> rows(std::string_view select);
+    /// Holds what follows in one transaction, with its locks, until it is rolled back.
+    void begin();
+    void rollBack();
 
 protected:
     void disconnect() { database->disconnect(); }

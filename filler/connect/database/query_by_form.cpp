@@ -84,6 +84,17 @@ void HANDLEQUERYRESULTS(Form& form, DBTABLE& table, int row, const Records& reco
     if (choose == Answer::no) takeFirstRecords(form, table, row, records);
 }
 
+/// A record whose other tables cannot be read is not shown: the form stays as it was, and has no results to step
+/// through.
+void takeResults(Form& form, DBTABLE& table, int row, const Records& records) {
+    ShownState before(form);
+    HANDLEQUERYRESULTS(form, table, row, records);
+    if (!before.readFailed()) return;
+    before.restore();
+    form.queryResults.reset();
+    DISABLEMENU(command::nextRecord);
+}
+
 SqlResult runQuery(DBTABLE& table, const std::vector<QUERYPAIR>& pairs) {
     const WaitCursor wait(LOADRCSTRING(Msg::queryingDatabase));
     return table.database->EXECUTESQL(queryStatement(table, pairs), true);
@@ -98,7 +109,7 @@ bool USERQUERYDB(DBTABLE& table, Form& form, int row) {
     form.queryResults.reset();
     DISABLEMENU(command::nextRecord);
     const SqlResult found = runQuery(table, pairs);
-    if (!found.failed) HANDLEQUERYRESULTS(form, table, row, found.records);
+    if (!found.failed) takeResults(form, table, row, found.records);
     form.pendingChanges.commit();
     return true;
 }
@@ -107,9 +118,15 @@ void stepThroughResults(Form& form, int step) {
     auto* results = static_cast<QueryResults*>(form.queryResults.get());
     const int index = results ? results->shown + step : -1;
     if (index < 0 || index >= std::ssize(results->records)) return;
+    ShownState before(form);
     results->shown = index;
     const Ref<DBRECORD> record = results->records[index];
     showRecord(results->table, results->row, *record);
+    if (before.readFailed()) {
+        // The user may step again once the database answers.
+        results->shown -= step;
+        return before.restore();
+    }
     form.pendingChanges.commit();
 }
 

@@ -11,12 +11,16 @@
 #include "filler/document/host/messages.h"
 #include "filler/document/host/undo.h"
 #include "filler/document/tables/table.h"
+#include "fquery/links/query.h"
 
 namespace vireo {
 
 const Object* _DBTABLEBEINGSET = nullptr;
 
 namespace {
+
+/// How many reads have failed since the program started.
+int failedReads = 0;
 
 /// While it lives, changes of the fields do not flow back into the table, not even by way of other tables.
 class Filling {
@@ -73,6 +77,7 @@ void forgetRecords(DBTABLE& table) {
 void READQUERY(DBTABLE& table, int row, bool fillAll) {
     // A failure counts as finding nothing, so that a later save keeps the records that the form never got to show.
     const SqlResult found = table.QUERYDB(table.linkedRow(row));
+    failedReads += found.failed;
     if (!fillAll) {
         if (!found.records.empty()) SETRECORDINTOFIELDS(table, row, *found.records.front());
         return;
@@ -171,6 +176,42 @@ int currentRecord(const Object& table) {
 
 void SETRECORDSINTOFIELDS(Object& table, int first) {
     scrollTo(static_cast<DBTABLE&>(table), first);
+}
+
+ShownState::ShownState(Form& shown) : form(shown), modified(shown.modified), failuresBefore(failedReads) {
+    form.pendingChanges.commit();
+    if (!form.dbQuery || !isQuery(*form.dbQuery)) return;
+    for (const Owned<DBTABLE>& table : static_cast<const DBQUERY&>(*form.dbQuery).tables) {
+        windows.emplace_back(table.get(), *table);
+        // Fields write into the records that they show, and a table may share some with what it has read.
+        for (const Records* kept : {&table->records, table->lastRead ? &*table->lastRead : nullptr}) {
+            for (const Ref<DBRECORD>& record : kept ? *kept : Records()) {
+                Values values;
+                for (size_t column = 0; column < record->count(); ++column) {
+                    values.push_back(record->getValue(static_cast<int>(column)));
+                }
+                records.push_back({record, record->status, std::move(values)});
+            }
+        }
+    }
+}
+
+bool ShownState::readFailed() const {
+    return failedReads != failuresBefore;
+}
+
+void ShownState::restore() {
+    const FormWatch alive(form);
+    form.pendingChanges.rollBack();
+    if (!alive) return;
+    for (auto& [table, window] : windows) static_cast<RecordWindow&>(*table) = window;
+    for (const KeptRecord& kept : records) {
+        for (int column = 0; column < std::ssize(kept.values); ++column) {
+            kept.record->setValue(kept.values[column], column);
+        }
+        kept.record->status = kept.status;
+    }
+    if (!modified) form.UNMODIFY();
 }
 
 /// A scroll bar without links has no records to move through, which needs no preparation.

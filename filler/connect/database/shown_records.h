@@ -6,6 +6,8 @@
 
 namespace vireo {
 
+class Form;
+
 /// Reads the record for a row once all its keys are filled in, or with `fillAll` the records for all rows. When there
 /// is none for keys that were typed, the fields stay as they are.
 void MAYBEQUERY(DBTABLE& table, int row, bool fillAll);
@@ -21,5 +23,33 @@ void SETRECORDSINTOFIELDS(DBTABLE& table, Records records);
 
 /// Brings the table's records up to what its rows show. Values that came with a saved form are not in them before.
 void storeShownRows(DBTABLE& table);
+
+/// What a form shows of its linked tables and what lies behind that, kept so that an action which could not read all
+/// that goes with a record can be given up whole, rather than show some tables of the record beside others of the
+/// one before.
+class ShownState {
+public:
+    /// Files what is pending as an undo step of its own, so that giving up takes back only what follows.
+    explicit ShownState(Form& form);
+
+    /// Whether a table has failed to read its records since.
+    bool readFailed() const;
+    /// Puts back the fields, the tables' records and whether the form was modified, and files no undo step. The user
+    /// has been told why the read failed.
+    void restore();
+
+private:
+    struct KeptRecord {
+        Ref<DBRECORD> record;
+        RecordStatus status;
+        Values values;
+    };
+
+    Form& form;
+    const bool modified;
+    const int failuresBefore;
+    std::vector<std::pair<DBTABLE*, RecordWindow>> windows;
+    std::vector<KeptRecord> records;
+};
 
 }  // namespace vireo

@@ -1,6 +1,10 @@
 // Saving a form writes its values to the linked tables.
 
 #include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "filler/connect/database/field_links.h"
 #include "filler/connect/database/field_values.h"
@@ -65,25 +69,20 @@ bool writeRow(DBTABLE& table, Row row) {
     return table.WRITEDB(row);
 }
 
-/// Rolls back unless the work succeeds.
-template <class Work>
-bool inTransaction(DBTABLE& table, Work work) {
-    if (!table.OPENDATABASE() || !table.database->beginTransaction()) return false;
-    if (work()) return table.database->TRANSACTION(Completion::commit);
-    table.database->TRANSACTION(Completion::rollBack);
-    return false;
-}
+/// What a table takes in once the transaction that wrote it has been committed.
+using AfterCommit = std::vector<std::function<void()>>;
 
-/// For a form table whose rows each have their own key, or none.
-bool writeEachRecord(DBTABLE& table) {
+/// Writes the form's values to one table, inside a transaction that its caller ends.
+using TableWriter = std::function<bool(AfterCommit&)>;
+
+/// The rows of a form table whose rows each have their own key, or none, that have all their keys.
+std::vector<Row> rowsToWrite(const DBTABLE& table) {
     std::vector<Row> rows;
     for (const Ref<DBRECORD>& record : table.records) {
         const std::optional<Row> row = rowOfRecord(table, *record);
         if (row && keysFilled(*row)) rows.push_back(*row);
     }
-    return rows.empty() || inTransaction(table, [&] {
-               return std::all_of(rows.begin(), rows.end(), [&](const Row& row) { return writeRow(table, row); });
-           });
+    return rows;
 }
 
 bool scrollsP(const DBTABLE& table) {
@@ -177,24 +176,22 @@ bool insertRecord(DBTABLE& table, const DBRECORD& record, const std::vector<Resu
 }
 
 /// For a form table whose rows share their keys: all records with those keys are replaced.
-bool replaceRecords(DBTABLE& table) {
+bool replaceRecords(DBTABLE& table, AfterCommit& afterCommit) {
     const Row keys = table.linkedRow(0);
-    SqlResult written;
-    const auto replace = [&] {
-        const SqlResult stored = table.QUERYDB(keys);
-        if (stored.failed) return false;
-        table.lastRead ? adoptNewRecords(table, stored.records) : adoptStoredRecords(table, stored.records);
-        table.lastRead = stored.records;
+    if (!keysAreExact(table, keys)) return false;
+    const SqlResult stored = table.QUERYDB(keys);
+    if (stored.failed) return false;
+    table.lastRead ? adoptNewRecords(table, stored.records) : adoptStoredRecords(table, stored.records);
+    // Until the new records are committed, the stored ones are what the database holds.
+    table.lastRead = stored.records;
 
-        if (!table.DELETEDB(keys)) return false;
-        for (const Ref<DBRECORD>& record : Records(table.records)) {
-            if (!insertRecord(table, *record, stored.columns)) return false;
-        }
-        written = table.QUERYDB(keys);
-        return !written.failed;
-    };
-    if (!keysAreExact(table, keys) || !inTransaction(table, replace)) return false;
-    table.lastRead = written.records;
+    if (!table.DELETEDB(keys)) return false;
+    for (const Ref<DBRECORD>& record : Records(table.records)) {
+        if (!insertRecord(table, *record, stored.columns)) return false;
+    }
+    const SqlResult written = table.QUERYDB(keys);
+    if (written.failed) return false;
+    afterCommit.push_back([&table, records = written.records] { table.lastRead = records; });
     return true;
 }
 
@@ -202,23 +199,131 @@ bool mayWrite(const DBTABLE& table, Form& form) {
     return templateMayWriteP(form) || userAllowsWriting(form, table.dataSource.value_or(""), table.name());
 }
 
-bool CLOSE(DBTABLE& table, Form& form) {
-    if (!table.updateMode || table.connection.readOnly || table.databaseType != DatabaseType::odbc) return true;
-    // A form that is kept in the database alone has then not been saved at all.
-    if (!mayWrite(table, form)) return form.options.saveToFile;
-    const WaitCursor wait;
-    if (NUMBERRECORDSLINKED(table) == 1) return !ALLKEYSFILLEDP(table, 0) || writeRow(table, table.linkedRow(0));
+bool writesBackP(const DBTABLE& table) {
+    return table.updateMode && !table.connection.readOnly && table.databaseType == DatabaseType::odbc;
+}
 
+/// How the form's values go to a table; nothing when none of its rows has all its keys.
+TableWriter writerFor(DBTABLE& table) {
+    if (NUMBERRECORDSLINKED(table) == 1) {
+        if (!ALLKEYSFILLEDP(table, 0)) return {};
+        return [&table](AfterCommit&) { return writeRow(table, table.linkedRow(0)); };
+    }
     storeShownRows(table);
-    if (!sharesKeysP(table)) return writeEachRecord(table);
-    return !ALLKEYSFILLEDP(table, 0) || replaceRecords(table);
+    if (sharesKeysP(table)) {
+        if (!ALLKEYSFILLEDP(table, 0)) return {};
+        return [&table](AfterCommit& afterCommit) { return replaceRecords(table, afterCommit); };
+    }
+    std::vector<Row> rows = rowsToWrite(table);
+    if (rows.empty()) return {};
+    return [&table, rows = std::move(rows)](AfterCommit&) {
+        return std::all_of(rows.begin(), rows.end(), [&](const Row& row) { return writeRow(table, row); });
+    };
+}
+
+struct TableWrite {
+    DBTABLE* table;
+    TableWriter write;
+};
+
+/// The tables that one Save writes over one connection. They are written in one transaction, so that they stand or
+/// fall together.
+struct SourceWrite {
+    Ref<DATABASE> database;
+    std::vector<const DBTABLE*> tables;
+    AfterCommit afterCommit;
+};
+
+std::string namesOf(const std::vector<const DBTABLE*>& tables) {
+    std::string names;
+    for (const DBTABLE* table : tables) names += (names.empty() ? "" : ", ") + table->name();
+    return names;
+}
+
+/// Tells the user which of the tables the values reached, when there were several. Nothing else was changed.
+void reportUnstored(const std::vector<const DBTABLE*>& stored, const std::vector<const DBTABLE*>& refused) {
+    if (stored.size() + refused.size() < 2) return;
+    if (stored.empty()) return DBDLLERRORMESSAGE(DatabaseText::nothingStored, {namesOf(refused)});
+    DBDLLERRORMESSAGE(DatabaseText::partlyStored, {namesOf(stored), namesOf(refused)});
+}
+
+SourceWrite& sourceOf(std::vector<SourceWrite>& sources, const DBTABLE& table) {
+    return *std::find_if(sources.begin(), sources.end(),
+                         [&](const SourceWrite& source) { return source.database == table.database; });
+}
+
+/// Connects to each data source before anything is written, and groups the tables by their connection.
+std::optional<std::vector<SourceWrite>> openSources(const std::vector<TableWrite>& writes) {
+    std::vector<SourceWrite> sources;
+    for (const TableWrite& write : writes) {
+        if (!write.table->OPENDATABASE()) return std::nullopt;
+        const bool known = std::any_of(sources.begin(), sources.end(), [&](const SourceWrite& source) {
+            return source.database == write.table->database;
+        });
+        if (!known) sources.push_back({.database = write.table->database});
+        sourceOf(sources, *write.table).tables.push_back(write.table);
+    }
+    return sources;
+}
+
+/// Writes the tables in their order, each data source in a transaction of its own, and commits only when all have
+/// been written. So only a commit that fails can leave some data sources stored and others not; those after it are
+/// rolled back. A connection without autocommit leaves its transaction to the form's scripts.
+bool writeTables(std::vector<SourceWrite>& sources, const std::vector<TableWrite>& writes) {
+    const auto begin = [](const SourceWrite& source) {
+        return !source.database->autocommits() || source.database->beginTransaction();
+    };
+    size_t begun = 0;
+    while (begun < sources.size() && begin(sources[begun])) ++begun;
+    bool written = begun == sources.size();
+    for (auto write = writes.begin(); written && write != writes.end(); ++write) {
+        written = write->write(sourceOf(sources, *write->table).afterCommit);
+    }
+
+    std::vector<const DBTABLE*> stored, refused;
+    for (size_t index = 0; index < sources.size(); ++index) {
+        SourceWrite& source = sources[index];
+        const bool ownTransaction = source.database->autocommits();
+        if (!written) {
+            if (ownTransaction && index < begun) source.database->TRANSACTION(Completion::rollBack);
+        } else if (!ownTransaction || source.database->TRANSACTION(Completion::commit)) {
+            for (const std::function<void()>& adopt : source.afterCommit) adopt();
+            stored.insert(stored.end(), source.tables.begin(), source.tables.end());
+            continue;
+        } else {
+            // It has rolled back by itself.
+            written = false;
+        }
+        refused.insert(refused.end(), source.tables.begin(), source.tables.end());
+    }
+    if (!refused.empty()) reportUnstored(stored, refused);
+    return refused.empty();
 }
 
 }  // namespace
 
 bool closeQuery(Object& query, Form& form) {
-    const std::vector<Owned<DBTABLE>>& tables = static_cast<DBQUERY&>(query).tables;
-    return std::all_of(tables.begin(), tables.end(), [&](const Owned<DBTABLE>& table) { return CLOSE(*table, form); });
+    std::vector<TableWrite> writes;
+    for (const Owned<DBTABLE>& table : static_cast<DBQUERY&>(query).tables) {
+        if (!writesBackP(*table)) continue;
+        if (!mayWrite(*table, form)) {
+            // A form that is kept in the database alone has then not been saved at all.
+            if (!form.options.saveToFile) return false;
+            continue;
+        }
+        if (TableWriter write = writerFor(*table)) writes.push_back({table.get(), std::move(write)});
+    }
+    if (writes.empty()) return true;
+
+    const WaitCursor wait;
+    std::optional<std::vector<SourceWrite>> sources = openSources(writes);
+    if (!sources) {
+        std::vector<const DBTABLE*> tables;
+        for (const TableWrite& write : writes) tables.push_back(write.table);
+        reportUnstored({}, tables);
+        return false;
+    }
+    return writeTables(*sources, writes);
 }
 
 }  // namespace vireo

@@ -1,5 +1,6 @@
 #include "filler/document/fields/field_changes.h"
 
+#include "fcore/object/core/scoped.h"
 #include "fcore/text/rich/multi_paragraph.h"
 #include "filler/document/fields/form_field.h"
 #include "filler/document/host/undo.h"
@@ -40,6 +41,12 @@ bool FieldChanges::commit() {
     step->items.swap(changes);
     ADDUNDO(std::move(step));
     return true;
+}
+
+void FieldChanges::rollBack() {
+    const Scoped undoing(_DOINGUNDOP, true);
+    const std::vector<UNDOCHANGEFIELDVALUEITEM> undone = std::exchange(changes, {});
+    for (auto change = undone.rbegin(); change != undone.rend(); ++change) change->doUndo();
 }
 
 }  // namespace vireo

@@ -34,6 +34,8 @@ public:
     /// Ends the action by filing the changes as one undo step. False when there were none.
     bool commit();
     void discard() { changes.clear(); }
+    /// Gives the action up: the fields get back what they held before it, and no undo step is filed.
+    void rollBack();
 
 private:
     /// Oldest first.

@@ -51,14 +51,17 @@ protected:
                    platform::Orientation::vertical, platform::ScrollCode::lineDown);
     }
 
-    /// Does it while the server is frozen, and expects it to end in time with one message about that statement.
+    /// Does it while the server is frozen, and expects it to end in time with one message about that statement, and
+    /// then those that follow it.
     template <class Action>
-    void whileFrozen(std::string_view statement, Action action) {
+    void whileFrozen(std::string_view statement, Action action, const std::vector<std::string>& followedBy = {}) {
         office.freezeServer();
         const Clock::time_point start = Clock::now();
         action();
         EXPECT_LT(Clock::now() - start, bound);
-        EXPECT_THAT(app.takeMessages(), ElementsAre(StartsWith(noAnswer + std::string(statement))));
+        std::vector<testing::Matcher<std::string>> messages{StartsWith(noAnswer + std::string(statement))};
+        messages.insert(messages.end(), followedBy.begin(), followedBy.end());
+        EXPECT_THAT(app.takeMessages(), testing::ElementsAreArray(messages));
         office.thawServer();
     }
 
@@ -84,7 +87,8 @@ TEST_P(FrozenServer, ASaveWithAFormTableEndsAndKeepsTheFormModified) {
     newOrder();
     app.enter("Order", "1");
     app.enter("T_B2", "11");
-    whileFrozen("SELECT", [&] { save(); });
+    whileFrozen("SELECT", [&] { save(); },
+                {"The form's values were not stored, and none of these tables was changed: orders, lines"});
     EXPECT_TRUE(app.form().modified);
     EXPECT_EQ(shown('B'), "11 2 3 ");
     EXPECT_EQ(office.rows("SELECT qty FROM lines WHERE item = 'a'"), std::vector<std::string>{"1"});
@@ -111,12 +115,16 @@ TEST_P(FrozenServer, StepsThroughLinkedRecordsEndAndTheNextOneWorks) {
     EXPECT_LT(Clock::now() - start, bound);
     office.thawServer();
     whileFrozen("SELECT", [&] { app.command(command::nextRecord); });
-    EXPECT_EQ(app.value("Order"), "2");
+    EXPECT_EQ(app.value("Order"), "1") << "the form stays as it was before the step";
+    EXPECT_EQ(shown('A'), "b c d ");
+    save();
+    EXPECT_THAT(office.rows("SELECT item FROM lines WHERE ord = 1 ORDER BY item"), ElementsAre("a", "b", "c", "d"));
 
+    app.command(command::nextRecord);
+    EXPECT_EQ(app.value("Order"), "2");
+    EXPECT_EQ(shown('A'), "z   ");
     app.command(command::previousRecord);
     EXPECT_EQ(shown('A'), "a b c ");
-    app.command(command::nextRecord);
-    EXPECT_EQ(shown('A'), "z   ");
     EXPECT_THAT(app.takeMessages(), IsEmpty());
 }
 

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "fcore/object/settings/private_ini.h"
 #include "filler/connect/database/sample_database.h"
+#include "filler/document/form/form.h"
+#include "filler/document/host/commands.h"
 #include "platform/system/code_page.h"
 #include "platform/system/files.h"
 #include "platform/system/folders.h"
@@ -11,6 +14,7 @@ namespace test {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 
 class PurchaseOrder : public FillerTest {
 protected:
@@ -81,13 +85,45 @@ TEST_F(PurchaseOrder, ItsMenuFindsOrdersAndStepsThroughThem) {
     EXPECT_EQ(app.value("Items_B2"), "Coffee");
 }
 
-TEST_F(PurchaseOrder, FollowsADataSourceOfTheSameNameToPostgreSQL) {
-    TestDatabase database(Engine::postgres);
-    database.addAlias(vireo::sampleDataSource);
-    const platform::Path script = platform::programDirectory() / vireo::sampleDatabaseScript;
-    database.run(platform::fromUtf8(platform::readFile(script).value()));
+class PurchaseOrderOnPostgreSQL : public PurchaseOrder {
+protected:
+    PurchaseOrderOnPostgreSQL() {
+        database.addAlias(vireo::sampleDataSource);
+        const platform::Path script = platform::programDirectory() / vireo::sampleDatabaseScript;
+        database.run(platform::fromUtf8(platform::readFile(script).value()));
+    }
+
+    TestDatabase database{Engine::postgres};
+};
+
+TEST_F(PurchaseOrderOnPostgreSQL, FollowsADataSourceOfTheSameName) {
     placeOrder();
     expectOrderIn(database);
+}
+
+TEST_F(PurchaseOrderOnPostgreSQL, ASaveThatOneTableRefusesChangesNeither) {
+    // The settings are read as the filler first connects.
+    vireo::WriteToPrivateIni("DatabaseTimeout", 2);
+    placeOrder();
+    app.enter("Buyer", "Bea");
+    app.enter("Items_C2", "5");
+
+    database.begin();
+    database.run("LOCK TABLE orders");
+    app.command(vireo::command::save);
+    EXPECT_THAT(app.takeMessages(),
+                ElementsAre(EndsWith("\nSELECT *  FROM orders WHERE order_number = 1042"),
+                            "The form's values were not stored, and none of these tables was changed: order_lines, "
+                            "orders"));
+    database.rollBack();
+    EXPECT_TRUE(app.form().modified);
+    EXPECT_THAT(database.rows("SELECT buyer FROM orders"), ElementsAre("Ann"));
+    EXPECT_THAT(database.rows("SELECT item, quantity FROM order_lines ORDER BY item"), ElementsAre("C010|3", "P014|2"));
+
+    app.command(vireo::command::save);
+    EXPECT_FALSE(app.form().modified);
+    EXPECT_THAT(database.rows("SELECT buyer FROM orders"), ElementsAre("Bea"));
+    EXPECT_THAT(database.rows("SELECT item, quantity FROM order_lines ORDER BY item"), ElementsAre("C010|5", "P014|2"));
 }
 
 }  // namespace
