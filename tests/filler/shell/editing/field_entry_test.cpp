@@ -104,6 +104,23 @@ TEST_F(FieldEntry, AfterEscapeTheFieldStaysTheCurrentOne) {
     }
 }
 
+TEST_F(FieldEntry, KeysTypedWithTheEnterThatOpensAFormGoIntoIt) {
+    const Template order = Template("Order").field("Number").field("Name");
+    app.newForm(order);
+    app.saveAs("Blank.VFM");
+    app.command(command::closeForm);
+    const std::pair<int, platform::Path> openings[] = {{command::newForm, order.write(app.path("Order.VTM"))},
+                                                       {command::openForm, app.path("Blank.VFM")}};
+    for (const auto& [command, file] : openings) {
+        SCOPED_TRACE(file.native());
+        app.answerFileDialog(file.native(), "xyz\tpq\t");
+        app.command(command);
+        EXPECT_EQ(app.value("Number"), "xyz");
+        EXPECT_EQ(app.value("Name"), "pq");
+        app.restart();
+    }
+}
+
 TEST_F(FieldEntry, SaveTakesWhatWasTypedIntoAComboBox) {
     app.newForm(Template("Order").field("City", comboBox({"Oslo"}).editable()));
     app.type("Bergen");
