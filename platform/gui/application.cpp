@@ -7,7 +7,11 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include <malloc.h>
 
@@ -16,6 +20,7 @@
 #include "platform/gui/qt/input.h"
 #include "platform/gui/qt/native_window.h"
 #include "platform/gui/qt/session.h"
+#include "platform/system/scoped.h"
 
 namespace platform {
 namespace {
@@ -60,6 +65,51 @@ bool isDroppedWhileBusy(const QObject& receiver, const QEvent& event) {
     }
 }
 
+/// Keys that the desktop had sent to a window that has been hidden since, such as those typed in the same instant as
+/// the Enter that closed a dialog. They belong to the window that takes keys next.
+std::vector<std::unique_ptr<QKeyEvent>> heldKeys;
+const QEvent* heldKeyInDelivery = nullptr;
+
+bool isKeyEvent(const QEvent& event) {
+    return event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease;
+}
+
+void deliverHeldKeys();
+
+/// Whether the dialog of the innermost modal loop has closed, and the loop is on its way out.
+bool modalLoopEnding() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto open = std::count_if(windows.begin(), windows.end(),
+                                    [](const QWidget* window) { return window->isVisible() && window->isModal(); });
+    return static_cast<size_t>(open) < modalLoops.size();
+}
+
+void queueHeldKeys() {
+    QMetaObject::invokeMethod(qApp, deliverHeldKeys, Qt::QueuedConnection);
+}
+
+/// One key at a time, so that a dialog that one of them opens gets the keys after it, as it would from the desktop.
+/// The keys that closed a dialog wait until its caller has gone on and made the window that follows, such as the
+/// form that the dialog chose; the end of the loop hands them on.
+void deliverHeldKeys() {
+    if (heldKeys.empty() || modalLoopEnding()) return;
+    if (droppingInput) return queueHeldKeys();
+    const std::unique_ptr<QKeyEvent> key = std::move(heldKeys.front());
+    heldKeys.erase(heldKeys.begin());
+    if (!heldKeys.empty()) queueHeldKeys();
+    const QWidget* target = keyTarget();
+    QWindow* window = target ? target->window()->windowHandle() : nullptr;
+    const Scoped delivering(heldKeyInDelivery, key.get());
+    if (window && window->isVisible()) QApplication::sendEvent(window, key.get());
+}
+
+/// The release of a key that was pressed before the window was hidden has nothing to go with.
+void holdKey(const QKeyEvent& key) {
+    if (key.type() == QEvent::KeyRelease && heldKeys.empty()) return;
+    if (heldKeys.empty()) queueHeldKeys();
+    heldKeys.emplace_back(key.clone());
+}
+
 class Application : public QApplication {
 public:
     using QApplication::QApplication;
@@ -71,6 +121,13 @@ public:
             return true;
         }
         if (droppingInput && isDroppedWhileBusy(*receiver, *event)) return true;
+        if (isKeyEvent(*event) && receiver->isWindowType() && event != heldKeyInDelivery) {
+            // The keys that come after held ones wait behind them.
+            if (!heldKeys.empty() || !static_cast<QWindow*>(receiver)->isVisible()) {
+                holdKey(static_cast<const QKeyEvent&>(*event));
+                return true;
+            }
+        }
         // What one key posts, such as the edit of the next field, must not be overtaken by the next key.
         const bool isPress = event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress;
         if (isPress && receiver->isWindowType()) {
@@ -151,6 +208,7 @@ void runModalLoop(QEventLoop& loop) {
     modalLoops.push_back(&loop);
     loop.exec(QEventLoop::DialogExec);
     modalLoops.pop_back();
+    if (!heldKeys.empty()) queueHeldKeys();
 }
 
 void processEvents() {

@@ -49,6 +49,10 @@ public:
     void type(std::string_view text);
     /// A chord such as "Ctrl+Shift+Home", "F2" or "Del".
     void press(std::string_view chord, int times = 1);
+    /// Queues the keys for the window that has the keyboard now, as the desktop does with keys typed faster than the
+    /// program takes them: they all wait in the queue before the first is handled, and go wherever the first sends
+    /// the program. The program sees them when it next looks at its events.
+    void typeAhead(std::string_view text);
     /// As a dead key or compose sequence delivers text.
     void compose(std::string_view text);
     /// Presses a chord once the time has passed, even while the program is busy then, as the desktop delivers keys to
@@ -110,15 +114,16 @@ public:
     void onDialog(std::string_view nameOrTitle, Script script);
     /// The next dialog is a question or message: press this button. Its text can be taken afterwards.
     void answer(std::string_view button);
-    /// The next dialog is a file dialog: enter this path and confirm.
-    void answerFileDialog(std::string_view path);
+    /// The next dialog is a file dialog: enter this path and confirm. Keys typed ahead are typed together with the
+    /// Enter that confirms, before the program has taken it.
+    void answerFileDialog(std::string_view path, std::string_view typedAhead = {});
     /// Picks this item of the next pop-up menu; an empty path dismisses the menu.
     void answerPopupMenu(std::string_view path);
     /// From now on, dialogs and pop-up menus that come unannounced are dismissed and fail nothing. For random runs.
     void tolerateDialogs();
 
     /// In a file dialog's script: types the path and confirms it. The dialog may refuse and stay.
-    void enterFileName(platform::Dialog& dialog, std::string_view path);
+    void enterFileName(platform::Dialog& dialog, std::string_view path, std::string_view typedAhead = {});
     /// In a file dialog's script: clicks a file of the shown folder.
     void selectFile(platform::Dialog& dialog, std::string_view name);
 

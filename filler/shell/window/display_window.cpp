@@ -5,6 +5,7 @@
 #include "fcore/object/core/scoped.h"
 #include "fcore/text/editor/editor.h"
 #include "filler/document/fields/form_field.h"
+#include "filler/document/fields/input_field.h"
 #include "filler/document/fields/selection_item.h"
 #include "filler/document/form/page.h"
 #include "filler/document/graphics/child_controls.h"
@@ -45,6 +46,20 @@ FORMFIELD* selectedField(const FormState& state) {
         if (FIELDP(graphic) || selectionItemP(graphic)) return graphic->GETFIELD();
     }
     return nullptr;
+}
+
+/// The text area of the selected field or table cell, when it takes typed entries.
+INPUTFIELD* selectedEntryArea(const FormState& state) {
+    GRAPHIC* selected = state.firstSelected();
+    auto* area = FIELDP(selected) ? selected->GETFIELD()->GETINPUTFIELD() : as<INPUTFIELD>(selected);
+    const FORMFIELD* field = area ? area->GETFIELD() : nullptr;
+    if (!field || field->fieldType != FIELDTYPE::input || area->listP() || field->SIGNATUREFIELDP()) return nullptr;
+    return area;
+}
+
+/// A character that a field takes as text, and not as a command such as Backspace or Enter.
+bool typedTextP(char character) {
+    return static_cast<unsigned char>(character) >= ' ';
 }
 
 }  // namespace
@@ -167,8 +182,21 @@ void DisplayWindow::onChar(char character) {
 }
 
 void DisplayWindow::HANDLEKEYCHAR(char character) {
+    if (_MOUSEMODE == MouseMode::select && typedTextP(character)) {
+        if (INPUTFIELD* area = selectedEntryArea(state)) return startEntry(*area, character);
+    }
     if (character != ' ' && character != 'X' && character != 'x') return;
     if (FORMFIELD* field = selectedField(state)) field->HANDLESPACE();
+}
+
+/// After Esc has given up an entry the field stays selected, and what is typed next goes into a new entry, as when
+/// the field is entered with Tab. The field's events may close the window, or start an edit elsewhere.
+void DisplayWindow::startEntry(INPUTFIELD& area, char character) {
+    const platform::WindowWatch watch(*this);
+    area.GETFIELD()->EDITVALUE(&area);
+    if (watch && state.activeEditor && state.activeEditor->getEditedObject() == &area) {
+        state.activeEditor->handleKeyChar(character);
+    }
 }
 
 void DisplayWindow::passToTool(Tool::MouseHandler handler, const platform::MouseEvent& event) {

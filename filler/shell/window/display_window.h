@@ -8,6 +8,7 @@
 namespace vireo {
 
 class FormState;
+class INPUTFIELD;
 
 /// The part of a form window in which the page is drawn. It hands the user's input to the open editor, or else to
 /// the armed tool.
@@ -41,6 +42,7 @@ private:
     void HANDLEKEYDOWN(const platform::KeyEvent& event);
     bool scrollByKey(platform::Key key);
     void HANDLEKEYCHAR(char character);
+    void startEntry(INPUTFIELD& area, char character);
     void scrollControl(const platform::ScrollEvent& event);
 
     /// Scrolls, now and then again and again, while a drag holds the mouse near an edge.

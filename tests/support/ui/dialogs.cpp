@@ -185,11 +185,13 @@ void Ui::answer(std::string_view button) {
                                       [=](QDialog& widget) { pressButton(*findButton(widget, caption)); }});
 }
 
-void Ui::answerFileDialog(std::string_view path) {
+void Ui::answerFileDialog(std::string_view path, std::string_view typedAhead) {
     watcher->announcements.push_back(
         {"a file dialog for " + std::string(path),
          [](QDialog& widget) { return dialogOf(widget) && qobject_cast<QFileDialog*>(&widget); },
-         [this, name = std::string(path)](QDialog& widget) { enterFileName(*dialogOf(widget), name); }});
+         [this, name = std::string(path), ahead = std::string(typedAhead)](QDialog& widget) {
+             enterFileName(*dialogOf(widget), name, ahead);
+         }});
 }
 
 void Ui::answerPopupMenu(std::string_view path) {
@@ -200,12 +202,15 @@ void Ui::tolerateDialogs() {
     watcher->tolerant = true;
 }
 
-void Ui::enterFileName(Dialog& dialog, std::string_view path) {
-    auto* edit = dialog.native().outer->findChild<QLineEdit*>("fileNameEdit");
+void Ui::enterFileName(Dialog& dialog, std::string_view path, std::string_view typedAhead) {
+    QWidget* widget = dialog.native().outer;
+    auto* edit = widget->findChild<QLineEdit*>("fileNameEdit");
     ASSERT_NE(edit, nullptr) << "Not a file dialog";
     edit->setFocus();
     edit->setText(QFile::decodeName(QByteArray(path.data(), std::ssize(path))));
-    press("Enter");
+    if (typedAhead.empty()) return press("Enter");
+    typeAhead("\r" + std::string(typedAhead));
+    waitUntil([&] { return !widget->isVisible(); });
 }
 
 void Ui::selectFile(Dialog& dialog, std::string_view name) {

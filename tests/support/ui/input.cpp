@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QWheelEvent>
+#include <QWindow>
 #include <chrono>
 #include <utility>
 
@@ -52,6 +53,18 @@ Chord chordOf(std::string_view chord) {
     return made;
 }
 
+Chord chordTyping(QChar character) {
+    switch (character.unicode()) {
+    case '\t': return {Qt::Key_Tab, {}, "\t"};
+    case '\n':
+    case '\r': return {Qt::Key_Return, {}, "\r"};
+    case '\b': return {Qt::Key_Backspace, {}, "\b"};
+    case '\033': return {Qt::Key_Escape, {}, "\033"};
+    default:
+        return {character.toUpper().unicode(), character.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, character};
+    }
+}
+
 Qt::MouseButton buttonOf(MouseButton button) {
     if (button == MouseButton::right) return Qt::RightButton;
     return button == MouseButton::middle ? Qt::MiddleButton : Qt::LeftButton;
@@ -83,16 +96,21 @@ QAbstractSlider::SliderAction actionOf(ScrollCode code) {
 void Ui::type(std::string_view text) {
     settle();
     for (const QChar character : toQt(text)) {
-        switch (character.unicode()) {
-        case '\t': strike(Qt::Key_Tab, {}, "\t"); break;
-        case '\n':
-        case '\r': strike(Qt::Key_Return, {}, "\r"); break;
-        case '\b': strike(Qt::Key_Backspace, {}, "\b"); break;
-        case '\033': strike(Qt::Key_Escape, {}, "\033"); break;
-        default:
-            strike(character.toUpper().unicode(), character.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, character);
-        }
+        const Chord keys = chordTyping(character);
+        strike(keys.key, keys.modifiers, keys.text);
         settle();
+    }
+}
+
+void Ui::typeAhead(std::string_view text) {
+    const QWidget* target = keyTarget();
+    ASSERT_NE(target, nullptr) << "No window takes keys";
+    QWindow* window = target->window()->windowHandle();
+    for (const QChar character : toQt(text)) {
+        const Chord keys = chordTyping(character);
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QCoreApplication::postEvent(window, new QKeyEvent(type, keys.key, keys.modifiers, keys.text));
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 // Fields, tables and texts as a user works them, with keyboard and mouse.
 
+#include <functional>
+
 #include "filler/document/fields/input_field.h"
 #include "filler/document/form/form.h"
 #include "filler/document/host/application.h"
@@ -50,6 +52,73 @@ TEST_F(FieldEntry, EscapeLeavesTheValueAsItWas) {
     app.type("xyz\x1b");
     EXPECT_EQ(app.value("Name"), "Ada");
     EXPECT_TRUE(app.field("Name").GETINPUTFIELD()->text->visible);
+}
+
+TEST_F(FieldEntry, WhatIsTypedAfterEscapeStartsANewEntryInTheSameField) {
+    app.newForm(Template("Order").field("Number").field("Name"));
+    app.type("abc\x1bxyz\tpq");
+    app.saveAndReopen();
+    EXPECT_EQ(app.value("Number"), "xyz");
+    EXPECT_EQ(app.value("Name"), "pq");
+}
+
+TEST_F(FieldEntry, AfterEscapeTheFieldStaysTheCurrentOne) {
+    struct Case {
+        const char* name;
+        std::function<void()> keys;
+        std::vector<std::pair<const char*, const char*>> values;
+    };
+    const Case cases[] = {
+        {"Tab leaves it as it was", [&] { app.type("abc\x1b\tpq\t"); }, {{"Number", ""}, {"Name", "pq"}}},
+        {"the new entry replaces the value",
+         [&] {
+             app.enter("Number", "12");
+             app.clickField("Number");
+             app.type(
+                 "3\x1b"
+                 "45\t");
+         },
+         {{"Number", "45"}, {"Name", ""}}},
+        {"Shift+Tab leaves it backwards",
+         [&] {
+             app.type("12\tAda\x1b");
+             app.press("Shift+Tab");
+             app.type("7\t");
+         },
+         {{"Number", "7"}, {"Name", ""}}},
+        {"an x is text, not a tick", [&] { app.type("\tq\x1bxy\t"); }, {{"Name", "xy"}}},
+        {"in a table cell",
+         [&] {
+             app.type(
+                 "\t\tTaxi\x1b"
+                 "Bus\t4\t");
+         },
+         {{"T_A2", "Bus"}, {"T_B2", "4"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.restart();
+        app.newForm(Template("Order").field("Number").field("Name").table("T", expenses()));
+        c.keys();
+        for (const auto& [name, value] : c.values) EXPECT_EQ(app.value(name), value) << name;
+    }
+}
+
+TEST_F(FieldEntry, KeysTypedWithTheEnterThatOpensAFormGoIntoIt) {
+    const Template order = Template("Order").field("Number").field("Name");
+    app.newForm(order);
+    app.saveAs("Blank.VFM");
+    app.command(command::closeForm);
+    const std::pair<int, platform::Path> openings[] = {{command::newForm, order.write(app.path("Order.VTM"))},
+                                                       {command::openForm, app.path("Blank.VFM")}};
+    for (const auto& [command, file] : openings) {
+        SCOPED_TRACE(file.native());
+        app.answerFileDialog(file.native(), "xyz\tpq\t");
+        app.command(command);
+        EXPECT_EQ(app.value("Number"), "xyz");
+        EXPECT_EQ(app.value("Name"), "pq");
+        app.restart();
+    }
 }
 
 TEST_F(FieldEntry, SaveTakesWhatWasTypedIntoAComboBox) {
