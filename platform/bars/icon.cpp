@@ -5,7 +5,9 @@
 #include <QSvgRenderer>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "platform/bars/qt/flat_button.h"
@@ -27,8 +29,15 @@ QImage withoutWhite(const Image& pixels) {
 /// Draws icons one after another on a thread of its own. It lives, and waits for work, until the program ends.
 class IconPainter {
 public:
-    IconPainter() {
-        std::thread([this] { run(); }).detach();
+    /// Null when there is no thread to be had.
+    static IconPainter* start() {
+        auto painter = std::make_unique<IconPainter>();
+        try {
+            std::thread([painter = painter.get()] { painter->run(); }).detach();
+        } catch (const std::system_error&) {
+            return nullptr;
+        }
+        return painter.release();
     }
 
     std::future<QImage> add(std::packaged_task<QImage()> task) {
@@ -61,9 +70,10 @@ private:
 }  // namespace
 
 std::future<QImage> renderIconSoon(const Icon& icon, int side, qreal ratio) {
-    static auto& painter = *new IconPainter;
+    static IconPainter* const painter = IconPainter::start();
+    if (!painter) return {};
     // QPainter draws on images, and QSvgRenderer reads, on any thread.
-    return painter.add(std::packaged_task<QImage()>([icon, side, ratio] { return renderIcon(icon, side, ratio); }));
+    return painter->add(std::packaged_task<QImage()>([icon, side, ratio] { return renderIcon(icon, side, ratio); }));
 }
 
 QImage renderIcon(const Icon& icon, int side, qreal ratio) {

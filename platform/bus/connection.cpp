@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <atomic>
 #include <set>
+#include <system_error>
+#include <thread>
 
 #include "platform/bus/wire.h"
 #include "platform/gui/qt/convert.h"
@@ -29,10 +31,23 @@ QString sessionBusAddress() {
     return runtimeFolder.isEmpty() ? "disabled:" : "unix:path=" + runtimeFolder + "/bus";
 }
 
+/// Qt makes every connection on a thread of its own, started with the first, and waits for it: were that thread not to
+/// start, the program would wait for ever. Where no thread can be had, there is no bus.
+bool canStartThread() {
+    try {
+        std::thread([] {}).join();
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
 QDBusConnection connectToSessionBus() {
     static std::atomic<int> count = 0;
+    static const bool hasBusThread = canStartThread();
     ensureApplication();
-    return QDBusConnection::connectToBus(sessionBusAddress(), QString("vireo%1").arg(++count));
+    const QString name = QString("vireo%1").arg(++count);
+    return hasBusThread ? QDBusConnection::connectToBus(sessionBusAddress(), name) : QDBusConnection(name);
 }
 
 QDBusMessage makeCall(const Target& target, std::string_view method, const Values& arguments) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <future>
 #include <map>
+#include <system_error>
 #include <thread>
 #include <tuple>
 
@@ -42,7 +43,6 @@ std::future<void> fontConfiguration;
 const std::map<std::string, Face>& faces() {
     static const auto all = [] {
         ensureApplication();
-        awaitFontConfiguration();
         std::map<std::string, Face> found;
         for (const auto& [name, family] : standardFaces) found[toLower(name)] = {std::string(name), toQt(family)};
         for (const QString& family : QFontDatabase::families(QFontDatabase::Latin)) {
@@ -118,7 +118,12 @@ void readFontConfiguration() {
     // the process; a second reader at the same time would read it all again, hence the wait before the first use.
     std::packaged_task<void()> read([] { FcInit(); });
     fontConfiguration = read.get_future();
-    std::thread(std::move(read)).detach();
+    try {
+        std::thread(std::move(read)).detach();
+    } catch (const std::system_error&) {
+        fontConfiguration = {};
+        FcInit();  // No thread to be had.
+    }
 }
 
 void awaitFontConfiguration() {

@@ -35,7 +35,8 @@ private:
 
 /// The icon as a square of `side` pixels at a pixel ratio.
 QImage renderIcon(const Icon& icon, int side, qreal ratio);
-/// The same on a thread of its own, which draws one icon after another.
+/// The same on a thread of its own, which draws one icon after another. No future when there is no thread to be had:
+/// the caller then draws the icon itself when it is needed.
 std::future<QImage> renderIconSoon(const Icon& icon, int side, qreal ratio);
 
 /// The colour of the lines that part a bar from the windows, and its groups from each other.

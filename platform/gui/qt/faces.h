@@ -8,7 +8,7 @@ namespace platform {
 
 /// Has the system's font configuration read on a thread of its own, while Qt starts.
 void readFontConfiguration();
-/// Waits until that is done. Call it before the first use of the font database.
+/// Waits until that is done. Call it before the first use of a font of any kind, Qt's own included.
 void awaitFontConfiguration();
 
 /// The unhinted outlines of the font's face, weight and slant, at a size in pixels.

@@ -6,6 +6,7 @@
 #include <QStyleOption>
 
 #include "platform/gui/qt/convert.h"
+#include "platform/gui/qt/faces.h"
 #include "platform/gui/qt/line_icons.h"
 #include "platform/gui/qt/session.h"
 
@@ -214,6 +215,9 @@ private:
 }  // namespace
 
 void applyLook() {
+    // Qt has started, and from here on anything may show text: Qt's widgets look up fonts by themselves, and would read
+    // the configuration a second time beside the thread that reads it.
+    awaitFontConfiguration();
     QApplication::setStyle(new FlatStyle);
     QPalette palette(Qt::white, toQColor(color::dialog));
     palette.setColor(QPalette::Base, Qt::white);

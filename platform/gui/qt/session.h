@@ -24,7 +24,7 @@ private:
     bool wasShown;
 };
 
-/// Sets the style and the colours of all widgets.
+/// Sets the style and the colours of all widgets, once the font configuration has been read.
 void applyLook();
 
 }  // namespace platform
