@@ -42,6 +42,10 @@ public:
     /// is being deleted.
     static void abandon(const DisplayState& state);
 
+    /// The frame that marks an edit, around a region of the page; also for the place where the next edit begins.
+    static void drawFrame(SimpleWindow& paintSurface, const Region& region);
+    static void invalidateFrame(SimpleWindow& surface, const Region& region);
+
     // Events. Points are in the coordinates of the page.
 
     void handleKeyDown(const platform::KeyEvent& event);

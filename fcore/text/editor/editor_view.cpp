@@ -21,6 +21,11 @@ constexpr Coord caretLeftMargin = 50;
 constexpr int scrollRange = 100;
 constexpr float halfInch = 0.5;
 
+/// In the page's units at the window's zoom.
+Coord frameWidthOn(const SimpleWindow& surface) {
+    return makeCoord(surface.convertPixelstoLogical(framePixels) / surface.zoom);
+}
+
 int thumbPosition(int64_t position, int64_t extent) {
     return extent > 0 ? static_cast<int>(position * scrollRange / extent) : 0;
 }
@@ -76,12 +81,18 @@ void Editor::display(SimpleWindow& paintSurface) {
     shown.y += surface.pageOffset.y;
     text->drawString(shown);
     if (selectionP()) text->drawSelectedChars(shown, selectionStart(), selectionStop());
-    if (options.frame) {
-        const Region frame = callerRegion().moved(surface.pageOffset.x, surface.pageOffset.y);
-        surface.drawRectangleOutline(frame.left, frame.top, frame.right, frame.bottom, pixels(framePixels),
-                                     platform::color::red);
-    }
+    if (options.frame) drawFrame(surface, callerRegion());
     invertCaret();
+}
+
+void Editor::drawFrame(SimpleWindow& paintSurface, const Region& region) {
+    const Region frame = region.moved(paintSurface.pageOffset.x, paintSurface.pageOffset.y);
+    paintSurface.drawRectangleOutline(frame.left, frame.top, frame.right, frame.bottom, frameWidthOn(paintSurface),
+                                      platform::color::red);
+}
+
+void Editor::invalidateFrame(SimpleWindow& surface, const Region& region) {
+    surface.invalidate(region.widened(frameWidthOn(surface)));
 }
 
 void Editor::invalidateText() {
@@ -92,7 +103,7 @@ void Editor::invalidateText() {
 }
 
 void Editor::invalidateFrame() {
-    if (options.frame) surface.invalidate(callerRegion().widened(pixels(framePixels)));
+    if (options.frame) invalidateFrame(surface, callerRegion());
 }
 
 bool Editor::focusedP() const {

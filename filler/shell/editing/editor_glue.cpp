@@ -103,6 +103,32 @@ void UPDATEXYPOSITION(Editor& editor) {
 
 }  // namespace
 
+INPUTFIELD* FormState::nextEntryArea() const {
+    GRAPHIC* selected = firstSelected();
+    if (_MOUSEMODE != MouseMode::select || activeEditor || !selected) return nullptr;
+    auto* area = FIELDP(selected) ? selected->GETFIELD()->GETINPUTFIELD() : as<INPUTFIELD>(selected);
+    const FORMFIELD* field = area ? area->GETFIELD() : nullptr;
+    if (!field || field->fieldType != FIELDTYPE::input || area->listP() || field->SIGNATUREFIELDP()) return nullptr;
+    return area;
+}
+
+void FormState::drawNextEntryFrame() {
+    INPUTFIELD* area = nextEntryArea();
+    if (!area || area->GETPAGE() != currentPage) return;
+    Region region;
+    GETCALLERREGIONCALLBACK(area, region);
+    Editor::drawFrame(surface, region);
+}
+
+void FormState::invalidateEntryFrame(const GRAPHIC& graphic) {
+    INPUTFIELD* area =
+        FIELDP(&graphic) ? graphic.GETFIELD()->GETINPUTFIELD() : as<INPUTFIELD>(const_cast<GRAPHIC*>(&graphic));
+    if (!area) return;
+    Region region;
+    GETCALLERREGIONCALLBACK(area, region);
+    Editor::invalidateFrame(surface, region);
+}
+
 Editor* FormState::STARTEDITOR(EditorSetup setup) {
     const auto* area = as<INPUTFIELD>(setup.editedObject);
     EditorOptions& options = setup.options;

@@ -48,15 +48,6 @@ FORMFIELD* selectedField(const FormState& state) {
     return nullptr;
 }
 
-/// The text area of the selected field or table cell, when it takes typed entries.
-INPUTFIELD* selectedEntryArea(const FormState& state) {
-    GRAPHIC* selected = state.firstSelected();
-    auto* area = FIELDP(selected) ? selected->GETFIELD()->GETINPUTFIELD() : as<INPUTFIELD>(selected);
-    const FORMFIELD* field = area ? area->GETFIELD() : nullptr;
-    if (!field || field->fieldType != FIELDTYPE::input || area->listP() || field->SIGNATUREFIELDP()) return nullptr;
-    return area;
-}
-
 /// A character that a field takes as text, and not as a command such as Backspace or Enter.
 bool typedTextP(char character) {
     return static_cast<unsigned char>(character) >= ' ';
@@ -113,7 +104,11 @@ void DisplayWindow::onPaint(platform::Canvas&, platform::Rect area) {
     DRAWTEMPPOLYGON(state.surface);
     DRAWTEMPCURVE(state.surface);
     state.HIGHLIGHTSELECT();
-    if (state.activeEditor) state.activeEditor->display(state.surface);
+    if (state.activeEditor) {
+        state.activeEditor->display(state.surface);
+    } else {
+        state.drawNextEntryFrame();
+    }
 }
 
 void DisplayWindow::onDrawItem(const platform::DrawItemEvent& item) {
@@ -182,8 +177,8 @@ void DisplayWindow::onChar(char character) {
 }
 
 void DisplayWindow::HANDLEKEYCHAR(char character) {
-    if (_MOUSEMODE == MouseMode::select && typedTextP(character)) {
-        if (INPUTFIELD* area = selectedEntryArea(state)) return startEntry(*area, character);
+    if (typedTextP(character)) {
+        if (INPUTFIELD* area = state.nextEntryArea()) return startEntry(*area, character);
     }
     if (character != ' ' && character != 'X' && character != 'x') return;
     if (FORMFIELD* field = selectedField(state)) field->HANDLESPACE();

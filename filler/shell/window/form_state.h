@@ -15,6 +15,7 @@ struct Menu;
 namespace vireo {
 
 class DisplayWindow;
+class INPUTFIELD;
 
 /// The view of a form window that shows the form's pages for filling in.
 class FormState : public STATE {
@@ -96,6 +97,13 @@ public:
     void editField(uint16_t fieldId);
     /// Shows the help that the form's designer gave the first selected object.
     void showUserDocumentation();
+    /// While no edit is open, the text area that typing opens one in: that of the selected field or table cell, such as
+    /// the one whose entry Esc gave up. Null when there is none, or another tool than selection is on.
+    INPUTFIELD* nextEntryArea() const;
+    /// Frames that area on the current page as an edit is framed, so that the user sees where typing goes.
+    void drawNextEntryFrame();
+    /// Where that frame of a field or table cell would stand, for it to come or go as the selection changes.
+    void invalidateEntryFrame(const GRAPHIC& graphic);
 
     // Pages, scrolling and zooming.
 

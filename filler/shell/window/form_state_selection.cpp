@@ -12,8 +12,9 @@ namespace vireo {
 
 void FormState::repaintHandles(const SelectableObject& object) {
     const auto* graphic = as<GRAPHIC>(&object);
-    if (!graphic || !graphic->annotationP() || graphic->GETPAGE() != currentPage) return;
-    INVALIDATE(graphic->getRegion(false).widened(2 * _HIGHLIGHTBOXTHICKNESS));
+    if (!graphic || graphic->GETPAGE() != currentPage) return;
+    if (graphic->annotationP()) return INVALIDATE(graphic->getRegion(false).widened(2 * _HIGHLIGHTBOXTHICKNESS));
+    invalidateEntryFrame(*graphic);
 }
 
 void FormState::HIGHLIGHTSELECT() {

@@ -8,6 +8,7 @@
 #include "filler/document/host/commands.h"
 #include "filler/document/tables/table.h"
 #include "platform/gui/control.h"
+#include "platform/gui/image.h"
 #include "tests/support/filler.h"
 
 namespace vireo {
@@ -56,10 +57,22 @@ TEST_F(FieldEntry, EscapeLeavesTheValueAsItWas) {
 
 TEST_F(FieldEntry, WhatIsTypedAfterEscapeStartsANewEntryInTheSameField) {
     app.newForm(Template("Order").field("Number").field("Name"));
-    app.type("abc\x1bxyz\tpq");
+    const auto framed = [&] { return test::countPixels(app.grab(app.display()), platform::color::red) > 0; };
+    app.type("abc\x1b");
+    // The field keeps its frame, though no edit is open.
+    EXPECT_EQ(app.fieldInEdit(), "");
+    EXPECT_TRUE(framed());
+    app.type("xyz\tpq");
     app.saveAndReopen();
     EXPECT_EQ(app.value("Number"), "xyz");
     EXPECT_EQ(app.value("Name"), "pq");
+
+    // The frame goes with the selection.
+    app.clickField("Name");
+    app.type("\x1b");
+    EXPECT_TRUE(framed());
+    app.clickPage({7300, 5000});
+    EXPECT_FALSE(framed());
 }
 
 TEST_F(FieldEntry, AfterEscapeTheFieldStaysTheCurrentOne) {
