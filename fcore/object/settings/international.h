@@ -47,8 +47,8 @@ std::vector<std::string> valueSettingEntries(const International& settings);
 /// The settings that such entries give. What they leave out is as in the United States; an entry of another name is
 /// passed over, and a text is cut to 255 characters. None for entries that could not print and read back every value:
 /// a setting given twice, without a value or with a number that does not read or lies outside its choices; a decimal
-/// and a thousands character that are not two different characters, each neither a digit, a letter nor a mark of
-/// numbers; or a date picture without a day, a month and a year.
+/// and a thousands character that are not two different characters, each neither a digit, a letter, a control
+/// character nor a mark of numbers; or a date picture without a day, a month and a year, or with digits of its own.
 std::optional<International> valueSettingsFrom(const std::vector<std::string>& entries);
 
 /// While it lives, values print and read by the value settings of `settings`, and the user's others stay. What is
