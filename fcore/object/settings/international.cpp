@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "fcore/object/values/date_picture.h"
 #include "platform/system/code_page.h"
 #include "platform/system/settings.h"
 
@@ -39,6 +40,29 @@ constexpr TextKey otherTextKeys[] = {
     {"sList", &International::_IntlList},
 };
 
+/// The choices that a number of the value settings has.
+struct Choices {
+    int International::*member;
+    int lowest;
+    int highest;
+};
+
+constexpr int lastPositiveCurrencyLayout = 3;
+constexpr int lastNegativeCurrencyLayout = 10;
+constexpr int mostCurrencyDigits = 9;
+
+constexpr Choices valueChoices[] = {
+    {&International::_IntlCurrencySep, 0, lastPositiveCurrencyLayout},
+    {&International::_IntlCurrDigits, 0, mostCurrencyDigits},
+    {&International::_IntlNegCurr, 0, lastNegativeCurrencyLayout},
+    {&International::_IntlUseLeadingZero, 0, 1},
+    {&International::_IntlUse24Clock, 0, 1},
+    {&International::_IntlTimeLeadingZeros, 0, 1},
+};
+
+/// Signs, parentheses, the fraction bar and the dollar, which the number reader takes for themselves.
+constexpr std::string_view numberMarks = "+-()/$";
+
 /// As much as the system's own reading of a setting takes.
 constexpr size_t longestText = 255;
 
@@ -55,6 +79,37 @@ void settleNumberCharacters(International& settings) {
 template <class Keys, class Visit>
 void forEachKey(const Keys& keys, Visit visit) {
     for (const auto& [key, member] : keys) visit(key, member);
+}
+
+/// Whether a decimal or thousands character reads back as itself and as nothing else.
+bool separatesNumbers(std::string_view text) {
+    if (text.size() != 1) return false;
+    const char c = text.front();
+    return static_cast<unsigned char>(c) >= ' ' && !platform::isLetterOrDigit(c) &&
+           numberMarks.find(c) == std::string_view::npos;
+}
+
+/// Whether a date picture prints a day, a month and a year, and no digits that could be taken for them.
+bool holdsDate(std::string_view picture) {
+    bool day = false;
+    bool month = false;
+    bool year = false;
+    for (const PicturePiece& piece : splitPicture(picture)) {
+        if (!piece.letter && std::ranges::any_of(piece.text, platform::isDigit)) return false;
+        day = day || piece.is('d', 1) || piece.is('d', 2);
+        month = month || (piece.letter == 'M' && piece.text.size() <= 4);
+        year = year || piece.is('y', 2) || piece.is('y', 4);
+    }
+    return day && month && year;
+}
+
+bool holdsValues(const International& settings) {
+    const auto inRange = [&](const Choices& each) {
+        return settings.*each.member >= each.lowest && settings.*each.member <= each.highest;
+    };
+    return separatesNumbers(settings._IntlDecimal) && separatesNumbers(settings._IntlThousand) &&
+           settings._IntlDecimal != settings._IntlThousand && holdsDate(settings._IntlShortDate) &&
+           holdsDate(settings._IntlLongDate) && std::ranges::all_of(valueChoices, inRange);
 }
 
 }  // namespace
@@ -86,29 +141,42 @@ std::vector<std::string> valueSettingEntries(const International& settings) {
         entries.push_back(std::string(key) + "=" + std::to_string(settings.*member));
     });
     forEachKey(valueTextKeys, [&](std::string_view key, std::string International::*member) {
-        entries.push_back(std::string(key) + "=" + settings.*member);
+        // The characters in force, where the texts may hold more, or the same one twice.
+        const std::string value = member == &International::_IntlDecimal    ? std::string(1, settings._NUMBERPERIOD)
+                                  : member == &International::_IntlThousand ? std::string(1, settings._NUMBERCOMMA)
+                                                                            : settings.*member;
+        entries.push_back(std::string(key) + "=" + value);
     });
     return entries;
 }
 
-International valueSettingsFrom(const std::vector<std::string>& entries) {
+std::optional<International> valueSettingsFrom(const std::vector<std::string>& entries) {
     International settings;
+    std::vector<std::string_view> given;
     for (const std::string_view entry : entries) {
         const size_t equals = entry.find('=');
-        if (equals == std::string_view::npos) continue;
         const std::string_view key = entry.substr(0, equals);
-        const std::string_view value = entry.substr(equals + 1);
+        const std::string_view value = equals == std::string_view::npos ? "" : entry.substr(equals + 1);
         const auto named = [&](const auto& each) { return platform::equalsIgnoringCase(each.first, key); };
+        const auto firstTime = [&](std::string_view name) {
+            if (std::ranges::find(given, name) != given.end()) return false;
+            given.push_back(name);
+            return true;
+        };
         if (const auto* number = std::find_if(std::begin(valueNumberKeys), std::end(valueNumberKeys), named);
             number != std::end(valueNumberKeys)) {
             int read = 0;
             const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), read);
-            if (error == std::errc() && end == value.data() + value.size()) settings.*number->second = read;
+            if (!firstTime(number->first) || error != std::errc() || end != value.data() + value.size())
+                return std::nullopt;
+            settings.*number->second = read;
         } else if (const auto* text = std::find_if(std::begin(valueTextKeys), std::end(valueTextKeys), named);
-                   text != std::end(valueTextKeys) && !value.empty()) {
+                   text != std::end(valueTextKeys)) {
+            if (!firstTime(text->first) || value.empty()) return std::nullopt;
             settings.*text->second = value.substr(0, longestText);
         }
     }
+    if (!holdsValues(settings)) return std::nullopt;
     settleNumberCharacters(settings);
     return settings;
 }

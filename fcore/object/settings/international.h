@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,12 +40,16 @@ const International& international();
 void getInternationalValues();
 
 /// The settings on which the text of a value depends, as "key=value" entries under their names in "intl", such as
-/// "sDecimal=,". A filled form records them with its values.
+/// "sDecimal=,". The decimal and the thousands character are those in force. A filled form records them with its
+/// values.
 std::vector<std::string> valueSettingEntries(const International& settings);
 
-/// The settings that such entries give. What they leave out is as in the United States; an entry of another name,
-/// without an equals sign or with a number that does not read is passed over, and a text is cut to 255 characters.
-International valueSettingsFrom(const std::vector<std::string>& entries);
+/// The settings that such entries give. What they leave out is as in the United States; an entry of another name is
+/// passed over, and a text is cut to 255 characters. None for entries that could not print and read back every value:
+/// a setting given twice, without a value or with a number that does not read or lies outside its choices; a decimal
+/// and a thousands character that are not two different characters, each neither a digit, a letter, a control
+/// character nor a mark of numbers; or a date picture without a day, a month and a year, or with digits of its own.
+std::optional<International> valueSettingsFrom(const std::vector<std::string>& entries);
 
 /// While it lives, values print and read by the value settings of `settings`, and the user's others stay. What is
 /// printed meanwhile is for a file, never for the screen. Null changes nothing.

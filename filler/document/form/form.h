@@ -194,7 +194,8 @@ public:
     /// The bytes of that file. None when the template to be carried cannot be read or a value is too big to store.
     std::optional<std::string> fileImage();
     /// The settings that the values of a filled form are written in, from now on: those that it records, or else the
-    /// user's, which it records from this first write on, so that the text of a signed value never changes.
+    /// user's (those of the United States where the user's could not hold the values), which it records from this
+    /// first write on, so that the text of a signed value never changes.
     const International& recordValueSettings();
     /// False when a write to a database failed or was cancelled.
     bool WRITEDBQUERIES();

@@ -152,9 +152,17 @@ void FormHeader::readHeaderAttrib(File& file, Tag tag, std::string& carriedTempl
     case tag::keywords: keywords = file.readString(); break;
     case tag::revision: revision = file.read<uint16_t>(); break;
     case tag::createdDate: createdDate = file.read<uint32_t>(); break;
-    case tag::valueSettings: valueSettings = valueSettingsFrom(file.readStringCollection()); break;
+    case tag::valueSettings: readValueSettings(file); break;
     default: break;
     }
+}
+
+void FormHeader::readValueSettings(File& file) {
+    // A count or a length that does not fit is damage to this record alone, not to the whole file.
+    File record{std::string(file.readBytes(file.bytesLeft()))};
+    const std::vector<std::string> entries = record.readStringCollection();
+    valueSettings = record.failed() || record.bytesLeft() > 0 ? std::nullopt : valueSettingsFrom(entries);
+    unreadableValueSettings = !valueSettings;
 }
 
 std::string READHEADERFORDESCRIPTION(const platform::Path& name) {

@@ -52,8 +52,10 @@ struct FormHeader {
     std::string keywords;
     /// The international settings that a filled form's values are written in. None for a template, for a filled
     /// form that has never been written, and for one from a writer that did not record them: its values read by the
-    /// user's settings.
+    /// user's settings. A record that could not hold the values counts as none.
     std::optional<International> valueSettings;
+    /// The file recorded settings that could not hold its values, which therefore read as if it recorded none.
+    bool unreadableValueSettings = false;
 
     /// Writes the word, the version and the key.
     static void WRITEHEADER(File& file, const std::optional<PasswordKey>& key);
@@ -67,6 +69,7 @@ struct FormHeader {
 private:
     void OLDREADHEADER(File& file);
     void readHeaderAttrib(File& file, Tag tag, std::string& carriedTemplate);
+    void readValueSettings(File& file);
 };
 
 /// What the open dialog says about a file: its description, or that it is protected. Empty when there is nothing to

@@ -157,6 +157,7 @@ bool Form::NEWREADEXECUTIONFORM(bool readValues) {
         noteObjectIds();
         countPendingRevision();
     }
+    if (std::exchange(unreadableValueSettings, false)) warn(Msg::unreadableNotation, fileName);
     VERIFYSIGNATURES();
     return true;
 }

@@ -50,7 +50,9 @@ void Form::SETPASSWORD(std::string_view password) {
 }
 
 const International& Form::recordValueSettings() {
-    if (!valueSettings) valueSettings = international();
+    // As the next reader will take them; settings that could not hold the values leave them as in the United States.
+    if (!valueSettings)
+        valueSettings = valueSettingsFrom(valueSettingEntries(international())).value_or(International());
     return *valueSettings;
 }
 

@@ -170,6 +170,9 @@ std::string_view LOADRCSTRING(Msg id) {
     case Msg::className: return "VireoForms";
     case Msg::applicationName: return "Vireo Forms";
     case Msg::storedInForm: return "Stored in form";
+    case Msg::unreadableNotation:
+        return "The number and date notation recorded in %s could not be read. Its values are read by your own "
+               "settings.";
     }
     return {};
 }

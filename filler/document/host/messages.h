@@ -169,6 +169,7 @@ enum class Msg : uint16_t {
     className = 13367,
     applicationName = 13368,
     storedInForm = 13371,
+    unreadableNotation = 13372,
 };
 
 /// The text of a message; empty for a number that the table lacks.

@@ -1,11 +1,16 @@
 // A filled form that travels between users whose international settings differ.
 
+#include <filesystem>
+#include <functional>
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "fcore/object/restrictions/number_restrict.h"
 #include "fcore/object/restrictions/time_restrictions.h"
 #include "fcore/object/settings/private_ini.h"
 #include "filler/document/form/form.h"
+#include "filler/document/host/messages.h"
 #include "tests/support/filler.h"
 #include "tests/support/programs.h"
 #include "tests/support/regional_settings.h"
@@ -17,9 +22,12 @@ namespace {
 using namespace samples;
 using test::RegionalSettings;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr const char* verified = "Verified signature 'Approval' by 'ann (not certified)'.";
 constexpr std::string_view savedName = "Saved.VFM";
+const std::vector<std::string> usEntries = {"$1,234.50", "3/5/27", "12,345.5", "10.25", "1,000"};
+const std::vector<std::string> germanEntries = {"1.234,50", "05.03.27", "12.345,5", "10,25", "1.000"};
 const std::vector<std::string> shownFields = {"Amount", "Due", "Count", "Items_A1", "Items_A2", "Items_A3", "Extra"};
 
 Field shortDate() {
@@ -30,8 +38,8 @@ Field groupedNumber() {
     return restricted([] { return makeOwned<NumberRestrict>(NumberRestrictType::internationalDecimal); });
 }
 
-/// The file as a writer that records no settings writes it.
-std::string withoutSettingsRecord(std::string bytes) {
+/// The file with another record of settings in its header, or with none, as a writer that records none writes it.
+std::string withSettingsRecord(std::string bytes, const std::optional<std::string>& record) {
     using namespace test::formBytes;
     constexpr size_t headerLength = 15;
     constexpr size_t headerStart = headerLength + 4;
@@ -47,14 +55,31 @@ std::string withoutSettingsRecord(std::string bytes) {
         const size_t length = isShort ? bytes[at + 2] & 0x7F : bigEndian(at + 2);
         const size_t size = 2 + (isShort ? 1 : 4) + length;
         if (tag == 556) {
-            bytes.erase(at, size);
-            bytes.replace(headerLength, 4, large(0, std::string(headerEnd - headerStart - size, ' ')).substr(2, 4));
+            const std::string replacement = record ? large(556, *record) : "";
+            bytes.replace(at, size, replacement);
+            const size_t newLength = headerEnd - headerStart - size + replacement.size();
+            bytes.replace(headerLength, 4, large(0, std::string(newLength, ' ')).substr(2, 4));
             return bytes;
         }
         at += size;
     }
     ADD_FAILURE() << "The file records no settings";
     return bytes;
+}
+
+/// What a writer records: a count, then the entries.
+std::string settingsRecord(const std::vector<std::string>& entries) {
+    using namespace test::formBytes;
+    std::string record = le16(entries.size());
+    for (const std::string& entry : entries) record += counted(entry);
+    return record;
+}
+
+std::vector<std::string> with(std::vector<std::string> entries, std::string_view key, std::string_view value) {
+    for (std::string& entry : entries) {
+        if (entry.starts_with(std::string(key) + "=")) entry = std::string(key) + "=" + std::string(value);
+    }
+    return entries;
 }
 
 class SharedSettings : public test::FillerTest {
@@ -108,7 +133,7 @@ protected:
 };
 
 TEST_F(SharedSettings, SignedFormReadsTheSameUnderOtherSettingsAndSavesInItsOwn) {
-    fillIn({"$1,234.50", "3/5/27", "12,345.5", "10.25", "1,000"});
+    fillIn(usEntries);
     sign();
     app.saveAs(savedName);
     std::vector<std::string> asAnnSaw = shown();
@@ -142,11 +167,11 @@ TEST_F(SharedSettings, FormWithoutTheRecordReadsByTheReadersSettingsUntilItIsSav
     std::vector<std::string> asAnnSaw;
     {
         const RegionalSettings german(RegionalSettings::german());
-        fillIn({"1.234,50", "05.03.27", "12.345,5", "10,25", "1.000"});
+        fillIn(germanEntries);
         app.saveAs(savedName);
         asAnnSaw = shown();
     }
-    app.folder.write(savedName, withoutSettingsRecord(app.folder.read(savedName)));
+    app.folder.write(savedName, withSettingsRecord(app.folder.read(savedName), std::nullopt));
 
     reopen();
     EXPECT_EQ(app.value("Due"), "5/3/2027");
@@ -160,6 +185,109 @@ TEST_F(SharedSettings, FormWithoutTheRecordReadsByTheReadersSettingsUntilItIsSav
     }
     reopen();
     EXPECT_THAT(shown(), ElementsAre("$1,234.50", "3/5/2027", "12,345.5", "$10.25", "$1,000.00", "$1,010.25", ""));
+}
+
+TEST_F(SharedSettings, DamagedRecordOfSettingsReadsAsNoneAndTheNextSaveRecordsSoundOnes) {
+    using namespace test::formBytes;
+    const auto countOneMore = [](const std::vector<std::string>& sound) {
+        return le16(sound.size() + 1) + settingsRecord(sound).substr(2);
+    };
+    const auto lengthPastTheEnd = [](const std::vector<std::string>& sound) {
+        std::string record = settingsRecord(sound);
+        return record.replace(record.size() - sound.back().size() - 2, 2, le16(sound.back().size() + 1));
+    };
+    const std::vector<std::string> german = [] {
+        const RegionalSettings settings(RegionalSettings::german());
+        return valueSettingEntries(international());
+    }();
+    const struct {
+        std::string_view damage;
+        RegionalSettings::Entries writer;
+        const std::vector<std::string>& typed;
+        std::function<std::string(const std::vector<std::string>&)> record;
+    } cases[] = {
+        {"short date without a day",
+         {},
+         usEntries,
+         [](const auto& sound) { return settingsRecord(with(sound, "sShortDate", "M/yyyy")); }},
+        {"empty decimal character", RegionalSettings::german(), germanEntries,
+         [](const auto& sound) { return settingsRecord(with(sound, "sDecimal", "")); }},
+        {"digit as decimal character",
+         {},
+         usEntries,
+         [](const auto& sound) { return settingsRecord(with(sound, "sDecimal", "5")); }},
+        {"keys given twice",
+         {},
+         usEntries,
+         [&](auto sound) {
+             sound.insert(sound.end(), german.begin(), german.end());
+             return settingsRecord(sound);
+         }},
+        {"count beyond the entries", {}, usEntries, countOneMore},
+        {"length beyond the record", RegionalSettings::german(), germanEntries, lengthPastTheEnd},
+    };
+    for (const auto& [damage, writer, typed, record] : cases) {
+        SCOPED_TRACE(damage);
+        std::filesystem::remove(app.folder.path(savedName));
+        const RegionalSettings settings(writer);
+        fillIn(typed);
+        app.saveAs(savedName);
+        const std::vector<std::string> asTyped = shown();
+        const std::vector<std::string> sound = valueSettingEntries(international());
+        app.folder.write(savedName, withSettingsRecord(app.folder.read(savedName), record(sound)));
+
+        reopen();
+        EXPECT_THAT(app.takeMessages(), ElementsAre(NEWRCSTRING(Msg::unreadableNotation, app.path(savedName).text())));
+        EXPECT_EQ(shown(), asTyped);
+        app.saveAndReopen();
+        EXPECT_THAT(app.takeMessages(), IsEmpty());
+        EXPECT_EQ(shown(), asTyped);
+        EXPECT_EQ(valueSettingEntries(*app.form().valueSettings), sound);
+    }
+}
+
+TEST_F(SharedSettings, RecordsOfSwissAndFrenchSettingsReadAndSaveAsBefore) {
+    fillIn(usEntries);
+    const std::vector<std::string> asUsersSee = shown();
+    const struct {
+        std::string_view country;
+        RegionalSettings::Entries settings;
+        std::vector<std::string> typed;
+    } cases[] = {
+        {"Switzerland",
+         {{"sDecimal", "."},
+          {"sThousand", "'"},
+          {"sCurrency", "SFr."},
+          {"iCurrency", "2"},
+          {"sShortDate", "dd.MM.yy"},
+          {"iNegCurr", "2"}},
+         {"1'234.50", "05.03.27", "12'345.5", "10.25", "1'000"}},
+        {"France",
+         {{"sDecimal", ","},
+          {"sThousand", " "},
+          {"sCurrency", "F"},
+          {"iCurrency", "3"},
+          {"sShortDate", "dd/MM/yy"},
+          {"iNegCurr", "8"}},
+         {"1 234,50", "05/03/27", "12 345,5", "10,25", "1 000"}},
+    };
+    for (const auto& [country, settings, typed] : cases) {
+        SCOPED_TRACE(country);
+        std::filesystem::remove(app.folder.path(savedName));
+        std::vector<std::string> recorded;
+        {
+            const RegionalSettings writer(settings);
+            fillIn(typed);
+            app.saveAs(savedName);
+            recorded = valueSettingEntries(international());
+        }
+        reopen();
+        EXPECT_EQ(shown(), asUsersSee);
+        app.saveAndReopen();
+        EXPECT_THAT(app.takeMessages(), IsEmpty());
+        EXPECT_EQ(valueSettingEntries(*app.form().valueSettings), recorded);
+        EXPECT_NE(app.folder.read(savedName).find(typed[2]), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST(ValueSettings, PrintAndReadAsWhereTheyWereRecorded) {
         const test::RegionalSettings german(test::RegionalSettings::german());
         entries = valueSettingEntries(international());
     }
-    const International recorded = valueSettingsFrom(entries);
+    const International recorded = valueSettingsFrom(entries).value();
     {
         const test::RegionalSettings metric(test::RegionalSettings::Entries{{"iMeasure", "0"}});
         const ValueSettingsScope notation(&recorded);
@@ -39,29 +39,55 @@ TEST(ValueSettings, PrintAndReadAsWhereTheyWereRecorded) {
 
 TEST(ValueSettings, FromAFileTakeOnlyWhatReadsWell) {
     const International defaults;
+    const std::string commaDecimal = "sThousand=.";
     const struct {
-        std::string entry;
+        std::vector<std::string> entries;
         std::string International::*text;
         std::string expected;
     } texts[] = {
-        {"sdecimal=,", &International::_IntlDecimal, ","},
-        {"sThousand=", &International::_IntlThousand, ","},
-        {"sCurrency", &International::_IntlCurrency, "$"},
-        {"sList=;", &International::_IntlList, defaults._IntlList},
-        {"sLongDate=" + std::string(300, 'd'), &International::_IntlLongDate, std::string(255, 'd')},
-        {"s1159=vorm.", &International::_IntlAM, "vorm."},
+        {{"sdecimal=,", commaDecimal}, &International::_IntlDecimal, ","},
+        {{"sList=;"}, &International::_IntlList, defaults._IntlList},
+        {{"sLongDate=d.M.yyyy" + std::string(300, ' ')},
+         &International::_IntlLongDate,
+         "d.M.yyyy" + std::string(247, ' ')},
+        {{"s1159=vorm."}, &International::_IntlAM, "vorm."},
     };
-    for (const auto& [entry, member, expected] : texts)
-        EXPECT_EQ(valueSettingsFrom({entry}).*member, expected) << entry;
+    for (const auto& [entries, member, expected] : texts)
+        EXPECT_EQ(valueSettingsFrom(entries).value().*member, expected) << entries.front();
 
-    EXPECT_EQ(valueSettingsFrom({"iNegCurr=8"})._IntlNegCurr, 8);
-    EXPECT_EQ(valueSettingsFrom({"iCurrDigits=3x"})._IntlCurrDigits, defaults._IntlCurrDigits);
-    EXPECT_EQ(valueSettingsFrom({"iMeasure=0"})._IntlMeasurementSystem, defaults._IntlMeasurementSystem);
+    EXPECT_EQ(valueSettingsFrom({"iNegCurr=8"})->_IntlNegCurr, 8);
+    EXPECT_EQ(valueSettingsFrom({"iMeasure=0"})->_IntlMeasurementSystem, defaults._IntlMeasurementSystem);
 
-    // The decimal character wins, and thousands are grouped by another.
-    const International comma = valueSettingsFrom({"sDecimal=,"});
-    EXPECT_EQ(comma._NUMBERPERIOD, ',');
-    EXPECT_EQ(comma._NUMBERCOMMA, '.');
+    const std::optional<International> comma = valueSettingsFrom({"sDecimal=,", commaDecimal});
+    EXPECT_EQ(comma->_NUMBERPERIOD, ',');
+    EXPECT_EQ(comma->_NUMBERCOMMA, '.');
+}
+
+TEST(ValueSettings, FromAFileAreNoneWhenTheyCouldNotHoldTheValues) {
+    const std::vector<std::string> damaged[] = {
+        {"sDecimal="},
+        {"sThousand"},
+        {"sDecimal=,"},
+        {"sDecimal=5"},
+        {"sThousand=a"},
+        {"sDecimal=/"},
+        {"sDecimal=.,"},
+        {"sCurrency="},
+        {"sShortDate=M/yyyy"},
+        {"sLongDate=dddd, MMMM yyyy"},
+        {"sShortDate=d.M.yyy"},
+        {"sShortDate=d'1'M'1'yy"},
+        {"iCurrDigits=3x"},
+        {"iCurrency=-1"},
+        {"iNegCurr=11"},
+        {"iLZero=2"},
+        {"iNegCurr=8", "INEGCURR=0"},
+    };
+    for (const std::vector<std::string>& entries : damaged) EXPECT_FALSE(valueSettingsFrom(entries)) << entries.back();
+
+    // Whoever records the settings in force records them so that they read back.
+    const test::RegionalSettings sameCharacters(test::RegionalSettings::Entries{{"sDecimal", ","}});
+    EXPECT_TRUE(valueSettingsFrom(valueSettingEntries(international())));
 }
 
 }  // namespace
