@@ -6,8 +6,11 @@
 #include <QInputEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include <malloc.h>
 
@@ -27,7 +30,16 @@ Qt::KeyboardModifiers heldModifiers;
 int beeps = 0;
 int interruptWatches = 0;
 bool interrupted = false;
-bool droppingInput = false;
+
+/// What becomes of the user's input while the program is busy.
+enum class Busy { no, holdingInput, droppingInput };
+Busy busy = Busy::no;
+
+struct HeldEvent {
+    QPointer<QObject> receiver;
+    std::unique_ptr<QEvent> event;
+};
+std::vector<HeldEvent> heldInput;
 
 /// The key symbol of Break, which Ctrl+Pause gives under X11 and Wayland. Qt has no key for it.
 constexpr quint32 breakSymbol = 0xff6b;
@@ -44,20 +56,26 @@ bool isInterruptKey(const QEvent& event) {
     }
 }
 
-/// What reaches the program's windows on behalf of the user, and the timers of its windows. Qt's own timers, which
-/// blink carets, hide pop-ups and bring repaints, go on.
-bool isDroppedWhileBusy(const QObject& receiver, const QEvent& event) {
-    if (event.isInputEvent()) return true;
+/// Keeps from the program's windows, while it is busy, what reaches them on behalf of the user, and the timers of its
+/// windows, which wait for their next turn. Qt's own timers, which blink carets, hide pop-ups and bring repaints, go
+/// on. Gives whether the event was kept back.
+bool keptBackWhileBusy(QObject& receiver, const QEvent& event) {
     switch (event.type()) {
-    case QEvent::Shortcut:
-    case QEvent::Close:
-    case QEvent::InputMethod:
+    case QEvent::Timer: return qobject_cast<const QTimer*>(&receiver) != nullptr;
+    // The data of a drag is gone by the time that a hold ends.
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop: return true;
-    case QEvent::Timer: return qobject_cast<const QTimer*>(&receiver) != nullptr;
-    default: return false;
+    // Only asks whether a key is a shortcut; the key itself, or the shortcut that it makes, is held.
+    case QEvent::ShortcutOverride: return busy == Busy::droppingInput;
+    case QEvent::Shortcut:
+    case QEvent::Close:
+    case QEvent::InputMethod: break;
+    default:
+        if (!event.isInputEvent()) return false;
     }
+    if (busy == Busy::holdingInput) heldInput.push_back({&receiver, std::unique_ptr<QEvent>(event.clone())});
+    return true;
 }
 
 class Application : public QApplication {
@@ -65,12 +83,15 @@ public:
     using QApplication::QApplication;
 
     bool notify(QObject* receiver, QEvent* event) override {
-        if ((interruptWatches > 0 || droppingInput) && isInterruptKey(*event)) {
+        // The user works with the program's thread only. The events of Qt's other threads, such as those of the bus
+        // and of file dialogs, go their way, and those threads read nothing of this.
+        if (QThread::currentThread() != thread()) return QApplication::notify(receiver, event);
+        if ((interruptWatches > 0 || busy != Busy::no) && isInterruptKey(*event)) {
             const auto& key = static_cast<const QKeyEvent&>(*event);
             if (key.type() == QEvent::KeyPress && !key.isAutoRepeat()) interrupted = true;
             return true;
         }
-        if (droppingInput && isDroppedWhileBusy(*receiver, *event)) return true;
+        if (busy != Busy::no && keptBackWhileBusy(*receiver, *event)) return true;
         // What one key posts, such as the edit of the next field, must not be overtaken by the next key.
         const bool isPress = event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress;
         if (isPress && receiver->isWindowType()) {
@@ -148,9 +169,14 @@ bool isQuitting() {
 
 void runModalLoop(QEventLoop& loop) {
     const WaitCursorPause pause;
+    // A dialog that opens while the program is busy takes the user's input, and its windows their messages.
+    const Busy outer = std::exchange(busy, Busy::no);
+    if (outer != Busy::no) holdPosted(false);
     modalLoops.push_back(&loop);
     loop.exec(QEventLoop::DialogExec);
     modalLoops.pop_back();
+    if (outer != Busy::no) holdPosted(true);
+    busy = outer;
 }
 
 void processEvents() {
@@ -177,13 +203,32 @@ bool takeInterrupt() {
     return std::exchange(interrupted, false);
 }
 
-void processPaintingOnly() {
+namespace {
+
+void processWhileBusy(Busy how) {
     ensureApplication();
-    droppingInput = true;
-    holdPosted(true);
+    // What this delivers may run a script that looks at the events in turn.
+    const Busy outer = std::exchange(busy, how);
+    if (outer == Busy::no) holdPosted(true);
     QApplication::processEvents();
-    holdPosted(false);
-    droppingInput = false;
+    if (outer == Busy::no) holdPosted(false);
+    busy = outer;
+}
+
+}  // namespace
+
+void processPaintingOnly() {
+    processWhileBusy(Busy::droppingInput);
+}
+
+void processHoldingInput() {
+    processWhileBusy(Busy::holdingInput);
+}
+
+void releaseHeldInput(bool deliver) {
+    for (HeldEvent& held : std::exchange(heldInput, {})) {
+        if (deliver && held.receiver) QCoreApplication::postEvent(held.receiver, held.event.release());
+    }
 }
 
 void sendKeystroke(const KeyEvent& keys, char character) {
