@@ -6,6 +6,7 @@
 #include <QInputEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -32,7 +33,16 @@ Qt::KeyboardModifiers heldModifiers;
 int beeps = 0;
 int interruptWatches = 0;
 bool interrupted = false;
-bool droppingInput = false;
+
+/// What becomes of the user's input while the program is busy.
+enum class Busy { no, holdingInput, droppingInput };
+Busy busy = Busy::no;
+
+struct HeldEvent {
+    QPointer<QObject> receiver;
+    std::unique_ptr<QEvent> event;
+};
+std::vector<HeldEvent> heldInput;
 
 /// The key symbol of Break, which Ctrl+Pause gives under X11 and Wayland. Qt has no key for it.
 constexpr quint32 breakSymbol = 0xff6b;
@@ -49,32 +59,38 @@ bool isInterruptKey(const QEvent& event) {
     }
 }
 
-/// What reaches the program's windows on behalf of the user, and the timers of its windows. Qt's own timers, which
-/// blink carets, hide pop-ups and bring repaints, go on.
-bool isDroppedWhileBusy(const QObject& receiver, const QEvent& event) {
-    if (event.isInputEvent()) return true;
+/// Keeps from the program's windows, while it is busy, what reaches them on behalf of the user, and the timers of its
+/// windows, which wait for their next turn. Qt's own timers, which blink carets, hide pop-ups and bring repaints, go
+/// on. Gives whether the event was kept back.
+bool keptBackWhileBusy(QObject& receiver, const QEvent& event) {
     switch (event.type()) {
-    case QEvent::Shortcut:
-    case QEvent::Close:
-    case QEvent::InputMethod:
+    case QEvent::Timer: return qobject_cast<const QTimer*>(&receiver) != nullptr;
+    // The data of a drag is gone by the time that a hold ends.
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop: return true;
-    case QEvent::Timer: return qobject_cast<const QTimer*>(&receiver) != nullptr;
-    default: return false;
+    // Only asks whether a key is a shortcut; the key itself, or the shortcut that it makes, is held.
+    case QEvent::ShortcutOverride: return busy == Busy::droppingInput;
+    case QEvent::Shortcut:
+    case QEvent::Close:
+    case QEvent::InputMethod: break;
+    default:
+        if (!event.isInputEvent()) return false;
     }
+    if (busy == Busy::holdingInput) heldInput.push_back({&receiver, std::unique_ptr<QEvent>(event.clone())});
+    return true;
 }
 
 /// Keys that the desktop had sent to a window that has been hidden since, such as those typed in the same instant as
 /// the Enter that closed a dialog. They belong to the window that takes keys next.
-std::vector<std::unique_ptr<QKeyEvent>> heldKeys;
-const QEvent* heldKeyInDelivery = nullptr;
+std::vector<std::unique_ptr<QKeyEvent>> keysAwaitingWindow;
+const QEvent* keyInHandOver = nullptr;
 
 bool isKeyEvent(const QEvent& event) {
     return event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease;
 }
 
-void deliverHeldKeys();
+void handOverKeys();
 
 /// Whether the dialog of the innermost modal loop has closed, and the loop is on its way out.
 bool modalLoopEnding() {
@@ -84,30 +100,31 @@ bool modalLoopEnding() {
     return static_cast<size_t>(open) < modalLoops.size();
 }
 
-void queueHeldKeys() {
-    QMetaObject::invokeMethod(qApp, deliverHeldKeys, Qt::QueuedConnection);
+void queueHandOver() {
+    QMetaObject::invokeMethod(qApp, handOverKeys, Qt::QueuedConnection);
 }
 
 /// One key at a time, so that a dialog that one of them opens gets the keys after it, as it would from the desktop.
 /// The keys that closed a dialog wait until its caller has gone on and made the window that follows, such as the
 /// form that the dialog chose; the end of the loop hands them on.
-void deliverHeldKeys() {
-    if (heldKeys.empty() || modalLoopEnding()) return;
-    if (droppingInput) return queueHeldKeys();
-    const std::unique_ptr<QKeyEvent> key = std::move(heldKeys.front());
-    heldKeys.erase(heldKeys.begin());
-    if (!heldKeys.empty()) queueHeldKeys();
+void handOverKeys() {
+    if (keysAwaitingWindow.empty() || modalLoopEnding()) return;
+    // While the program is busy they wait; the end of that hands them on.
+    if (busy != Busy::no) return;
+    const std::unique_ptr<QKeyEvent> key = std::move(keysAwaitingWindow.front());
+    keysAwaitingWindow.erase(keysAwaitingWindow.begin());
+    if (!keysAwaitingWindow.empty()) queueHandOver();
     const QWidget* target = keyTarget();
     QWindow* window = target ? target->window()->windowHandle() : nullptr;
-    const Scoped delivering(heldKeyInDelivery, key.get());
+    const Scoped delivering(keyInHandOver, key.get());
     if (window && window->isVisible()) QApplication::sendEvent(window, key.get());
 }
 
 /// The release of a key that was pressed before the window was hidden has nothing to go with.
-void holdKey(const QKeyEvent& key) {
-    if (key.type() == QEvent::KeyRelease && heldKeys.empty()) return;
-    if (heldKeys.empty()) queueHeldKeys();
-    heldKeys.emplace_back(key.clone());
+void keepForNextWindow(const QKeyEvent& key) {
+    if (key.type() == QEvent::KeyRelease && keysAwaitingWindow.empty()) return;
+    if (keysAwaitingWindow.empty()) queueHandOver();
+    keysAwaitingWindow.emplace_back(key.clone());
 }
 
 class Application : public QApplication {
@@ -115,16 +132,19 @@ public:
     using QApplication::QApplication;
 
     bool notify(QObject* receiver, QEvent* event) override {
-        if ((interruptWatches > 0 || droppingInput) && isInterruptKey(*event)) {
+        // The user works with the program's thread only. The events of Qt's other threads, such as those of the bus
+        // and of file dialogs, go their way, and those threads read nothing of this.
+        if (QThread::currentThread() != thread()) return QApplication::notify(receiver, event);
+        if ((interruptWatches > 0 || busy != Busy::no) && isInterruptKey(*event)) {
             const auto& key = static_cast<const QKeyEvent&>(*event);
             if (key.type() == QEvent::KeyPress && !key.isAutoRepeat()) interrupted = true;
             return true;
         }
-        if (droppingInput && isDroppedWhileBusy(*receiver, *event)) return true;
-        if (isKeyEvent(*event) && receiver->isWindowType() && event != heldKeyInDelivery) {
-            // The keys that come after held ones wait behind them.
-            if (!heldKeys.empty() || !static_cast<QWindow*>(receiver)->isVisible()) {
-                holdKey(static_cast<const QKeyEvent&>(*event));
+        if (busy != Busy::no && keptBackWhileBusy(*receiver, *event)) return true;
+        if (isKeyEvent(*event) && receiver->isWindowType() && event != keyInHandOver) {
+            // The keys that come after those waiting wait behind them.
+            if (!keysAwaitingWindow.empty() || !static_cast<QWindow*>(receiver)->isVisible()) {
+                keepForNextWindow(static_cast<const QKeyEvent&>(*event));
                 return true;
             }
         }
@@ -205,10 +225,15 @@ bool isQuitting() {
 
 void runModalLoop(QEventLoop& loop) {
     const WaitCursorPause pause;
+    // A dialog that opens while the program is busy takes the user's input, and its windows their messages.
+    const Busy outer = std::exchange(busy, Busy::no);
+    if (outer != Busy::no) holdPosted(false);
     modalLoops.push_back(&loop);
     loop.exec(QEventLoop::DialogExec);
     modalLoops.pop_back();
-    if (!heldKeys.empty()) queueHeldKeys();
+    if (outer != Busy::no) holdPosted(true);
+    busy = outer;
+    if (!keysAwaitingWindow.empty()) queueHandOver();
 }
 
 void processEvents() {
@@ -235,13 +260,33 @@ bool takeInterrupt() {
     return std::exchange(interrupted, false);
 }
 
-void processPaintingOnly() {
+namespace {
+
+void processWhileBusy(Busy how) {
     ensureApplication();
-    droppingInput = true;
-    holdPosted(true);
+    // What this delivers may run a script that looks at the events in turn.
+    const Busy outer = std::exchange(busy, how);
+    if (outer == Busy::no) holdPosted(true);
     QApplication::processEvents();
-    holdPosted(false);
-    droppingInput = false;
+    if (outer == Busy::no) holdPosted(false);
+    busy = outer;
+    if (busy == Busy::no && !keysAwaitingWindow.empty()) queueHandOver();
+}
+
+}  // namespace
+
+void processPaintingOnly() {
+    processWhileBusy(Busy::droppingInput);
+}
+
+void processHoldingInput() {
+    processWhileBusy(Busy::holdingInput);
+}
+
+void releaseHeldInput(bool deliver) {
+    for (HeldEvent& held : std::exchange(heldInput, {})) {
+        if (deliver && held.receiver) QCoreApplication::postEvent(held.receiver, held.event.release());
+    }
 }
 
 void sendKeystroke(const KeyEvent& keys, char character) {

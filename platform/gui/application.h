@@ -48,6 +48,12 @@ bool takeInterrupt();
 /// the closing of windows are lost, timers wait for their next turn, and what was posted to windows waits until events
 /// are delivered again. The key that interrupts is noted, as under a watch.
 void processPaintingOnly();
+/// The same for a program that is busy only for a moment: what the user has done is held, in order, for
+/// `releaseHeldInput`, and drags are lost.
+void processHoldingInput();
+/// Ends the hold of `processHoldingInput`: what it held reaches the windows when the program next looks at its events,
+/// before what the user does later, or it is dropped.
+void releaseHeldInput(bool deliver);
 
 /// Gives a key press and release to whichever of our windows has the focus, as if the user had made them.
 /// `character` is what the key types, or 0.

@@ -60,6 +60,9 @@ public:
     void pressLater(std::string_view chord, int milliseconds);
     /// Does something in the program's thread once the time has passed, when the program next looks at its events.
     void later(int milliseconds, std::function<void()> action);
+    /// Presses chords, such as "X Ctrl+S", one after another, as soon as the condition holds, even while the program
+    /// is busy then. The condition is asked in the program's thread, each time that the program looks at its events.
+    void pressWhen(std::function<bool()> condition, std::string_view chords);
 
     // Points are in pixels of the window's inside. A click goes to the child that lies there, if any.
 

@@ -84,8 +84,20 @@ bool asksUser(int request) {
     }
 }
 
+/// What a box gives that is not shown, since the user has stopped the scripts: as if the user had closed it. The
+/// script stops at its next statement.
+void answerUnshown(int request, Argument second) {
+    if (request == VSS_REQUEST_INPUT_BOX) second.record<VSSINPUTBOX>().result = nullptr;
+    if (request == VSS_REQUEST_MESSAGE_BOX)
+        second.record<VSSMESSAGEBOX>().result = static_cast<int16_t>(MessageButton::cancel);
+}
+
 int answer(int request, Argument first, Argument second) {
     if (request >= VSS_REQUEST_CREATE) return answerAboutObject(request, first.record<ADTINSTDESC>(), second);
+    if (asksUser(request) && scriptsStopped()) {
+        answerUnshown(request, second);
+        return VSS_REPLY_GO_ON;
+    }
     switch (request) {
     case VSS_REQUEST_POLL: return answerPoll(&second.record<TAG_VSSTHREAD>());
     case VSS_REQUEST_PRINT_LINE:

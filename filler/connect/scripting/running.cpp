@@ -78,6 +78,8 @@ bool RUNSCRIPTPROCEDURE(Form& form, std::string_view name, Object& argument) {
 int HANDLEYIELDNODEBUGGER() {
     // What the user does meanwhile is no part of a cycle.
     const Scoped afresh(unwinding, false);
+    // What the user did while the script ran comes first.
+    platform::releaseHeldInput(true);
     platform::processEvents();
     return platform::isQuitting() || stopAfterYield() ? VSS_REPLY_STOP : VSS_REPLY_GO_ON;
 }

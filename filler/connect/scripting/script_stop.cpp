@@ -17,10 +17,14 @@ namespace {
 
 /// How long a script runs before the user is told that it is busy, and how to stop it.
 constexpr uint64_t busyAfterMilliseconds = 1000;
+/// How often a script that is not yet busy looks for the key that stops it: soon enough that the key seems to act at
+/// once, and seldom enough that the looks cost the script nothing that can be measured.
+constexpr uint64_t lookEveryMilliseconds = 50;
 
 struct Run {
     platform::InterruptWatch watch;
     uint64_t since = platform::tickCount();
+    uint64_t lookedAt = since;
     bool busy = false;
     /// The procedure that was running when the user stopped the scripts.
     std::optional<std::string> stopped;
@@ -47,6 +51,8 @@ void lookForStop(VSSTHREAD context) {
 
 void showBusy() {
     current->busy = true;
+    // What the user did before is dropped now, as what they do from now on will be.
+    platform::releaseHeldInput(false);
     BEGINWAITCURSOR();
     showBusyStatus(LOADRCSTRING(Msg::scriptRunning));
 }
@@ -64,6 +70,9 @@ public:
             showBusyStatus({});
             ENDWAITCURSOR();
         }
+        // What the user did while a short script ran follows now; what was meant for the scripts that they stopped
+        // has no place any more.
+        platform::releaseHeldInput(!current->stopped);
         current.reset();
         platform::takeInterrupt();
     }
@@ -91,11 +100,15 @@ int answerPoll(VSSTHREAD context) {
     if (platform::isQuitting()) return VSS_REPLY_STOP;
     if (!current) return VSS_REPLY_GO_ON;
     if (!current->stopped) {
-        if (!current->busy) {
-            if (platform::tickCount() - current->since < busyAfterMilliseconds) return VSS_REPLY_GO_ON;
-            showBusy();
+        const uint64_t now = platform::tickCount();
+        if (!current->busy && now - current->since >= busyAfterMilliseconds) showBusy();
+        if (current->busy) {
+            platform::processPaintingOnly();
+        } else if (now - current->lookedAt >= lookEveryMilliseconds) {
+            current->lookedAt = now;
+            platform::processHoldingInput();
         }
-        platform::processPaintingOnly();
+        // The key may also have come while one of the script's boxes was up.
         lookForStop(context);
     }
     return current->stopped ? VSS_REPLY_STOP : VSS_REPLY_GO_ON;
@@ -108,7 +121,9 @@ bool stopAfterYield() {
 }
 
 void noteUserAnswered() {
-    if (current && !current->busy) current->since = platform::tickCount();
+    if (!current) return;
+    if (!current->busy) current->since = current->lookedAt = platform::tickCount();
+    lookForStop(VSS_CURRENT_THREAD);
 }
 
 }  // namespace vireo

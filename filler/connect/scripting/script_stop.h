@@ -1,12 +1,14 @@
 #pragma once
 
-// The user can always stop the scripts of the forms: Ctrl+Break, or Pause, stops them at their next statement. A
-// script that runs for longer than about a second shows the wait cursor and says in the status bar how to stop it.
+// The user can always stop the scripts of the forms: Ctrl+Break, or Pause, stops them at their next statement,
+// whenever it is pressed while they run. A script that runs for longer than about a second shows the wait cursor and
+// says in the status bar how to stop it.
 //
-// Until then the script runs as it always has, and what the user types meanwhile is handled when it has ended. From
-// then on the windows repaint at each time slice, and input other than the key that stops is dropped, so that nothing
-// reaches the forms while the script works on them. The scripts' own loops (yields, boxes, the debugger) take input
-// as they always have.
+// Until then the script looks at the events now and then, for that key: what the user types meanwhile is held, and
+// handled when the script has ended. From then on the windows repaint at each time slice, and input other than the key
+// that stops is dropped, so that nothing reaches the forms while the script works on them. The scripts' own loops
+// (yields, boxes, the debugger) take input as they always have. The key pressed in a box leaves the box to be
+// answered; the script stops once it is, and shows no other box on its way.
 
 #include <functional>
 
@@ -24,7 +26,8 @@ bool scriptsStopped();
 int answerPoll(VSSTHREAD context);
 /// Whether a script that has yielded, and whose events were handled, is to stop.
 bool stopAfterYield();
-/// The user has answered a box or gone on from a break: the time until the script counts as busy begins again.
+/// The user has answered a box or gone on from a break: the time until the script counts as busy begins again, and the
+/// key that stops, pressed meanwhile, stops the scripts.
 void noteUserAnswered();
 
 }  // namespace vireo

@@ -29,6 +29,7 @@ Cell messageBox(Context& context, Arguments arguments) {
     VSSMESSAGEBOX box{hostText(context, arguments[0]), hostText(context, arguments[2]),
                       integerOr(context, arguments[1], 0), 0};
     context.session.SesCallClient(VSS_REQUEST_MESSAGE_BOX, nullptr, &box);
+    context.endTimeSlice();
     return Cell::ofInteger(box.result);
 }
 
@@ -40,6 +41,7 @@ Cell inputBox(Context& context, Arguments arguments) {
                     integerOr(context, arguments[4], noPosition),
                     nullptr};
     context.session.SesCallClient(VSS_REQUEST_INPUT_BOX, nullptr, &box);
+    context.endTimeSlice();
     return context.session.adoptString(box.result);
 }
 

@@ -63,6 +63,12 @@ public:
     /// How many statements may still run before the executor looks at the clock and the debugger.
     int statementBudget = 0;
     uint64_t sliceEnd = 0;
+    /// The host has waited for the user, in a box of the script's: it is asked at the next statement whether the run
+    /// goes on, since the user may have stopped it meanwhile.
+    void endTimeSlice() {
+        statementBudget = 0;
+        sliceEnd = 0;
+    }
     /// What the run gives when a step has no next one.
     int runResult = 0;
     std::vector<Run> runs;

@@ -122,6 +122,7 @@ void printToHost(Context& context, Arguments items, bool keepLineOpen) {
     const auto sendLine = [&](std::string_view text, bool endsLine) {
         context.session.SesCallClient(endsLine ? VSS_REQUEST_PRINT_LINE : VSS_REQUEST_PRINT, std::string(text).data(),
                                       reinterpret_cast<void*>(text.size()));
+        context.endTimeSlice();
     };
     context.printColumn = PrtItems(context.session, items, context.printColumn, {keepLineOpen}, sendLine);
 }

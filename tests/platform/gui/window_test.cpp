@@ -169,6 +169,39 @@ TEST_F(Windows, ABusyProgramRepaintsButTakesNoInputExceptTheKeyThatInterrupts) {
     EXPECT_THAT(page.keys, ElementsAre(keyOf('Z')));
 }
 
+TEST_F(Windows, AProgramBusyForAMomentHoldsInputInOrderUntilItIsDone) {
+    page.post(5);
+    const auto holdWhile = [&](const std::function<void()>& user) {
+        bool done = false;
+        ui.later(0, [&] {
+            user();
+            done = true;
+        });
+        for (const uint64_t giveUp = tickCount() + 10000; !done && tickCount() < giveUp;) processHoldingInput();
+        ASSERT_TRUE(done);
+    };
+    holdWhile([&] {
+        ui.press("X");
+        ui.press("Ctrl+Pause");
+        ui.click(page, {30, 20});
+        ui.press("Y");
+    });
+    EXPECT_TRUE(takeInterrupt());
+    EXPECT_THAT(page.keys, IsEmpty());
+    EXPECT_THAT(page.take(), IsEmpty());
+
+    releaseHeldInput(true);
+    ui.settle();
+    EXPECT_THAT(page.keys, ElementsAre(keyOf('X'), keyOf('Y')));
+    EXPECT_EQ(page.typed, "xy");
+    EXPECT_THAT(page.take(), ElementsAre("message 5", "down 30", "up 30"));
+
+    holdWhile([&] { ui.press("Z"); });
+    releaseHeldInput(false);
+    ui.settle();
+    EXPECT_EQ(page.typed, "xy");
+}
+
 TEST_F(Windows, AClickMayDestroyItsOwnButtonAndKeysReturnToThePage) {
     auto button = std::make_unique<Control>(page, ControlKind::pushButton, 4500, "Go");
     button->setBounds({10, 10, 90, 40});

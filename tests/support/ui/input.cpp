@@ -5,8 +5,12 @@
 #include <QApplication>
 #include <QWheelEvent>
 #include <QWindow>
+#include <atomic>
 #include <chrono>
+#include <memory>
+#include <ranges>
 #include <utility>
+#include <vector>
 
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
@@ -138,6 +142,33 @@ void Ui::later(int milliseconds, std::function<void()> action) {
             std::this_thread::sleep_for(step);
         }
         QMetaObject::invokeMethod(target, action, Qt::QueuedConnection);
+    });
+}
+
+void Ui::pressWhen(std::function<bool()> condition, std::string_view chords) {
+    std::vector<Chord> keys;
+    for (const auto chord : std::views::split(chords, ' '))
+        keys.push_back(chordOf(std::string_view(chord.begin(), chord.end())));
+    // One question at a time waits for the program, however long it is busy.
+    enum Progress { idle, asking, pressed };
+    const auto progress = std::make_shared<std::atomic<Progress>>(idle);
+    const auto ask = [=] {
+        if (!condition()) {
+            *progress = idle;
+            return;
+        }
+        for (const Chord& key : keys) strike(key.key, key.modifiers, key.text);
+        *progress = pressed;
+    };
+    watcher->laterKeys.emplace_back([=, target = watcher.get()](const std::stop_token& cancel) {
+        constexpr auto step = std::chrono::milliseconds(10);
+        while (!cancel.stop_requested() && *progress != pressed) {
+            Progress expected = idle;
+            if (progress->compare_exchange_strong(expected, asking)) {
+                QMetaObject::invokeMethod(target, ask, Qt::QueuedConnection);
+            }
+            std::this_thread::sleep_for(step);
+        }
     });
 }
 

@@ -12,8 +12,8 @@ namespace {
 using namespace vireo;
 using namespace vireo::samples;
 
-/// Long enough that a script counts as busy.
-constexpr int userLosesPatience = 2000;
+/// Counts in field A for ever.
+const std::string endless = "Dim N As Long\nDo\nN = N + 1\nA.Value = N\nLoop";
 
 class ScriptStop : public ScriptedFormTest {
 protected:
@@ -35,6 +35,17 @@ protected:
         app.openForm(file);
         EXPECT_EQ(app.value("Note"), "kept");
     }
+
+    /// For `pressWhen`: the form of that name is the active one, and its field shows the text, or anything but empty.
+    std::function<bool()> shows(std::string form, std::string field, std::optional<std::string> text = {}) {
+        return [=, this] {
+            if (!app.hasForm() || app.form().GETNAME() != form) return false;
+            const std::string shown = app.value(field);
+            return text ? shown == *text : !shown.empty();
+        };
+    }
+
+    static bool isBusy() { return !busyStatus().empty(); }
 };
 
 TEST_F(ScriptStop, CtrlBreakStopsAScriptThatNeverEndsAndLeavesTheOtherWorkAsItWas) {
@@ -45,7 +56,6 @@ TEST_F(ScriptStop, CtrlBreakStopsAScriptThatNeverEndsAndLeavesTheOtherWorkAsItWa
         std::function<void(Filler&)> start;
         const char* message;
     };
-    const std::string endless = "Dim N As Integer\nDo\nN = N + 1\nA.Value = N\nLoop";
     const Case cases[] = {
         {"new form script", Template("Start").field("A").script(FormScript::newForm, endless), nullptr,
          "The script FORMNEWSCRIPT was stopped."},
@@ -65,10 +75,12 @@ TEST_F(ScriptStop, CtrlBreakStopsAScriptThatNeverEndsAndLeavesTheOtherWorkAsItWa
         SCOPED_TRACE(test.where);
         app.restart();
         leaveOtherWork();
-        if (!test.start) app.pressLater("Ctrl+Pause", userLosesPatience);
+        // At once: the script need not have run for a while, nor count as busy.
+        const auto begun = shows(test.design.name(), "A");
+        if (!test.start) app.pressWhen(begun, "Ctrl+Pause");
         app.newForm(test.design);
         if (test.start) {
-            app.pressLater("Ctrl+Pause", userLosesPatience);
+            app.pressWhen(begun, "Ctrl+Pause");
             test.start(app);
         }
         EXPECT_EQ(app.takeMessage(), test.message);
@@ -83,11 +95,87 @@ TEST_F(ScriptStop, CtrlBreakStopsAScriptThatNeverEndsAndLeavesTheOtherWorkAsItWa
     }
 }
 
+TEST_F(ScriptStop, TheKeyStopsAScriptWhileItsOwnBoxIsUpAndAfterTheBoxIsAnswered) {
+    const std::string boxEveryThousand =
+        "Dim N As Long\nDo\nN = N + 1\nA.Value = N\nIf N Mod 1000 = 0 Then MessageBox \"turn \" & N\nLoop";
+    struct Case {
+        const char* where;
+        std::string script;
+        /// Works the first box that the script shows, which is of this name.
+        const char* box;
+        std::function<void(Filler&, platform::Dialog&)> work;
+        std::vector<std::string> messages;
+        const char* inA;
+    };
+    const auto pressThenOk = [](Filler& app, platform::Dialog& box) {
+        app.press("Ctrl+Pause");
+        app.clickButton(box, "OK");
+    };
+    const Case cases[] = {
+        {"message box, pressed while it is up",
+         boxEveryThousand,
+         "MSGBOX",
+         pressThenOk,
+         {"turn 1000", "The script BUTTONGO was stopped."},
+         "1000"},
+        {"message box, pressed after it was answered",
+         boxEveryThousand,
+         "MSGBOX",
+         [](Filler& app, platform::Dialog& box) {
+             app.clickButton(box, "OK");
+             // The loop goes on, and shows its next box after another thousand turns.
+             app.pressWhen([&app] { return app.value("A") != "1000"; }, "Ctrl+Pause");
+         },
+         {"turn 1000", "The script BUTTONGO was stopped."},
+         nullptr},
+        {"input box",
+         "Do\nA.Value = InputBox(\"Next?\")\nLoop",
+         "QUERYUSER",
+         [](Filler& app, platform::Dialog&) {
+             app.press("Ctrl+Pause");
+             app.type("first\n");
+         },
+         {"The script BUTTONGO was stopped."},
+         "first"},
+        {"print box",
+         "Dim N As Long\nDo\nN = N + 1\nA.Value = N\nPrint \"turn \" & N\nLoop",
+         "MSGBOX",
+         pressThenOk,
+         {"turn 1", "The script BUTTONGO was stopped."},
+         "1"},
+        // The statement ends without the box that it would show next.
+        {"question in the statement that prints",
+         "Do\nPrint MessageBox(\"Sure?\", 4, \"Check\")\nLoop",
+         "MSGBOX",
+         [](Filler& app, platform::Dialog& box) {
+             app.press("Ctrl+Pause");
+             app.clickButton(box, "Yes");
+         },
+         {"Sure?", "The script BUTTONGO was stopped."},
+         nullptr},
+    };
+    int saved = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.where);
+        app.restart();
+        leaveOtherWork();
+        app.newForm(Template("Boxes").field("A").button("Go", "Go", test.script));
+        app.onDialog(test.box, [&](platform::Dialog& box) { test.work(app, box); });
+        clickButton();
+        EXPECT_EQ(app.takeMessages(), test.messages);
+        if (test.inA) {
+            EXPECT_EQ(app.value("A"), test.inA);
+        }
+        EXPECT_TRUE(busyStatus().empty());
+        expectOtherWorkSaves("Other" + std::to_string(++saved) + ".VFM");
+    }
+}
+
 TEST_F(ScriptStop, PauseStopsTooAndInputMeanwhileReachesNothing) {
     app.newForm(Template("Busy").field("A").field("B").button("Go", "Go", "A.Value = \"begun\"\nDo\nLoop"));
-    app.pressLater("X", 1500);
-    app.pressLater("Ctrl+S", 1600);
-    app.pressLater("Pause", userLosesPatience);
+    // Typed before the script counts as busy, and after.
+    app.pressWhen(shows("Busy", "A", "begun"), "Y");
+    app.pressWhen(isBusy, "X Ctrl+S Pause");
     app.clickButton(app.display(), "Go");
     EXPECT_EQ(app.takeMessage(), "The script BUTTONGO was stopped.");
     EXPECT_EQ(app.value("A"), "begun");
@@ -99,8 +187,8 @@ TEST_F(ScriptStop, OneStopEndsTheScriptThatRunsAndThoseThatSetItOff) {
     app.newForm(Template("Nested")
                     .field("B")
                     .field("A", anyValue().formula("A.Value = B.Value\nDo\nLoop"))
-                    .button("Go", "Go", "Dim N As Integer\nDo\nN = N + 1\nB.Value = N\nLoop"));
-    app.pressLater("Ctrl+Pause", userLosesPatience);
+                    .button("Go", "Go", "Dim N As Long\nDo\nN = N + 1\nB.Value = N\nLoop"));
+    app.pressWhen(shows("Nested", "A", "1"), "Ctrl+Pause");
     clickButton();
     EXPECT_THAT(app.takeMessages(), ElementsAre("The script FORMULAA was stopped."));
     EXPECT_EQ(app.value("B"), "1");
@@ -112,7 +200,7 @@ TEST_F(ScriptStop, TheStoppedScriptLeavesUndoAsAScriptThatEndedThere) {
     const auto undone = [&](const std::string& name, const std::string& script, bool stop) {
         app.newForm(Template(name).field("A").field("B").button("Go", "Go", script));
         app.enter("A", "0");
-        if (stop) app.pressLater("Ctrl+Pause", userLosesPatience);
+        if (stop) app.pressWhen(shows(name, "B", "2"), "Ctrl+Pause");
         app.clickButton(app.display(), "Go");
         EXPECT_EQ(app.takeMessage(), stop ? "The script BUTTONGO was stopped." : "");
         EXPECT_EQ(app.value("A") + app.value("B"), "12");
@@ -123,15 +211,17 @@ TEST_F(ScriptStop, TheStoppedScriptLeavesUndoAsAScriptThatEndedThere) {
 }
 
 TEST_F(ScriptStop, KeysTypedWhileAShortScriptRunsAreHandledAfterIt) {
-    app.newForm(Template("Quick").field("A").field("C").field(
-        "B", anyValue().formula("For I = 1 To 200000\nNext\nB.Value = A.Value & \"!\"")));
+    // The formula works for a third of a second, by the clock, and writes B when it has begun.
+    const std::string formula =
+        "B.Value = \"working\"\nT = Timer\nDo\nLoop Until Timer - T > 0.3 Or Timer < T\n"
+        "B.Value = A.Value & \"!\"";
+    app.newForm(Template("Quick").field("A").field("C").field("B", anyValue().formula(formula)));
     app.clickField("A");
     app.type("ok");
-    // The formula takes a good part of a second.
-    app.pressLater("X", 20);
+    app.pressWhen(shows("Quick", "B", "working"), "X Y");
     app.type("\t");
     EXPECT_EQ(app.value("B"), "ok!");
-    EXPECT_TRUE(app.waitUntil([&] { return app.editText() == "x"; }));
+    EXPECT_TRUE(app.waitUntil([&] { return app.editText() == "xy"; }));
     EXPECT_EQ(app.fieldInEdit(), "C");
     EXPECT_THAT(app.takeMessages(), IsEmpty());
 }
@@ -143,14 +233,16 @@ TEST_F(ScriptStop, AScriptThatIsBusyShowsTheWaitCursorAndSaysHowToStopIt) {
         shown.push_back(theStatusBar()->cellText(_COMMENTBUTTON));
         shown.push_back(platform::isWaitCursorShown() ? "wait cursor" : "arrow");
     };
-    app.later(userLosesPatience / 4, look);
-    app.later(userLosesPatience - 100, look);
-    app.pressLater("Ctrl+Pause", userLosesPatience);
+    app.pressWhen(
+        [&] {
+            if (!isBusy()) return false;
+            look();
+            return true;
+        },
+        "Ctrl+Pause");
     clickButton();
     EXPECT_EQ(app.takeMessage(), "The script BUTTONGO was stopped.");
-    // The first look waits until the script counts as busy.
-    EXPECT_THAT(shown, ElementsAre("Script running: Ctrl+Break stops it", "wait cursor",
-                                   "Script running: Ctrl+Break stops it", "wait cursor"));
+    EXPECT_THAT(shown, ElementsAre("Script running: Ctrl+Break stops it", "wait cursor"));
     look();
     EXPECT_EQ(shown.back(), "arrow");
     EXPECT_NE(shown[shown.size() - 2], "Script running: Ctrl+Break stops it");
@@ -160,12 +252,12 @@ TEST_F(ScriptStop, ScriptsThatYieldOrAskStillWorkAndCanBeStopped) {
     app.newForm(Template("Loops")
                     .field("A")
                     .button("Ask", "Ask", "Print MessageBox(\"Sure?\", 4, \"Check\")")
-                    .button("Spin", "Spin", "Do\nYield\nLoop"));
+                    .button("Spin", "Spin", "A.Value = \"spinning\"\nDo\nYield\nLoop"));
     app.answer("Yes");
     clickButton("Ask");
     EXPECT_THAT(app.takeMessages(), ElementsAre("Sure?", " 6 "));
 
-    app.pressLater("Ctrl+Pause", userLosesPatience);
+    app.pressWhen(shows("Loops", "A", "spinning"), "Ctrl+Pause");
     clickButton("Spin");
     EXPECT_EQ(app.takeMessage(), "The script BUTTONSPIN was stopped.");
 }
