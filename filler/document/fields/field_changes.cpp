@@ -35,17 +35,31 @@ void UNDOCHANGEFIELDVALUEITEM::doUndo() const {
     if (field) field.get()->SETVALUE(oldValue, oldText.get(), true);
 }
 
+void FieldChanges::record(FORMFIELD& changed, const Ref<Value>& value, const Ref<MultiParagraph>& text) {
+    const auto [position, added] = positions.try_emplace(&changed, changes.size());
+    if (!added && changes[position->second].changedField() == &changed) return;
+    position->second = changes.size();
+    changes.emplace_back(changed, value, text);
+}
+
 bool FieldChanges::commit() {
     if (changes.empty()) return false;
     auto step = makeOwned<UNDOCHANGEFIELDVALUE>();
     step->items.swap(changes);
+    positions.clear();
     ADDUNDO(std::move(step));
     return true;
+}
+
+void FieldChanges::discard() {
+    changes.clear();
+    positions.clear();
 }
 
 void FieldChanges::rollBack() {
     const Scoped undoing(_DOINGUNDOP, true);
     const std::vector<UNDOCHANGEFIELDVALUEITEM> undone = std::exchange(changes, {});
+    positions.clear();
     for (auto change = undone.rbegin(); change != undone.rend(); ++change) change->doUndo();
 }
 

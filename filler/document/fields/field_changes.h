@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "fcore/object/core/ref_object.h"
@@ -19,6 +20,8 @@ public:
     ~UNDOCHANGEFIELDVALUEITEM();
 
     void doUndo() const;
+    /// Null once the field is gone.
+    FORMFIELD* changedField() const { return field.get(); }
 
 private:
     FieldWatch field;
@@ -30,16 +33,20 @@ private:
 /// formulas and totals changed in turn.
 class FieldChanges {
 public:
-    void record(UNDOCHANGEFIELDVALUEITEM change) { changes.push_back(std::move(change)); }
+    /// Keeps what the field held before the action first changed it, which is all that Undo needs: a script that
+    /// writes a field a million times keeps one old value.
+    void record(FORMFIELD& changed, const Ref<Value>& value, const Ref<MultiParagraph>& text);
     /// Ends the action by filing the changes as one undo step. False when there were none.
     bool commit();
-    void discard() { changes.clear(); }
+    void discard();
     /// Gives the action up: the fields get back what they held before it, and no undo step is filed.
     void rollBack();
 
 private:
     /// Oldest first.
     std::vector<UNDOCHANGEFIELDVALUEITEM> changes;
+    /// Where each field's change lies in `changes`. A field made in place of one that is gone may have its address.
+    std::unordered_map<const FORMFIELD*, size_t> positions;
 };
 
 }  // namespace vireo

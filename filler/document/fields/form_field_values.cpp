@@ -127,7 +127,7 @@ void FORMFIELD::recordForUndo() {
     // Undo cannot bring a signature back, so it must not bring back the signer's name either.
     if (!form || _DOINGUNDOP || _DISABLEUNDOP || loadingP() || SIGNATUREFIELDP()) return;
     const INPUTFIELD* area = GETINPUTFIELD();
-    form->pendingChanges.record({*this, value, area ? area->text : nullptr});
+    form->pendingChanges.record(*this, value, area ? area->text : nullptr);
 }
 
 void FORMFIELD::showValue(const MultiParagraph* typed, bool withParagraphInfo) {

@@ -1,7 +1,12 @@
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <malloc.h>
 
 #include "filler/document/form/activation.h"
 #include "filler/document/form/form.h"
+#include "platform/system/files.h"
 #include "tests/support/filler.h"
 
 /// There only under AddressSanitizer, whose heap the C library does not see.
@@ -51,6 +56,35 @@ TEST_F(Memory, DoesNotGrowWithOpensAndCloses) {
     openAndClose(times);
     constexpr size_t smallestHeapBlock = 32;
     EXPECT_LT(bytesInUse(), before + times * smallestHeapBlock);
+}
+
+TEST_F(Memory, AFieldThatAScriptWritesOftenHoldsOneValue) {
+    for (const auto& [written, name] : {std::pair{"N", "Number"}, {"\"same\"", "Text"}}) {
+        std::vector<size_t> sizes;
+        for (const int writes : {1, 5000}) {
+            // Counting down, so that every run leaves the same value. Undo runs the script again, on an empty Start.
+            app.newForm(Template("Writes").field("A").field(
+                "Start",
+                anyValue().afterEdit("Dim N As Long\nIf Start.Value = \"go\" Then\nFor N = " + std::to_string(writes) +
+                                     " To 1 Step -1\nA.Value = " + written + "\nNext\nEnd If")));
+            app.enter("A", "typed");
+            const size_t before = bytesInUse();
+            app.enter("Start", "go");
+            // One value and its undo, with room for what the window does meanwhile. A record of each write takes
+            // megabytes.
+            constexpr size_t heldForOneValue = 64 * 1024;
+            EXPECT_LT(bytesInUse(), before + heldForOneValue) << written << " " << writes << " times";
+            app.pick(command::undo);
+            EXPECT_EQ(app.value("A"), "typed");
+
+            app.enter("Start", "go");
+            const std::string file = name + std::string(writes == 1 ? "Once" : "Many") + ".VFM";
+            app.saveAs(file);
+            sizes.push_back(platform::readFile(app.path(file))->size());
+            app.command(command::closeForm);
+        }
+        EXPECT_LE(sizes[1], sizes[0]) << written;
+    }
 }
 
 }  // namespace
