@@ -41,13 +41,14 @@ Statement::Statement(Connection& owner) : connection(owner) {
 Statement::~Statement() {
     // No lock is held while the user reads the message.
     if (statement) SQLFreeStmt(statement, SQL_DROP);
-    if (failure) diagnostics.REPORTODBCDBERROR(shownText);
+    if (failure && !givenUp) diagnostics.REPORTODBCDBERROR(shownText);
 }
 
 template <class Call>
 int Statement::bounded(Call call) {
     const int result = connection.bounded(statement, call);
     waitedTooLong = connection.timedOut();
+    givenUp = givenUp || connection.gaveUp();
     return result;
 }
 
