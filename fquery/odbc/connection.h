@@ -80,12 +80,16 @@ public:
     /// Says that the database did not answer in time.
     Diagnostics noAnswer() const;
 
-    /// Runs a call on the connection or one of its `statement`s, which may wait for the server.
+    /// Runs a call on the connection or one of its `statement`s, which may wait for the server. One that starts work
+    /// there, such as a statement, the user may also give up on (threads.h). One that reads what came of it, such as a
+    /// row, only the limit ends: most drivers hold the rows by then, and running each such call apart would cost more
+    /// than the call.
     template <class Call>
-    int bounded(void* statement, Call call) {
+    int bounded(void* statement, Call call, bool startsWork = true) {
         const auto end = [this, statement] { giveUp(statement); };
         const Watch watch(answerLimit, end);
-        const int result = runWaiting(DriverCall(call), end, abandoned);
+        abandoned = false;
+        const int result = startsWork ? runWaiting(DriverCall(call), end, abandoned) : call();
         silent = watch.expired();
         abandoned = abandoned && !silent;
         if ((silent || abandoned) && !sockets.empty()) serverGone = true;

@@ -41,7 +41,7 @@ public:
 private:
     /// For the calls that may wait for the server.
     template <class Call>
-    int bounded(Call call);
+    int bounded(Call call, bool startsWork = true);
     bool check(int result);
 
     Connection& connection;
