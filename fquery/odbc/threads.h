@@ -1,7 +1,7 @@
 #pragma once
 
-// The threads of the program's own, besides its main one: the watchdog (watchdog.h), and the one that runs a call into
-// a driver while the program's thread waits for it. Neither touches the program's data, only what it is handed.
+// The threads that serve the program's calls into drivers: the watchdog (watchdog.h), and the one that runs a call
+// while the program's thread waits for it. Neither touches the program's data, only what it is handed.
 
 #include <functional>
 
