@@ -150,6 +150,7 @@ std::unique_ptr<odbc::Connection> DATABASE::logIn() {
     auto attempt = std::make_unique<odbc::Connection>(settings);
     if (!*attempt) return nullptr;
     if (connectWith(*attempt, dataSource, openedProperties(properties, dataSource))) return attempt;
+    if (attempt->gaveUp()) return nullptr;
     if (attempt->timedOut()) {
         reportSilentServer(dataSource, settings);
         fallSilent();

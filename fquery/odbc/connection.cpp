@@ -141,8 +141,9 @@ std::chrono::seconds Connection::statementTimeout() const {
 }
 
 bool Connection::connecting(const std::function<int()>& call) {
-    // Sockets have no owner to ask for. Those that the driver opens meanwhile are the connection's, also in a step of
-    // a browse that asks for more, as a driver may connect to list the server's databases.
+    // Sockets have no owner to ask for. Those that the driver opens meanwhile are the connection's when they lead to
+    // its server, also in a step of a browse that asks for more, as a driver may connect to list the server's
+    // databases. Another thread may open one meanwhile too, as the bus does.
     const std::vector<platform::SocketId> before = platform::connectedSockets();
     const auto opened = [&before] {
         std::vector<platform::SocketId> now = platform::connectedSockets();
@@ -153,19 +154,30 @@ bool Connection::connecting(const std::function<int()>& call) {
     const Clock::time_point start = Clock::now();
     int result = SQL_ERROR;
     {
-        const Watch watch(loginLimit, [&] {
+        // Until the login is through, the driver names no server.
+        const auto end = [&] {
             for (const platform::SocketId socket : sockets) platform::shutDownSocket(socket);
             for (const platform::SocketId socket : opened()) platform::shutDownSocket(socket);
-        });
-        result = call();
+        };
+        const Watch watch(loginLimit, end);
+        result = runWaiting(DriverCall(call), end, abandoned);
         silent = watch.expired();
+        abandoned = abandoned && !silent;
     }
-    if (SQL_SUCCEEDED(result) || result == SQL_NEED_DATA) std::ranges::copy(opened(), std::back_inserter(sockets));
+    if (SQL_SUCCEEDED(result) || result == SQL_NEED_DATA)
+        std::ranges::copy(ofServer(opened()), std::back_inserter(sockets));
     if (!SQL_SUCCEEDED(result)) {
-        silent = silent || tookAllOf(Clock::now() - start, loginLimit);
+        silent = silent || (!abandoned && tookAllOf(Clock::now() - start, loginLimit));
         return false;
     }
     return true;
+}
+
+std::vector<platform::SocketId> Connection::ofServer(std::vector<platform::SocketId> found) const {
+    const std::string server = text(Info::serverName).value_or("");
+    if (server.empty()) return found;
+    std::vector<platform::SocketId> leading = platform::socketsLeadingTo(found, server);
+    return leading.empty() ? found : leading;
 }
 
 bool Connection::connect(std::string dataSource, std::optional<std::string> user, std::optional<std::string> password) {

@@ -12,6 +12,7 @@
 
 #include "fquery/connection/database.h"
 #include "fquery/library/messages.h"
+#include "fquery/odbc/threads.h"
 #include "fquery/odbc/watchdog.h"
 #include "platform/system/sockets.h"
 
@@ -50,6 +51,7 @@ enum class Info : uint16_t {
     nameQuote = 29,
     maximumColumnNameLength = 30,
     maximumTableNameLength = 35,
+    serverName = 13,
     outerJoins = 38,
     userName = 47,
 };
@@ -61,7 +63,8 @@ enum class BrowseStatus { connected, needsData, failed, notSupported };
 /// No call that waits for the server waits longer than the settings allow. One that would is ended by the watchdog
 /// (watchdog.h): it shuts the connection's sockets, which loses the connection, or, for a driver that reaches its data
 /// without any, cancels the statement. Cancelling is no use against a server that does not answer, since the driver
-/// then waits for the server to take note of it.
+/// then waits for the server to take note of it. The user may give up on a call before that, where `Waiting` lets
+/// them (threads.h), and it ends in the same way.
 class Connection {
 public:
     explicit Connection(const ConnectionSettings& settings);
@@ -77,17 +80,26 @@ public:
     /// Says that the database did not answer in time.
     Diagnostics noAnswer() const;
 
-    /// Runs a call on the connection or one of its `statement`s, which may wait for the server.
+    /// Runs a call on the connection or one of its `statement`s, which may wait for the server. One that starts work
+    /// there, such as a statement, the user may also give up on (threads.h). One that reads what came of it, such as a
+    /// row, only the limit ends: most drivers hold the rows by then, and running each such call apart would cost more
+    /// than the call.
     template <class Call>
-    int bounded(void* statement, Call call) {
-        const Watch watch(answerLimit, [this, statement] { giveUp(statement); });
-        const int result = call();
+    int bounded(void* statement, Call call, bool startsWork = true) {
+        const auto end = [this, statement] { giveUp(statement); };
+        const Watch watch(answerLimit, end);
+        abandoned = false;
+        const int result = startsWork ? runWaiting(DriverCall(call), end, abandoned) : call();
         silent = watch.expired();
-        if (silent && !sockets.empty()) serverGone = true;
+        abandoned = abandoned && !silent;
+        if ((silent || abandoned) && !sockets.empty()) serverGone = true;
         return result;
     }
     /// Whether the last call that could wait for the server gave up waiting, or the driver did.
     bool timedOut() const { return silent; }
+    /// Whether the user gave up on the last call that could wait for the server, before its time was up. Its failure
+    /// is no news to them.
+    bool gaveUp() const { return abandoned; }
     /// How long the server may take to begin answering a statement. Drivers that honour it end the statement
     /// themselves, a moment before the watchdog would.
     std::chrono::seconds statementTimeout() const;
@@ -111,12 +123,16 @@ public:
 private:
     /// Also finds the sockets that the connection uses.
     bool connecting(const std::function<int()>& call);
+    /// Those of the sockets that lead to the server that the driver says it has reached. All of them when it names
+    /// none, or none of them leads there, since a connection whose sockets are unknown could not be ended in time.
+    std::vector<platform::SocketId> ofServer(std::vector<platform::SocketId> found) const;
     /// On the watchdog's thread.
     void giveUp(void* statement);
 
     void* connection = nullptr;
     bool serverGone = false;
     bool silent = false;
+    bool abandoned = false;
     std::chrono::seconds loginLimit, answerLimit;
     std::vector<platform::SocketId> sockets;
 };

@@ -41,13 +41,14 @@ Statement::Statement(Connection& owner) : connection(owner) {
 Statement::~Statement() {
     // No lock is held while the user reads the message.
     if (statement) SQLFreeStmt(statement, SQL_DROP);
-    if (failure) diagnostics.REPORTODBCDBERROR(shownText);
+    if (failure && !givenUp) diagnostics.REPORTODBCDBERROR(shownText);
 }
 
 template <class Call>
-int Statement::bounded(Call call) {
-    const int result = connection.bounded(statement, call);
+int Statement::bounded(Call call, bool startsWork) {
+    const int result = connection.bounded(statement, call, startsWork);
     waitedTooLong = connection.timedOut();
+    givenUp = givenUp || connection.gaveUp();
     return result;
 }
 
@@ -126,7 +127,7 @@ std::vector<ResultColumn> Statement::describeColumns() {
 
 bool Statement::BYPASSFETCHAROW() {
     if (failure) return false;
-    const SQLRETURN result = bounded([&] { return SQLFetch(statement); });
+    const SQLRETURN result = bounded([&] { return SQLFetch(statement); }, false);
     return result != SQL_NO_DATA && check(result);
 }
 
@@ -136,9 +137,12 @@ std::optional<std::string> Statement::read(int column, bool binary) {
     std::string bytes;
     while (!failure) {
         SQLLEN left = 0;
-        const SQLRETURN result = bounded([&] {
-            return SQLGetData(statement, column, binary ? SQL_C_BINARY : SQL_C_CHAR, piece.data(), piece.size(), &left);
-        });
+        const SQLRETURN result = bounded(
+            [&] {
+                return SQLGetData(statement, column, binary ? SQL_C_BINARY : SQL_C_CHAR, piece.data(), piece.size(),
+                                  &left);
+            },
+            false);
         if (result == SQL_NO_DATA) return bytes;
         if (!check(result) || left == SQL_NULL_DATA) break;
 

@@ -12,7 +12,8 @@ namespace vireo::odbc {
 /// Drivers of ODBC 3 do not always translate their codes for dates and times.
 SqlType sqlTypeOf(int code);
 
-/// A statement handle, for one statement or catalog call. The user is told of a failure when it goes.
+/// A statement handle, for one statement or catalog call. The user is told of a failure when it goes, unless they gave
+/// up on one of its calls.
 class Statement {
 public:
     explicit Statement(Connection& owner);
@@ -40,13 +41,14 @@ public:
 private:
     /// For the calls that may wait for the server.
     template <class Call>
-    int bounded(Call call);
+    int bounded(Call call, bool startsWork = true);
     bool check(int result);
 
     Connection& connection;
     void* statement = nullptr;
     bool failure = false;
     bool waitedTooLong = false;
+    bool givenUp = false;
     Diagnostics diagnostics;
     std::string shownText;
 };

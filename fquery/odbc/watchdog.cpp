@@ -1,9 +1,9 @@
 #include "fquery/odbc/watchdog.h"
 
 #include <condition_variable>
-#include <csignal>
 #include <mutex>
-#include <thread>
+
+#include "fquery/odbc/threads.h"
 
 namespace vireo::odbc {
 namespace {
@@ -15,8 +15,13 @@ using Clock = std::chrono::steady_clock;
 struct Watchdog {
     std::mutex lock;
     std::condition_variable armed;
+    /// Tells a Watch that goes that the `end` has finished.
+    std::condition_variable ended;
     bool watching = false;
     bool expired = false;
+    /// While the `end` runs, outside the lock: it may wait for the call that it ends, and the program's thread, which
+    /// makes that call, asks meanwhile whether the limit has been reached.
+    bool ending = false;
     /// Tells one watched call from the next.
     uint64_t call = 0;
     Clock::time_point deadline;
@@ -37,29 +42,35 @@ void watch(Watchdog& dog) {
         } else {
             ended = dog.call;
             dog.expired = true;
-            dog.end();
+            dog.ending = true;
+            const std::function<void()> end = dog.end;
+            held.unlock();
+            end();
+            held.lock();
+            dog.ending = false;
+            dog.ended.notify_all();
         }
     }
 }
 
 Watchdog& watchdog() {
     // Never destroyed, and the thread never joined: it may still wait when the program ends.
-    static Watchdog& dog = []() -> Watchdog& {
-        auto* made = new Watchdog;
-        // Signals to the process are the program's own thread's to handle: the new one starts with all blocked.
-        sigset_t all, before;
-        sigfillset(&all);
-        pthread_sigmask(SIG_SETMASK, &all, &before);
-        std::thread(watch, std::ref(*made)).detach();
-        pthread_sigmask(SIG_SETMASK, &before, nullptr);
-        return *made;
-    }();
+    static Watchdog& dog = *new Watchdog;
     return dog;
+}
+
+/// Whether the watchdog's thread runs. While the system gives no thread, calls wait as long as their drivers do, and a
+/// later call tries again.
+bool watchdogRuns() {
+    static bool started = false;
+    if (!started) started = startQuietThread([] { watch(watchdog()); });
+    return started;
 }
 
 }  // namespace
 
 Watch::Watch(std::chrono::milliseconds limit, std::function<void()> end) {
+    if (!watchdogRuns()) return;
     Watchdog& dog = watchdog();
     const std::lock_guard held(dog.lock);
     if (dog.watching) return;
@@ -75,8 +86,9 @@ Watch::Watch(std::chrono::milliseconds limit, std::function<void()> end) {
 Watch::~Watch() {
     if (!watching) return;
     Watchdog& dog = watchdog();
-    // Waits for an `end` that runs.
-    const std::lock_guard held(dog.lock);
+    std::unique_lock held(dog.lock);
+    // The call's handles must outlive an `end` that runs.
+    dog.ended.wait(held, [&] { return !dog.ending; });
     dog.watching = false;
     dog.end = nullptr;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The one thread of the program's own: a driver that waits for a server which does not answer would otherwise keep the
-// program waiting for ever. The thread never touches the program's data, only what a `Watch` hands it.
+// A thread of the program's own (threads.h): a driver that waits for a server which does not answer would otherwise
+// keep the program waiting for ever. The thread never touches the program's data, only what a `Watch` hands it.
 
 #include <chrono>
 #include <functional>
@@ -10,8 +10,9 @@ namespace vireo::odbc {
 
 /// Watches a call into a driver while it lives. When the call has not returned within the limit, the `end` runs on the
 /// watchdog's thread, and should make the driver give up, as shutting its sockets does. The call's handles stay valid
-/// while `end` runs, since the Watch waits for it to finish. One call is watched at a time: a Watch made while another
-/// lives watches nothing.
+/// while `end` runs, since the Watch waits for it to finish; the watchdog holds no lock meanwhile, so `expired`
+/// answers. One call is watched at a time: a Watch made while another lives watches nothing, and so does one made while
+/// the system gives the watchdog no thread.
 class Watch {
 public:
     Watch(std::chrono::milliseconds limit, std::function<void()> end);

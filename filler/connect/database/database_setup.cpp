@@ -6,6 +6,7 @@
 #include "filler/connect/database/database_commands.h"
 #include "filler/connect/database/field_links.h"
 #include "filler/connect/database/sample_database.h"
+#include "filler/connect/scripting/script_stop.h"
 #include "filler/document/host/application.h"
 #include "filler/document/host/cursors.h"
 #include "filler/document/host/database.h"
@@ -16,7 +17,9 @@
 #include "fquery/connection/connections.h"
 #include "fquery/links/old_query.h"
 #include "fquery/links/query.h"
+#include "fquery/odbc/threads.h"
 #include "platform/system/folders.h"
+#include "script/vsi_requests.h"
 
 namespace vireo {
 namespace {
@@ -56,6 +59,9 @@ void INITIALIZEDBPROCS() {
     const auto setState = [](DisplayState* state) { SETSTATEPROC(as<FormState>(state)); };
     SETDATABASEFIELDACCESSORS2({BEGINWAITCURSOR, ENDWAITCURSOR, _HELPFILENAME, _HMAINWND, GETSTATEPROC, setState,
                                 MAINDESELECTSTATE, MAINSETCURRENTMENU});
+    // A script's wait for a database is one of its time slices: the windows repaint, and Ctrl+Break ends the call as
+    // its time running out would, and then the script.
+    odbc::setWaiting({scriptRuns, [] { return answerPoll(VSS_CURRENT_THREAD) == VSS_REPLY_STOP; }});
 }
 
 void setClosingAllForms(bool closing) {

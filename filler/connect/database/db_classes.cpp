@@ -3,12 +3,16 @@
 #include "fcore/object/strings/text.h"
 #include "filler/connect/scripting/classes/classes.h"
 #include "filler/connect/scripting/script_call.h"
+#include "filler/connect/scripting/script_stop.h"
 #include "fquery/connection/connections.h"
 
 namespace vireo {
 namespace {
 
 void EVALVSNEWDB(ScriptCall& call) {
+    // A script that the user has stopped, in a database call that it made, stops at its next statement: until then
+    // it sends the database nothing more.
+    if (scriptsStopped()) return;
     const std::optional<std::string> dataSource = call.text(0);
     const Ref<DATABASE> database = dataSource ? GETDATABASECONNECTION(*dataSource) : nullptr;
     if (database && database->CONNECT()) call.answerNewObject(Object::copy(database.get()));
@@ -17,7 +21,7 @@ void EVALVSNEWDB(ScriptCall& call) {
 void EVALVSDBEXECUTESQL(ScriptCall& call) {
     auto& database = call.self<DATABASE>();
     const std::optional<std::string> statement = call.text(0);
-    if (!statement) return;
+    if (!statement || scriptsStopped()) return;
     const bool isQuery = startsWithIgnoringCase(*statement, "Select");
     const SqlResult result = database.EXECUTESQL(SqlStatement(*statement), isQuery);
     if (isQuery && !result.failed) {
@@ -26,11 +30,11 @@ void EVALVSDBEXECUTESQL(ScriptCall& call) {
 }
 
 void commit(ScriptCall& call) {
-    call.self<DATABASE>().TRANSACTION(Completion::commit);
+    if (!scriptsStopped()) call.self<DATABASE>().TRANSACTION(Completion::commit);
 }
 
 void rollBack(ScriptCall& call) {
-    call.self<DATABASE>().TRANSACTION(Completion::rollBack);
+    if (!scriptsStopped()) call.self<DATABASE>().TRANSACTION(Completion::rollBack);
 }
 
 void getCount(ScriptCall& call) {

@@ -92,6 +92,10 @@ void runStoppably(const std::function<void()>& scripts) {
     if (stopped) ERRORMESSAGE(Msg::scriptStopped, false, *stopped);
 }
 
+bool scriptRuns() {
+    return current.has_value();
+}
+
 bool scriptsStopped() {
     return current && current->stopped;
 }

@@ -20,6 +20,8 @@ namespace vireo {
 /// when they stopped one.
 void runStoppably(const std::function<void()>& scripts);
 
+/// Whether a script runs, with all that it sets off, under `runStoppably`.
+bool scriptRuns();
 /// Whether the user has stopped the scripts that run. No other one begins until they have ended.
 bool scriptsStopped();
 /// The answer to the executor's poll at each time slice of a running script.

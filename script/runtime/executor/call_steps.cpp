@@ -1,5 +1,6 @@
 #include "script/runtime/executor/call_steps.h"
 
+#include "platform/system/clock.h"
 #include "platform/system/scoped.h"
 #include "script/compiler/module/module.h"
 #include "script/compiler/session/host_classes.h"
@@ -81,6 +82,9 @@ void externalCall(Context& context, const Instruction& at) {
     Cell* first = &cellAt(context.frame->base, at.left);
     const std::span<Cell> arguments(first + at.call->hasResult, context.stackTop);
     Value result(callOutside(context, at, arguments));
+    // The clock is read only every so many statements. A call that outlasts the time slice, as one that waits for a
+    // database does, has the next statement read it, so that the host hears of the run as soon as it is due.
+    if (platform::tickCount() >= context.sliceEnd) context.statementBudget = 0;
     context.ExecPopN(arguments.size());
     if (at.call->hasResult) replace(*first, result.take());
 }

@@ -1,8 +1,12 @@
 // A server that stops answering, as behind a network that drops without closing the connection.
 
 #include <chrono>
+#include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "fcore/object/settings/private_ini.h"
 #include "fquery/connection/built_in_source.h"
@@ -10,8 +14,10 @@
 #include "fquery/connection/database.h"
 #include "platform/system/files.h"
 #include "platform/system/folders.h"
+#include "platform/system/sockets.h"
 #include "tests/support/database.h"
 #include "tests/support/message_log.h"
+#include "tests/support/programs.h"
 
 namespace test {
 namespace {
@@ -96,6 +102,61 @@ TEST_F(FrozenServer, AConnectionSaysThatTheServerDidNotAnswerAndAsksForNoLogin) 
     EXPECT_THAT(messages.take(), ElementsAre("The database server of PostgreSQL did not answer within 2 seconds"));
     office.thawServer();
     EXPECT_TRUE(another->CONNECT());
+}
+
+/// A stream socket of the process's own that leads to a listener of its own, as the bus's does.
+class OtherSocket {
+public:
+    OtherSocket() : listener(socket(AF_UNIX, SOCK_STREAM, 0)) {
+        sockaddr_un address{.sun_family = AF_UNIX};
+        folder.path("bus").copy(address.sun_path, sizeof address.sun_path - 1);
+        EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(listen(listener, 1), 0);
+        at = address;
+    }
+    ~OtherSocket() {
+        for (const int end : {listener, client, served}) close(end);
+    }
+
+    void connect() {
+        client = socket(AF_UNIX, SOCK_STREAM, 0);
+        EXPECT_EQ(::connect(client, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+        served = accept(listener, nullptr, nullptr);
+    }
+
+    /// Whether a byte still gets through.
+    bool works() const {
+        char byte = 'x';
+        return send(client, &byte, 1, MSG_NOSIGNAL) == 1 && recv(served, &byte, 1, 0) == 1;
+    }
+
+private:
+    const ScratchFolder folder;
+    const int listener;
+    sockaddr_un at{};
+    int client = -1, served = -1;
+};
+
+TEST_F(FrozenServer, ATimeOutLeavesAloneASocketThatAnotherThreadOpenedDuringTheLogin) {
+    const Ref<DATABASE> another = makeRef<DATABASE>(office.name, DatabaseType::odbc, ConnectionProperties());
+    another->SETCONNECTPROPS({.loginTimeout = timeout});
+    OtherSocket bus;
+    const size_t before = platform::connectedSockets().size();
+    office.freezeServer();
+    // Once the driver has reached the server and waits for its answer.
+    std::thread other([&] {
+        EXPECT_TRUE(eventually([&] { return platform::connectedSockets().size() > before; }));
+        bus.connect();
+        office.thawServer();
+    });
+    EXPECT_TRUE(another->CONNECT());
+    other.join();
+
+    office.freezeServer();
+    EXPECT_TRUE(another->EXECUTESQL(SqlStatement("SELECT n FROM t"), true).failed);
+    EXPECT_THAT(messages.take(), ElementsAre(noAnswer + std::string("\nSELECT n FROM t")));
+    EXPECT_TRUE(bus.works());
+    expectAWorkingServerAfterThawing();
 }
 
 TEST_F(ShortTimeout, ABuiltInSQLiteFileThatAnotherConnectionHoldsEndsAStatementInTime) {
