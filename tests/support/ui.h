@@ -40,7 +40,8 @@ public:
     void settle();
     /// Frees the widgets that wait for the return to the main loop, which a test never runs.
     void deleteClosedWindows();
-    /// Lets timers run until the condition holds. False when it still does not after some seconds.
+    /// Lets timers run until the condition holds. False when it still does not after a few minutes, which only guards
+    /// against a hang.
     bool waitUntil(const std::function<bool()>& condition);
 
     // Keys go where the focus is.
@@ -54,8 +55,15 @@ public:
     /// Presses a chord once the time has passed, even while the program is busy then, as the desktop delivers keys to
     /// a program that does not wait for them. The program sees the key when it next looks at its events.
     void pressLater(std::string_view chord, int milliseconds);
+    /// The same as soon as the condition holds. It is looked at on another thread, while the program may be busy, so
+    /// it reads only what that thread may: a file, a process, an atomic.
+    void pressWhen(std::string_view chord, std::function<bool()> condition);
     /// Does something in the program's thread once the time has passed, when the program next looks at its events.
     void later(int milliseconds, std::function<void()> action);
+    /// Waits as a busy program does, looking at none of its events, until all that is to be pressed or done later
+    /// has come. It is then delivered at the program's next look at its events; what comes at once, in the order in
+    /// which it was asked for.
+    void waitUntilHandedOver();
 
     // Points are in pixels of the window's inside. A click goes to the child that lies there, if any.
 
