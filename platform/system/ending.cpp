@@ -3,6 +3,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include <unistd.h>
@@ -135,6 +136,25 @@ EndingPassedOn::EndingPassedOn(int processId) : entry(newEntry()) {
 
 EndingPassedOn::~EndingPassedOn() {
     unlist(entry);
+}
+
+EndingSignalsHeld::EndingSignalsHeld() {
+    sigset_t ending, before;
+    sigemptyset(&ending);
+    for (const int signal : endingSignals) sigaddset(&ending, signal);
+    pthread_sigmask(SIG_BLOCK, &ending, &before);
+    for (size_t index = 0; index < std::size(endingSignals); ++index) {
+        if (!sigismember(&before, endingSignals[index])) released |= 1U << index;
+    }
+}
+
+EndingSignalsHeld::~EndingSignalsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (size_t index = 0; index < std::size(endingSignals); ++index) {
+        if (released & (1U << index)) sigaddset(&held, endingSignals[index]);
+    }
+    pthread_sigmask(SIG_UNBLOCK, &held, nullptr);
 }
 
 }  // namespace platform

@@ -44,4 +44,19 @@ private:
     struct EndingEntry* entry;
 };
 
+/// While it lives, an ending signal waits for the calling thread, which should be the one that called
+/// handleEndingSignals, and is handled as it goes. So a program can be started and listed with EndingPassedOn
+/// with no moment between at which a signal would miss it.
+class EndingSignalsHeld {
+public:
+    EndingSignalsHeld();
+    ~EndingSignalsHeld();
+    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+private:
+    /// Those that were not held before, one bit each.
+    unsigned released = 0;
+};
+
 }  // namespace platform

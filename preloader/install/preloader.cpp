@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <optional>
 
 #include "platform/gui/application.h"
 #include "platform/gui/dialog.h"
@@ -68,21 +69,26 @@ int install(const InstallList& list, std::string_view ownCommandLine) {
 
     std::vector<std::string> arguments = list.installerArguments(ownCommandLine);
     arguments.front() = folder.prepareProgram(platform::Path(arguments.front())).native();
-    platform::Process installer(arguments, folder.path());
-    if (!installer.started()) throw Failure{message::failed};
-    folder.recordInstaller(installer.id());
+    std::optional<platform::Process> installer;
+    std::optional<platform::EndingPassedOn> passedOn;
+    {
+        // Its files go with an ending signal, so it should end too. A signal that comes as it starts waits until it
+        // can be passed on.
+        const platform::EndingSignalsHeld held;
+        installer.emplace(arguments, folder.path());
+        if (installer->started()) passedOn.emplace(installer->id());
+    }
+    if (!installer->started()) throw Failure{message::failed};
+    folder.recordInstaller(installer->id());
 
     const auto waitAWhile = [&window] {
         platform::waitForEvents(pollMilliseconds);
         if (!window.isActive()) window.show(false);
     };
-    {
-        // Its files go with an ending signal, so it should end too.
-        const platform::EndingPassedOn passedOn(installer.id());
-        while (!installer.poll()) waitAWhile();
-    }
+    while (!installer->poll()) waitAWhile();
+    passedOn.reset();
     while (platform::userRunsProgram(list.installerName)) waitAWhile();
-    return installer.wait();
+    return installer->wait();
 }
 
 int report(const Failure& failure, bool onDesktop) {

@@ -40,7 +40,8 @@ public:
     void settle();
     /// Frees the widgets that wait for the return to the main loop, which a test never runs.
     void deleteClosedWindows();
-    /// Lets timers run until the condition holds. False when it still does not after some seconds.
+    /// Lets timers run until the condition holds. False when it still does not after a few minutes, which only guards
+    /// against a hang.
     bool waitUntil(const std::function<bool()>& condition);
 
     // Keys go where the focus is.
@@ -63,6 +64,10 @@ public:
     /// Presses chords, such as "X Ctrl+S", one after another, as soon as the condition holds, even while the program
     /// is busy then. The condition is asked in the program's thread, each time that the program looks at its events.
     void pressWhen(std::function<bool()> condition, std::string_view chords);
+    /// Waits as a busy program does, looking at none of its events, until all that is to be pressed or done later
+    /// has come. It is then delivered at the program's next look at its events; what comes at once, in the order in
+    /// which it was asked for.
+    void waitUntilHandedOver();
 
     // Points are in pixels of the window's inside. A click goes to the child that lies there, if any.
 

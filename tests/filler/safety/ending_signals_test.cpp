@@ -1,9 +1,9 @@
-#include <chrono>
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <thread>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -17,7 +17,6 @@ namespace vireo {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
@@ -74,8 +73,20 @@ protected:
         // A later start hands its file over to the running filler.
         EXPECT_EQ(platform::Process({test::programPath("vireoformsfiller"), path("Busy.VTM").native()}).wait(), 0);
         EXPECT_TRUE(test::eventually([&] { return fs::exists(started); }));
-        // The script's next statements are under way.
-        std::this_thread::sleep_for(200ms);
+    }
+
+    /// Whether the filler's own thread sleeps in its wait for events, as it does in its loop and in a message box.
+    static bool waitsForEvents(test::Child& filler) {
+        // The numbers of poll and ppoll on x86-64.
+        constexpr std::string_view pollCalls[] = {"7 ", "271 "};
+        const fs::path thread = fs::path("/proc") / std::to_string(filler.id()) / "task" / std::to_string(filler.id());
+        std::string stat, call;
+        std::getline(std::ifstream(thread / "stat"), stat);
+        std::getline(std::ifstream(thread / "syscall"), call);
+        // "pid (name) state ...", where the name may hold anything; and the number of the call that it is in.
+        const size_t nameEnd = stat.rfind(')');
+        const bool asleep = nameEnd != std::string::npos && stat.compare(nameEnd, 3, ") S") == 0;
+        return asleep && std::ranges::any_of(pollCalls, [&](std::string_view poll) { return call.starts_with(poll); });
     }
 };
 
@@ -83,18 +94,20 @@ TEST_F(EndingSignal, RemovesTheTemporaryFilesAndEndsAsTheSignalSaysWhateverTheFi
     const struct {
         const char* doing;
         std::string script;
+        bool waitsForEvents;
     } cases[] = {
-        {"waiting for the user", ""},
-        {"running a script that never ends", "Do\nLoop"},
-        {"showing a script's message box", "MessageBox \"Nobody will answer\"\nDo\nLoop"},
+        {"waiting for the user", "", true},
+        {"running a script that never ends", "Do\nLoop", false},
+        {"showing a script's message box", "MessageBox \"Nobody will answer\"\nDo\nLoop", true},
     };
-    for (const auto& [doing, script] : cases) {
+    for (const auto& [doing, script, waits] : cases) {
         for (const int ending : endingSignals) {
             SCOPED_TRACE(std::string(doing) + ", " + strsignal(ending));
             platform::removeFile(path("started"));
             test::Child filler({test::programPath("vireoformsfiller"), path("filled.VFM").native()});
             ASSERT_TRUE(hasExtracted(filler));
             if (!script.empty()) startScript(script);
+            ASSERT_TRUE(!waits || test::eventually([&] { return waitsForEvents(filler) || !filler.running(); }));
             ASSERT_TRUE(filler.running());
 
             kill(filler.id(), ending);

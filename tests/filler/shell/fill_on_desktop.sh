@@ -8,14 +8,16 @@ export QT_QPA_PLATFORM=xcb
 started=()
 trap 'kill "${started[@]}" 2>/dev/null || true' EXIT
 
-# Waits up to a minute for a command to succeed.
+# Waits for a command to succeed. The limit only guards against a hang, and leaves a loaded machine time to spare.
 await() {
-    for _ in {1..600}; do
-        "$@" && return
+    local givenUpAt=$((SECONDS + 120))
+    until "$@"; do
+        if ((SECONDS > givenUpAt)); then
+            echo "Waited in vain for: $*" >&2
+            exit 1
+        fi
         sleep 0.1
     done
-    echo "Waited in vain for: $*" >&2
-    exit 1
 }
 
 # The active window's title matches a pattern.

@@ -6,7 +6,6 @@
 #include "platform/gui/canvas.h"
 #include "platform/gui/control.h"
 #include "platform/gui/frame_window.h"
-#include "platform/system/clock.h"
 #include "tests/support/ui.h"
 
 namespace platform {
@@ -143,9 +142,11 @@ TEST_F(Windows, ABusyProgramRepaintsButTakesNoInputExceptTheKeyThatInterrupts) {
     page.paint = [&](Canvas&) { ++paints; };
     page.invalidate(Rect{0, 0, 400, 10});
     page.post(5);
-    page.startTimer(7, 1);
-    for (const char* chord : {"X", "Ctrl+Pause", "Y"}) ui.pressLater(chord, 0);
-    sleepFor(50);
+    constexpr int interval = 1;
+    page.startTimer(7, interval);
+    // The keys come, and the timer falls due, while the program looks at nothing.
+    for (const char* chord : {"X", "Ctrl+Pause", "Y"}) ui.pressLater(chord, interval);
+    ui.waitUntilHandedOver();
 
     processPaintingOnly();
     EXPECT_GT(paints, 0);

@@ -80,8 +80,9 @@ TEST_F(EndingSignals, ThatReachAnotherThreadStopTheOneThatCalledForThemBeforeAny
         handleEndingSignals();
         const RemovedAtEnding tree(many, What::folderWithAllInIt);
         std::thread([] { raise(SIGTERM); }).detach();
-        // This thread might make them again, or a new folder, once they have gone.
-        constexpr auto watchingFor = std::chrono::seconds(2);
+        // This thread might make them again, or a new folder, once they have gone. It watches until the signal ends
+        // the process; the limit only guards against a signal that never does.
+        constexpr auto watchingFor = std::chrono::minutes(2);
         for (const auto until = std::chrono::steady_clock::now() + watchingFor;
              std::chrono::steady_clock::now() < until;) {
             for (const int file : {0, manyFiles / 2, manyFiles - 1}) {

@@ -21,7 +21,6 @@ namespace {
 using namespace platform;
 
 constexpr int messageTextId = 101;
-constexpr int patienceMilliseconds = 10000;
 constexpr int mostSettlingRounds = 2000;
 
 /// Null for a dialog of Qt's own.
@@ -164,7 +163,7 @@ void Ui::settle() {
 
 bool Ui::waitUntil(const std::function<bool()>& condition) {
     constexpr int step = 10;
-    for (const QDeadlineTimer deadline(patienceMilliseconds); !deadline.hasExpired(); waitForEvents(step)) {
+    for (const QDeadlineTimer deadline(patience.count()); !deadline.hasExpired(); waitForEvents(step)) {
         if (condition()) return true;
     }
     return condition();

@@ -134,15 +134,46 @@ void Ui::pressLater(std::string_view chord, int milliseconds) {
 }
 
 void Ui::later(int milliseconds, std::function<void()> action) {
-    constexpr auto step = std::chrono::milliseconds(10);
     const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    watcher->laterKeys.emplace_back([=, target = watcher.get()](const std::stop_token& cancel) {
-        while (std::chrono::steady_clock::now() < due) {
-            if (cancel.stop_requested()) return;
-            std::this_thread::sleep_for(step);
+    watcher->handOverWhen([due] { return std::chrono::steady_clock::now() >= due; }, std::move(action));
+}
+
+void Ui::waitUntilHandedOver() {
+    const auto givenUpAt = std::chrono::steady_clock::now() + patience;
+    while (!watcher->handedOver()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), givenUpAt) << "What was to come later never came";
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void Ui::Watcher::handOverWhen(std::function<bool()> condition, std::function<void()> action) {
+    const std::lock_guard lock(laterMutex);
+    pending.push_back({std::move(condition), std::move(action), std::chrono::steady_clock::now() + patience});
+    if (!laterThread.joinable())
+        laterThread = std::jthread([this](const std::stop_token& cancel) { handOverLater(cancel); });
+}
+
+bool Ui::Watcher::handedOver() {
+    const std::lock_guard lock(laterMutex);
+    return pending.empty();
+}
+
+void Ui::Watcher::handOverLater(const std::stop_token& cancel) {
+    constexpr auto step = std::chrono::milliseconds(10);
+    for (; !cancel.stop_requested(); std::this_thread::sleep_for(step)) {
+        const std::lock_guard lock(laterMutex);
+        for (auto each = pending.begin(); each != pending.end();) {
+            const bool due = each->condition();
+            if (!due && std::chrono::steady_clock::now() < each->givenUpAt) {
+                ++each;
+                continue;
+            }
+            // Delivered all the same, so that a test that waits for its effect ends.
+            if (!due) ADD_FAILURE() << "The program never came to the state for what was to come later";
+            QMetaObject::invokeMethod(this, std::move(each->action), Qt::QueuedConnection);
+            each = pending.erase(each);
         }
-        QMetaObject::invokeMethod(target, action, Qt::QueuedConnection);
-    });
+    }
 }
 
 void Ui::pressWhen(std::function<bool()> condition, std::string_view chords) {
@@ -160,7 +191,7 @@ void Ui::pressWhen(std::function<bool()> condition, std::string_view chords) {
         for (const Chord& key : keys) strike(key.key, key.modifiers, key.text);
         *progress = pressed;
     };
-    watcher->laterKeys.emplace_back([=, target = watcher.get()](const std::stop_token& cancel) {
+    watcher->askers.emplace_back([=, target = watcher.get()](const std::stop_token& cancel) {
         constexpr auto step = std::chrono::milliseconds(10);
         while (!cancel.stop_requested() && *progress != pressed) {
             Progress expected = idle;

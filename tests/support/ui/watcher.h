@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QMenu>
+#include <chrono>
 #include <deque>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,6 +14,10 @@
 #include "tests/support/ui.h"
 
 namespace test {
+
+/// How long the driver waits for the program to come to a state. It only guards against a hang, and leaves a loaded
+/// machine time to spare.
+constexpr std::chrono::milliseconds patience = std::chrono::minutes(2);
 
 /// Notices each modal dialog and pop-up menu as it shows, and deals with it from inside its event loop.
 class Ui::Watcher : public QObject {
@@ -32,6 +38,10 @@ public:
 
     bool eventFilter(QObject* target, QEvent* event) override;
     void settle();
+    /// Hands the action to the program's thread once the condition holds, which a thread of the driver looks at.
+    void handOverWhen(std::function<bool()> condition, std::function<void()> action);
+    /// Whether every action that was to be handed over has been.
+    bool handedOver();
 
     std::deque<Announcement> announcements;
     std::deque<std::string> popupAnswers;
@@ -43,14 +53,28 @@ public:
     Qt::MouseButtons buttonsDown;
     /// Runs on from test to test, or Qt would take the first click of each for the second of a double click.
     static inline int mouseTime = 0;
-    /// Each waits to do something for the test. Those that still wait when the test ends do nothing.
-    std::vector<std::jthread> laterKeys;
 
 private:
+    struct Later {
+        std::function<bool()> condition;
+        std::function<void()> action;
+        std::chrono::steady_clock::time_point givenUpAt;
+    };
+
     void handle(QDialog& dialog);
     void handle(QMenu& popup);
+    /// Hands over what is due, in the order in which it was asked for. What still waits when the test ends is dropped.
+    void handOverLater(const std::stop_token& cancel);
 
     int activity = 0;
+    std::mutex laterMutex;
+    std::vector<Later> pending;
+    /// Ends before anything that it uses.
+    std::jthread laterThread;
+
+public:
+    /// Each asks the program's thread whether it is time for keys of `pressWhen`; they end before anything they use.
+    std::vector<std::jthread> askers;
 };
 
 /// Without '&', "..." and the accelerator.
