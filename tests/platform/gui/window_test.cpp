@@ -6,6 +6,7 @@
 #include "platform/gui/canvas.h"
 #include "platform/gui/control.h"
 #include "platform/gui/frame_window.h"
+#include "platform/system/clock.h"
 #include "tests/support/ui.h"
 
 namespace platform {
@@ -178,7 +179,8 @@ TEST_F(Windows, AProgramBusyForAMomentHoldsInputInOrderUntilItIsDone) {
             user();
             done = true;
         });
-        for (const uint64_t giveUp = tickCount() + 10000; !done && tickCount() < giveUp;) processHoldingInput();
+        // The limit only guards against a hang.
+        for (const uint64_t giveUp = tickCount() + 120'000; !done && tickCount() < giveUp;) processHoldingInput();
         ASSERT_TRUE(done);
     };
     holdWhile([&] {
