@@ -146,6 +146,31 @@ void Ui::waitUntilHandedOver() {
     }
 }
 
+namespace {
+const QEvent::Type handedOverEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+}  // namespace
+
+void Ui::Watcher::handOver(std::function<void()> action) {
+    {
+        const std::lock_guard lock(handedMutex);
+        handed.push_back(std::move(action));
+    }
+    QCoreApplication::postEvent(this, new QEvent(handedOverEvent));
+}
+
+bool Ui::Watcher::event(QEvent* event) {
+    if (event->type() != handedOverEvent) return QObject::event(event);
+    std::function<void()> action;
+    {
+        const std::lock_guard lock(handedMutex);
+        if (handed.empty()) return true;
+        action = std::move(handed.front());
+        handed.pop_front();
+    }
+    action();
+    return true;
+}
+
 void Ui::Watcher::handOverWhen(std::function<bool()> condition, std::function<void()> action) {
     const std::lock_guard lock(laterMutex);
     pending.push_back({std::move(condition), std::move(action), std::chrono::steady_clock::now() + patience});
@@ -170,7 +195,7 @@ void Ui::Watcher::handOverLater(const std::stop_token& cancel) {
             }
             // Delivered all the same, so that a test that waits for its effect ends.
             if (!due) ADD_FAILURE() << "The program never came to the state for what was to come later";
-            QMetaObject::invokeMethod(this, std::move(each->action), Qt::QueuedConnection);
+            handOver(std::move(each->action));
             each = pending.erase(each);
         }
     }
@@ -196,7 +221,7 @@ void Ui::pressWhen(std::function<bool()> condition, std::string_view chords) {
         while (!cancel.stop_requested() && *progress != pressed) {
             Progress expected = idle;
             if (progress->compare_exchange_strong(expected, asking)) {
-                QMetaObject::invokeMethod(target, ask, Qt::QueuedConnection);
+                target->handOver(ask);
             }
             std::this_thread::sleep_for(step);
         }

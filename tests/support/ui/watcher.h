@@ -37,7 +37,12 @@ public:
     ~Watcher() override;
 
     bool eventFilter(QObject* target, QEvent* event) override;
+    bool event(QEvent* event) override;
     void settle();
+    /// Runs the action on the program's thread when it next looks at its events, from any thread. The action passes
+    /// through the driver's own lock, so that a thread checker sees it handed over, and Qt's queue carries a plain
+    /// event for each, in order.
+    void handOver(std::function<void()> action);
     /// Hands the action to the program's thread once the condition holds, which a thread of the driver looks at.
     void handOverWhen(std::function<bool()> condition, std::function<void()> action);
     /// Whether every action that was to be handed over has been.
@@ -69,6 +74,8 @@ private:
     int activity = 0;
     std::mutex laterMutex;
     std::vector<Later> pending;
+    std::mutex handedMutex;
+    std::deque<std::function<void()>> handed;
     /// Ends before anything that it uses.
     std::jthread laterThread;
 
