@@ -44,6 +44,7 @@ struct Diagnostics {
 enum class Info : uint16_t {
     apiConformance = 9,
     sagConformance = 12,
+    serverName = 13,
     sqlConformance = 15,
     databaseName = 16,
     dbmsName = 17,
@@ -51,7 +52,6 @@ enum class Info : uint16_t {
     nameQuote = 29,
     maximumColumnNameLength = 30,
     maximumTableNameLength = 35,
-    serverName = 13,
     outerJoins = 38,
     userName = 47,
 };
@@ -126,7 +126,7 @@ private:
     /// Those of the sockets that lead to the server that the driver says it has reached. All of them when it names
     /// none, or none of them leads there, since a connection whose sockets are unknown could not be ended in time.
     std::vector<platform::SocketId> ofServer(std::vector<platform::SocketId> found) const;
-    /// On the watchdog's thread.
+    /// On the watchdog's thread when the limit is reached, or on the program's when the user gives up.
     void giveUp(void* statement);
 
     void* connection = nullptr;
