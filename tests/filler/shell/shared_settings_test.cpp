@@ -246,6 +246,34 @@ TEST_F(SharedSettings, DamagedRecordOfSettingsReadsAsNoneAndTheNextSaveRecordsSo
     }
 }
 
+TEST_F(SharedSettings, TwoRecordsOfSettingsThatDifferReadAsNoneAndTwoThatAgreeAsOne) {
+    fillIn(usEntries);
+    app.saveAs(savedName);
+    const std::vector<std::string> asTyped = shown();
+    const std::vector<std::string> sound = valueSettingEntries(international());
+    const std::string saved = app.folder.read(savedName);
+    const struct {
+        std::string_view records;
+        std::vector<std::string> second;
+        bool damaged;
+    } cases[] = {
+        {"that differ", with(sound, "sShortDate", "d/M/yyyy"), true},
+        {"that agree", sound, false},
+    };
+    for (const auto& [records, second, damaged] : cases) {
+        SCOPED_TRACE(records);
+        app.folder.write(savedName, withSettingsRecords(saved, {settingsRecord(sound), settingsRecord(second)}));
+        reopen();
+        const std::string told = NEWRCSTRING(Msg::unreadableNotation, app.path(savedName).text());
+        EXPECT_EQ(app.takeMessages(), damaged ? std::vector{told} : std::vector<std::string>{});
+        EXPECT_EQ(shown(), asTyped);
+        app.saveAndReopen();
+        EXPECT_THAT(app.takeMessages(), IsEmpty());
+        EXPECT_EQ(shown(), asTyped);
+        EXPECT_EQ(valueSettingEntries(*app.form().valueSettings), sound);
+    }
+}
+
 TEST_F(SharedSettings, RecordOfA24HourClockReadsUnderOtherSettingsAndKeepsItsDates) {
     std::vector<std::string> recorded;
     {
