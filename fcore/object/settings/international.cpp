@@ -48,7 +48,8 @@ struct Choices {
 };
 
 constexpr int lastPositiveCurrencyLayout = 3;
-constexpr int lastNegativeCurrencyLayout = 10;
+/// Regional settings offer sixteen layouts; one that the printer lacks prints as the first, which reads back.
+constexpr int lastNegativeCurrencyLayout = 15;
 constexpr int mostCurrencyDigits = 9;
 
 constexpr Choices valueChoices[] = {
@@ -59,6 +60,11 @@ constexpr Choices valueChoices[] = {
     {&International::_IntlUse24Clock, 0, 1},
     {&International::_IntlTimeLeadingZeros, 0, 1},
 };
+
+/// A clock of 24 hours has no texts for the morning and the afternoon, and nothing that a value prints takes them.
+bool mayBeEmpty(std::string International::*member) {
+    return member == &International::_IntlAM || member == &International::_IntlPM;
+}
 
 /// Signs, parentheses, the fraction bar and the dollar, which the number reader takes for themselves.
 constexpr std::string_view numberMarks = "+-()/$";
@@ -172,7 +178,7 @@ std::optional<International> valueSettingsFrom(const std::vector<std::string>& e
             settings.*number->second = read;
         } else if (const auto* text = std::find_if(std::begin(valueTextKeys), std::end(valueTextKeys), named);
                    text != std::end(valueTextKeys)) {
-            if (!firstTime(text->first) || value.empty()) return std::nullopt;
+            if (!firstTime(text->first) || (value.empty() && !mayBeEmpty(text->second))) return std::nullopt;
             settings.*text->second = value.substr(0, longestText);
         }
     }

@@ -46,9 +46,10 @@ std::vector<std::string> valueSettingEntries(const International& settings);
 
 /// The settings that such entries give. What they leave out is as in the United States; an entry of another name is
 /// passed over, and a text is cut to 255 characters. None for entries that could not print and read back every value:
-/// a setting given twice, without a value or with a number that does not read or lies outside its choices; a decimal
-/// and a thousands character that are not two different characters, each neither a digit, a letter, a control
-/// character nor a mark of numbers; or a date picture without a day, a month and a year, or with digits of its own.
+/// a setting given twice; one without a value, but for the AM and PM texts, which a 24-hour clock lacks; a number that
+/// does not read or lies outside its choices; a decimal and a thousands character that are not two different
+/// characters, each neither a digit, a letter, a control character nor a mark of numbers; or a date picture without a
+/// day, a month and a year, or with digits of its own.
 std::optional<International> valueSettingsFrom(const std::vector<std::string>& entries);
 
 /// While it lives, values print and read by the value settings of `settings`, and the user's others stay. What is

@@ -161,7 +161,14 @@ void FormHeader::readValueSettings(File& file) {
     // A count or a length that does not fit is damage to this record alone, not to the whole file.
     File record{std::string(file.readBytes(file.bytesLeft()))};
     const std::vector<std::string> entries = record.readStringCollection();
-    valueSettings = record.failed() || record.bytesLeft() > 0 ? std::nullopt : valueSettingsFrom(entries);
+    std::optional<International> read =
+        record.failed() || record.bytesLeft() > 0 ? std::nullopt : valueSettingsFrom(entries);
+    // Of two records that differ, neither tells which notation the values were written in.
+    const bool recordedBefore = valueSettings || unreadableValueSettings;
+    if (recordedBefore &&
+        (!read || !valueSettings || valueSettingEntries(*read) != valueSettingEntries(*valueSettings)))
+        read.reset();
+    valueSettings = std::move(read);
     unreadableValueSettings = !valueSettings;
 }
 

@@ -52,7 +52,7 @@ struct FormHeader {
     std::string keywords;
     /// The international settings that a filled form's values are written in. None for a template, for a filled
     /// form that has never been written, and for one from a writer that did not record them: its values read by the
-    /// user's settings. A record that could not hold the values counts as none.
+    /// user's settings. A record that could not hold the values counts as none, and so do two records that differ.
     std::optional<International> valueSettings;
     /// The file recorded settings that could not hold its values, which therefore read as if it recorded none.
     bool unreadableValueSettings = false;

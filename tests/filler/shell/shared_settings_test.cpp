@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 
 #include <gmock/gmock.h>
 
@@ -38,8 +37,8 @@ Field groupedNumber() {
     return restricted([] { return makeOwned<NumberRestrict>(NumberRestrictType::internationalDecimal); });
 }
 
-/// The file with another record of settings in its header, or with none, as a writer that records none writes it.
-std::string withSettingsRecord(std::string bytes, const std::optional<std::string>& record) {
+/// The file with other records of settings in its header, or with none, as a writer that records none writes it.
+std::string withSettingsRecords(std::string bytes, const std::vector<std::string>& records) {
     using namespace test::formBytes;
     constexpr size_t headerLength = 15;
     constexpr size_t headerStart = headerLength + 4;
@@ -55,7 +54,8 @@ std::string withSettingsRecord(std::string bytes, const std::optional<std::strin
         const size_t length = isShort ? bytes[at + 2] & 0x7F : bigEndian(at + 2);
         const size_t size = 2 + (isShort ? 1 : 4) + length;
         if (tag == 556) {
-            const std::string replacement = record ? large(556, *record) : "";
+            std::string replacement;
+            for (const std::string& record : records) replacement += large(556, record);
             bytes.replace(at, size, replacement);
             const size_t newLength = headerEnd - headerStart - size + replacement.size();
             bytes.replace(headerLength, 4, large(0, std::string(newLength, ' ')).substr(2, 4));
@@ -171,7 +171,7 @@ TEST_F(SharedSettings, FormWithoutTheRecordReadsByTheReadersSettingsUntilItIsSav
         app.saveAs(savedName);
         asAnnSaw = shown();
     }
-    app.folder.write(savedName, withSettingsRecord(app.folder.read(savedName), std::nullopt));
+    app.folder.write(savedName, withSettingsRecords(app.folder.read(savedName), {}));
 
     reopen();
     EXPECT_EQ(app.value("Due"), "5/3/2027");
@@ -234,7 +234,7 @@ TEST_F(SharedSettings, DamagedRecordOfSettingsReadsAsNoneAndTheNextSaveRecordsSo
         app.saveAs(savedName);
         const std::vector<std::string> asTyped = shown();
         const std::vector<std::string> sound = valueSettingEntries(international());
-        app.folder.write(savedName, withSettingsRecord(app.folder.read(savedName), record(sound)));
+        app.folder.write(savedName, withSettingsRecords(app.folder.read(savedName), {record(sound)}));
 
         reopen();
         EXPECT_THAT(app.takeMessages(), ElementsAre(NEWRCSTRING(Msg::unreadableNotation, app.path(savedName).text())));
@@ -244,6 +244,61 @@ TEST_F(SharedSettings, DamagedRecordOfSettingsReadsAsNoneAndTheNextSaveRecordsSo
         EXPECT_EQ(shown(), asTyped);
         EXPECT_EQ(valueSettingEntries(*app.form().valueSettings), sound);
     }
+}
+
+TEST_F(SharedSettings, TwoRecordsOfSettingsThatDifferReadAsNoneAndTwoThatAgreeAsOne) {
+    fillIn(usEntries);
+    app.saveAs(savedName);
+    const std::vector<std::string> asTyped = shown();
+    const std::vector<std::string> sound = valueSettingEntries(international());
+    const std::string saved = app.folder.read(savedName);
+    const struct {
+        std::string_view records;
+        std::vector<std::string> second;
+        bool damaged;
+    } cases[] = {
+        {"that differ", with(sound, "sShortDate", "d/M/yyyy"), true},
+        {"that agree", sound, false},
+    };
+    for (const auto& [records, second, damaged] : cases) {
+        SCOPED_TRACE(records);
+        app.folder.write(savedName, withSettingsRecords(saved, {settingsRecord(sound), settingsRecord(second)}));
+        reopen();
+        const std::string told = NEWRCSTRING(Msg::unreadableNotation, app.path(savedName).text());
+        EXPECT_EQ(app.takeMessages(), damaged ? std::vector{told} : std::vector<std::string>{});
+        EXPECT_EQ(shown(), asTyped);
+        app.saveAndReopen();
+        EXPECT_THAT(app.takeMessages(), IsEmpty());
+        EXPECT_EQ(shown(), asTyped);
+        EXPECT_EQ(valueSettingEntries(*app.form().valueSettings), sound);
+    }
+}
+
+TEST_F(SharedSettings, RecordOfA24HourClockReadsUnderOtherSettingsAndKeepsItsDates) {
+    std::vector<std::string> recorded;
+    {
+        const RegionalSettings german(RegionalSettings::german());
+        fillIn(germanEntries);
+        app.saveAs(savedName);
+        // A clock without morning and afternoon, as a desk in Germany records it.
+        recorded = with(with(with(valueSettingEntries(international()), "iTime", "1"), "s1159", ""), "s2359", "");
+    }
+    app.folder.write(savedName, withSettingsRecords(app.folder.read(savedName), {settingsRecord(recorded)}));
+
+    reopen();
+    EXPECT_THAT(app.takeMessages(), IsEmpty());
+    const std::vector<std::string> asSeenHere = {"$1,234.50", "3/5/2027",  "12,345.5", "$10.25",
+                                                 "$1,000.00", "$1,010.25", ""};
+    EXPECT_EQ(shown(), asSeenHere);
+    app.enter("Note", "seen in the United States");
+    app.saveAndReopen();
+    EXPECT_THAT(app.takeMessages(), IsEmpty());
+    EXPECT_EQ(shown(), asSeenHere);
+    EXPECT_EQ(valueSettingEntries(*app.form().valueSettings), recorded);
+    EXPECT_NE(app.folder.read(savedName).find("05.03.2027"), std::string::npos);
+    const RegionalSettings german(RegionalSettings::german());
+    reopen();
+    EXPECT_EQ(app.value("Due"), "05.03.2027");
 }
 
 TEST_F(SharedSettings, RecordsOfSwissAndFrenchSettingsReadAndSaveAsBefore) {

@@ -1,5 +1,7 @@
 #include "fcore/object/settings/international.h"
 
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "fcore/object/values/date_time_text.h"
@@ -63,6 +65,61 @@ TEST(ValueSettings, FromAFileTakeOnlyWhatReadsWell) {
     EXPECT_EQ(comma->_NUMBERCOMMA, '.');
 }
 
+TEST(ValueSettings, RecordedByRealDesksPrintAndReadBackTheirValues) {
+    const struct {
+        std::string_view country;
+        std::vector<std::string> entries;
+    } desks[] = {
+        {"Germany, a 24-hour clock",
+         {"iCurrency=3", "iNegCurr=8", "iTime=1", "sDecimal=,", "sThousand=.", "sCurrency=\x80",
+          "sShortDate=dd.MM.yyyy", "sLongDate=dddd, d. MMMM yyyy", "s1159=", "s2359="}},
+        {"France, a no-break space",
+         {"iCurrency=3", "iNegCurr=8", "iTime=1", "sDecimal=,", "sThousand=\xA0", "sCurrency=\x80",
+          "sShortDate=dd/MM/yyyy", "sLongDate=dddd d MMMM yyyy", "s1159=", "s2359="}},
+        {"Switzerland",
+         {"iCurrency=2", "iNegCurr=2", "sDecimal=.", "sThousand='", "sCurrency=Fr.", "sShortDate=dd.MM.yy",
+          "sLongDate=dddd, d. MMMM yyyy"}},
+        {"Sweden, a blank",
+         {"iCurrency=3", "iNegCurr=8", "iTime=1", "sDecimal=,", "sThousand= ", "sCurrency=kr", "sShortDate=yyyy-MM-dd",
+          "sLongDate='den 'd MMMM yyyy", "s1159=", "s2359="}},
+        {"Denmark, a layout of sixteen",
+         {"iCurrency=2", "iNegCurr=12", "sDecimal=,", "sThousand=.", "sCurrency=kr.", "sShortDate=dd-MM-yyyy",
+          "sLongDate=d. MMMM yyyy"}},
+        {"Spain",
+         {"iCurrency=3", "iNegCurr=8", "sDecimal=,", "sThousand=.", "sCurrency=\x80", "sShortDate=d/M/yy",
+          "sLongDate=dddd, d' de 'MMMM' de 'yyyy"}},
+        {"United Kingdom", {"iNegCurr=1", "sCurrency=\xA3", "sShortDate=dd/MM/yyyy", "sLongDate=dd MMMM yyyy"}},
+    };
+    const long double amounts[] = {-1234567.5L, 0.25L, 1000};
+    const DateTimeParts dates[] = {
+        fifthOfMarch, {.year = 1999, .month = 12, .day = 31}, {.year = 1921, .month = 1, .day = 2}};
+    for (const auto& [country, entries] : desks) {
+        SCOPED_TRACE(country);
+        const std::optional<International> recorded = valueSettingsFrom(entries);
+        ASSERT_TRUE(recorded);
+        // The next save records them again.
+        const std::vector<std::string> again = valueSettingEntries(*recorded);
+        EXPECT_EQ(valueSettingEntries(valueSettingsFrom(again).value()), again);
+        const ValueSettingsScope notation(&*recorded);
+        for (const long double amount : amounts) {
+            for (const NumberRestrictType format : {internationalCurrency, internationalDecimal}) {
+                const std::string text = formatNumber(amount, format);
+                EXPECT_EQ(asciiToDouble(text), amount) << text;
+            }
+        }
+        for (const DateTimeParts& date : dates) {
+            for (const auto format :
+                 {DateTimeRestrictType::internationalShort, DateTimeRestrictType::internationalLong}) {
+                const std::string text = printInternationalDate(date, format);
+                const std::optional<DateTimeParts> read = parseDateTime(text, format, TextSource::stored);
+                ASSERT_TRUE(read) << text;
+                EXPECT_EQ(std::tie(read->year, read->month, read->day), std::tie(date.year, date.month, date.day))
+                    << text;
+            }
+        }
+    }
+}
+
 TEST(ValueSettings, FromAFileAreNoneWhenTheyCouldNotHoldTheValues) {
     const std::vector<std::string> damaged[] = {
         {"sDecimal="},
@@ -79,7 +136,7 @@ TEST(ValueSettings, FromAFileAreNoneWhenTheyCouldNotHoldTheValues) {
         {"sShortDate=d'1'M'1'yy"},
         {"iCurrDigits=3x"},
         {"iCurrency=-1"},
-        {"iNegCurr=11"},
+        {"iNegCurr=16"},
         {"iLZero=2"},
         {"iNegCurr=8", "INEGCURR=0"},
     };
