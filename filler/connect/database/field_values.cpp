@@ -3,20 +3,30 @@
 #include "fcore/object/restrictions/number_restrict.h"
 #include "fcore/object/restrictions/text_restrictions.h"
 #include "fcore/object/restrictions/time_restrictions.h"
+#include "fcore/object/strings/text.h"
 #include "fcore/object/values/date_time_value.h"
 #include "fcore/object/values/number.h"
 #include "fcore/object/values/simple_values.h"
 #include "fcore/text/rich/multi_paragraph.h"
 #include "filler/document/fields/form_field.h"
+#include "filler/document/host/messages.h"
 #include "fquery/sql/sql_types.h"
 
 namespace vireo {
 namespace {
 
+/// The beginning that a field holds of a text too long for it.
+Ref<Value> cutToFit(Value* text) {
+    if (textLength(text) <= longestFieldText) return text;
+    if (const auto* plain = as<StringValue>(text)) return makeRef<StringValue>(plain->text.substr(0, longestFieldText));
+    return makeMPForDatabase(static_cast<const MultiParagraph*>(text)->plainText().substr(0, longestFieldText));
+}
+
 /// The value as the kind that the field takes, where it can be had.
-Ref<Value> adapted(const FORMFIELD& field, Value* fetched) {
+Ref<Value> adapted(const FORMFIELD& field, Value* whole) {
+    const Ref<Value> fetched = cutToFit(whole);
     const Restriction* restriction = field.restriction.get();
-    if (const auto* plain = as<StringValue>(fetched)) {
+    if (const auto* plain = as<StringValue>(fetched.get())) {
         if (plain->text.empty()) return nullptr;
         // Decimals arrive as text, with a '.' that the user's settings may take for a thousands separator.
         const auto number = as<NumberRestrict>(restriction) ? numericLiteral(plain->text) : std::nullopt;
@@ -25,7 +35,8 @@ Ref<Value> adapted(const FORMFIELD& field, Value* fetched) {
         if (interval) return makeRef<TimeIntervalValue>(*interval);
     }
     const bool takesText = as<StringRestrict>(restriction) || as<TemplateRestrict>(restriction);
-    if (takesText && (as<Number>(fetched) || as<DateTimeValue>(fetched))) return Value::print(fetched);
+    if (takesText && (as<Number>(fetched.get()) || as<DateTimeValue>(fetched.get())))
+        return Value::print(fetched.get());
     return fetched;
 }
 
@@ -37,14 +48,31 @@ Ref<Value> accepted(const FORMFIELD& field, Value* fetched) {
 
 }  // namespace
 
+size_t textLength(const Value* value) {
+    if (const auto* plain = as<StringValue>(value)) return plain->text.size();
+    if (const auto* rich = as<MultiParagraph>(value)) return static_cast<size_t>(rich->endOffset());
+    return 0;
+}
+
 void setFromDatabase(FORMFIELD& field, Value* fetched) {
+    const bool taken = static_cast<bool>(accepted(field, fetched));
     // What an earlier record has left must not pass for this one's.
-    if (field.VALUEP() && !accepted(field, fetched)) field.CLEARVALUE();
+    if (field.VALUEP() && !taken) field.CLEARVALUE();
     if (const Ref<Value> value = adapted(field, fetched)) field.VERIFYANDSETVALUE(value);
+    if (taken && textLength(fetched) > longestFieldText) {
+        ERRORMESSAGESTRING(
+            fillIn(LOADRCSTRING(Msg::fieldHoldsPart), nameInMessages(field), longestFieldText, textLength(fetched)));
+    }
 }
 
 bool showsFetchedValue(const FORMFIELD& field, const Value* held, Value* fetched) {
     return field.PRINTVALUE(held)->plainText() == field.PRINTVALUE(accepted(field, fetched).get())->plainText();
+}
+
+std::string nameInMessages(const FORMFIELD& field) {
+    const std::optional<std::string> title = field.GETDISPLAYNAME();
+    if (title && !title->empty()) return *title;
+    return field.getScriptName().value_or(std::string(LOADRCSTRING(Msg::field)));
 }
 
 }  // namespace vireo
