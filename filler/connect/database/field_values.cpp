@@ -66,6 +66,8 @@ void setFromDatabase(FORMFIELD& field, Value* fetched) {
 }
 
 bool showsFetchedValue(const FORMFIELD& field, const Value* held, Value* fetched) {
+    // A record that no field has shown holds all that was read.
+    if (held && Value::Eql(held, fetched)) return true;
     return field.PRINTVALUE(held)->plainText() == field.PRINTVALUE(accepted(field, fetched).get())->plainText();
 }
 

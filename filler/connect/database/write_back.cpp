@@ -39,16 +39,27 @@ struct CutTextEdit {
 /// Those that the save in progress has met and left as the database holds them, since the user has not been asked.
 std::vector<CutTextEdit> unasked;
 
+/// Of the fields in the column's run, the one that shows the text; else the first.
+const FORMFIELD& fieldShowing(const DBTABLE& table, const DBATTRIBUTE& attribute, std::string_view text) {
+    for (int row = 1; row < NUMBERRECORDSLINKED(table); ++row) {
+        const FORMFIELD* field = GETFIELDAT(attribute, row);
+        if (field && field->PRINTVALUE(field->value.get())->plainText() == text) return *field;
+    }
+    return *GETFIELDAT(attribute, 0);
+}
+
 /// Whether the user has let the field's text replace the longer one that the database holds.
-bool mayReplaceWhole(DBTABLE& table, size_t column, const FORMFIELD& field, const Value* held, const Value* stored) {
+bool mayReplaceWhole(DBTABLE& table, size_t column, const Value* held, const Value* stored) {
     if (textLength(stored) <= longestFieldText) return true;
-    const std::string text = field.PRINTVALUE(held)->plainText();
+    const DBATTRIBUTE& attribute = *table.attributes[column];
+    const std::string text = GETFIELDAT(attribute, 0)->PRINTVALUE(held)->plainText();
     const auto sameEdit = [&](const auto& other) { return other.column == column && other.text == text; };
     const auto answer = std::find_if(table.replacements.begin(), table.replacements.end(), sameEdit);
     if (answer != table.replacements.end()) return answer->replace;
     if (std::none_of(unasked.begin(), unasked.end(),
                      [&](const CutTextEdit& edit) { return edit.table == &table && sameEdit(edit); })) {
-        unasked.push_back({&table, column, text, nameInMessages(field), textLength(stored)});
+        const std::string name = nameInMessages(fieldShowing(table, attribute, text));
+        unasked.push_back({&table, column, text, name, textLength(stored)});
     }
     return false;
 }
@@ -62,7 +73,7 @@ void keepUnedited(DBTABLE& table, Row& row, const std::vector<StoredCell>& cells
         ColumnValue& written = row[column];
         Value* stored = cells[column].value.get();
         if (!written.key && (!field || showsFetchedValue(*field, written.value.get(), stored) ||
-                             !mayReplaceWhole(table, column, *field, written.value.get(), stored))) {
+                             !mayReplaceWhole(table, column, written.value.get(), stored))) {
             written.kept = cells[column];
         }
     }
