@@ -220,6 +220,7 @@ TEST_P(SingleRecord, APickListSetsTheKeyAndAListHoldsTheColumn) {
 }
 
 TEST_P(SingleRecord, ScriptsRunStatementsOfTheirOwn) {
+    office.run(SqlStatement("UPDATE people SET notes = ").text(std::string(40000, 'n')).write(" WHERE id = 2"));
     app.newForm(Template("Script").button("Go", "Go", dimOffice() + R"vss(
         Dim Found As DBRecords
         Set Found = Office.executesql("UPDATE people SET name = 'Amy' WHERE id = 1")
@@ -228,9 +229,10 @@ TEST_P(SingleRecord, ScriptsRunStatementsOfTheirOwn) {
         Set Found = Office.executesql("select id, name, notes from people order by id")
         Print Found.Count & Found.GetRecord(0).GetAttribute(1) & Found.GetRecord(2).GetAttribute(0) * 2
         Print IsNull(Found.GetRecord(0).GetAttribute(2)) & IsNull(Found.GetRecord(0).GetAttribute(9))
+        Print Len(Found.GetRecord(1).GetAttribute(2))
         Print Found.GetRecord(3) Is Nothing)vss"));
     app.clickButton(app.display(), "Go");
-    EXPECT_THAT(app.takeMessages(), ElementsAre("-1 ", "3Amy6", "-1-1", "-1 "));
+    EXPECT_THAT(app.takeMessages(), ElementsAre("-1 ", "3Amy6", "-1-1", " 40000 ", "-1 "));
     EXPECT_EQ(names().front(), "Amy");
 }
 
