@@ -24,9 +24,10 @@ Ref<Value> cutToFit(Value* text) {
 
 /// The value as the kind that the field takes, where it can be had.
 Ref<Value> adapted(const FORMFIELD& field, Value* whole) {
-    const Ref<Value> fetched = cutToFit(whole);
+    const Ref<Value> fitted = cutToFit(whole);
+    Value* fetched = fitted.get();
     const Restriction* restriction = field.restriction.get();
-    if (const auto* plain = as<StringValue>(fetched.get())) {
+    if (const auto* plain = as<StringValue>(fetched)) {
         if (plain->text.empty()) return nullptr;
         // Decimals arrive as text, with a '.' that the user's settings may take for a thousands separator.
         const auto number = as<NumberRestrict>(restriction) ? numericLiteral(plain->text) : std::nullopt;
@@ -35,9 +36,8 @@ Ref<Value> adapted(const FORMFIELD& field, Value* whole) {
         if (interval) return makeRef<TimeIntervalValue>(*interval);
     }
     const bool takesText = as<StringRestrict>(restriction) || as<TemplateRestrict>(restriction);
-    if (takesText && (as<Number>(fetched.get()) || as<DateTimeValue>(fetched.get())))
-        return Value::print(fetched.get());
-    return fetched;
+    if (takesText && (as<Number>(fetched) || as<DateTimeValue>(fetched))) return Value::print(fetched);
+    return fitted;
 }
 
 /// Null when the field refuses it.

@@ -347,6 +347,7 @@ bool writeTables(std::vector<SourceWrite>& sources, const std::vector<TableWrite
     return refused.empty();
 }
 
+/// No is the default, so that Enter keeps the database's text.
 bool userLetsReplace(const CutTextEdit& edit) {
     const ScriptKeysBarred realKeysOnly;
     constexpr uint16_t flags = messageBox::yesNo | messageBox::iconQuestion | messageBox::defaultButton2;
