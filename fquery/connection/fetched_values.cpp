@@ -47,7 +47,7 @@ bool takeTime(StoredCell& cell, bool withDate) {
 }
 
 void takeText(StoredCell& cell) {
-    const std::string text = platform::fromUtf8(*cell.bytes).substr(0, longestFetchedValue);
+    const std::string text = platform::fromUtf8(*cell.bytes);
     cell.value = makeMPForDatabase(text);
     cell.exact = platform::toUtf8(text) == *cell.bytes;
 }

@@ -9,7 +9,7 @@
 
 namespace vireo {
 
-/// Of a longer text or binary column, a value holds only the beginning.
+/// Of a longer binary column, a value holds only the beginning. A text is read whole, however long.
 constexpr size_t longestFetchedValue = 4095;
 
 /// Makes the value for what a column of that type holds. Decimals, big integers and dates become text, and so does

@@ -33,6 +33,14 @@ struct TableLinkSettings {
     bool connectionOption = true;
 };
 
+/// Whether the user lets a text that they have changed in a field replace the longer one in the column, of which the
+/// field holds only the beginning.
+struct ReplacementAnswer {
+    size_t column;
+    std::string text;
+    bool replace;
+};
+
 /// The records behind the rows of a form. The program keeps them up; they are neither saved nor copied.
 struct RecordWindow {
     /// Those that were fetched or entered.
@@ -43,6 +51,8 @@ struct RecordWindow {
     std::optional<Records> lastRead;
     /// The values in key fields that only resemble the keys that they were read from.
     Values inexactKeys;
+    /// Given at a save, they hold until the form is closed.
+    std::vector<ReplacementAnswer> replacements;
 };
 
 /// The link of a form to one database table. Its attributes stand in the order of the table's columns.

@@ -3,18 +3,29 @@
 #include "fcore/object/restrictions/number_restrict.h"
 #include "fcore/object/restrictions/text_restrictions.h"
 #include "fcore/object/restrictions/time_restrictions.h"
+#include "fcore/object/strings/text.h"
 #include "fcore/object/values/date_time_value.h"
 #include "fcore/object/values/number.h"
 #include "fcore/object/values/simple_values.h"
 #include "fcore/text/rich/multi_paragraph.h"
 #include "filler/document/fields/form_field.h"
+#include "filler/document/host/messages.h"
 #include "fquery/sql/sql_types.h"
 
 namespace vireo {
 namespace {
 
+/// The beginning that a field holds of a text too long for it.
+Ref<Value> cutToFit(Value* text) {
+    if (textLength(text) <= longestFieldText) return text;
+    if (const auto* plain = as<StringValue>(text)) return makeRef<StringValue>(plain->text.substr(0, longestFieldText));
+    return makeMPForDatabase(static_cast<const MultiParagraph*>(text)->plainText().substr(0, longestFieldText));
+}
+
 /// The value as the kind that the field takes, where it can be had.
-Ref<Value> adapted(const FORMFIELD& field, Value* fetched) {
+Ref<Value> adapted(const FORMFIELD& field, Value* whole) {
+    const Ref<Value> fitted = cutToFit(whole);
+    Value* fetched = fitted.get();
     const Restriction* restriction = field.restriction.get();
     if (const auto* plain = as<StringValue>(fetched)) {
         if (plain->text.empty()) return nullptr;
@@ -26,7 +37,7 @@ Ref<Value> adapted(const FORMFIELD& field, Value* fetched) {
     }
     const bool takesText = as<StringRestrict>(restriction) || as<TemplateRestrict>(restriction);
     if (takesText && (as<Number>(fetched) || as<DateTimeValue>(fetched))) return Value::print(fetched);
-    return fetched;
+    return fitted;
 }
 
 /// Null when the field refuses it.
@@ -37,14 +48,33 @@ Ref<Value> accepted(const FORMFIELD& field, Value* fetched) {
 
 }  // namespace
 
+size_t textLength(const Value* value) {
+    if (const auto* plain = as<StringValue>(value)) return plain->text.size();
+    if (const auto* rich = as<MultiParagraph>(value)) return static_cast<size_t>(rich->endOffset());
+    return 0;
+}
+
 void setFromDatabase(FORMFIELD& field, Value* fetched) {
+    const bool taken = static_cast<bool>(accepted(field, fetched));
     // What an earlier record has left must not pass for this one's.
-    if (field.VALUEP() && !accepted(field, fetched)) field.CLEARVALUE();
+    if (field.VALUEP() && !taken) field.CLEARVALUE();
     if (const Ref<Value> value = adapted(field, fetched)) field.VERIFYANDSETVALUE(value);
+    if (taken && textLength(fetched) > longestFieldText) {
+        ERRORMESSAGESTRING(
+            fillIn(LOADRCSTRING(Msg::fieldHoldsPart), nameInMessages(field), longestFieldText, textLength(fetched)));
+    }
 }
 
 bool showsFetchedValue(const FORMFIELD& field, const Value* held, Value* fetched) {
+    // A record that no field has shown holds all that was read.
+    if (held && Value::Eql(held, fetched)) return true;
     return field.PRINTVALUE(held)->plainText() == field.PRINTVALUE(accepted(field, fetched).get())->plainText();
+}
+
+std::string nameInMessages(const FORMFIELD& field) {
+    const std::optional<std::string> title = field.GETDISPLAYNAME();
+    if (title && !title->empty()) return *title;
+    return field.getScriptName().value_or(std::string(LOADRCSTRING(Msg::field)));
 }
 
 }  // namespace vireo

@@ -6,13 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "fcore/object/settings/help.h"
+#include "fcore/object/strings/text.h"
+#include "fcore/text/window/message_box.h"
 #include "filler/connect/database/field_links.h"
 #include "filler/connect/database/field_values.h"
 #include "filler/connect/database/shown_records.h"
+#include "filler/connect/scripting/key_playback.h"
 #include "filler/connect/scripting/trust.h"
 #include "filler/document/form/form.h"
+#include "filler/document/host/application.h"
 #include "filler/document/host/cursors.h"
 #include "filler/document/host/database.h"
+#include "filler/document/host/messages.h"
 #include "filler/document/tables/table.h"
 #include "fquery/library/messages.h"
 #include "fquery/links/query.h"
@@ -20,13 +26,54 @@
 namespace vireo {
 namespace {
 
+/// A changed text in a field that holds only the beginning of what its column holds.
+struct CutTextEdit {
+    DBTABLE* table;
+    size_t column;
+    /// As the field shows it.
+    std::string text;
+    std::string fieldName;
+    size_t storedLength;
+};
+
+/// Those that the save in progress has met and left as the database holds them, since the user has not been asked.
+std::vector<CutTextEdit> unasked;
+
+/// Of the fields in the column's run, the one that shows the text; else the first.
+const FORMFIELD& fieldShowing(const DBTABLE& table, const DBATTRIBUTE& attribute, std::string_view text) {
+    for (int row = 1; row < NUMBERRECORDSLINKED(table); ++row) {
+        const FORMFIELD* field = GETFIELDAT(attribute, row);
+        if (field && field->PRINTVALUE(field->value.get())->plainText() == text) return *field;
+    }
+    return *GETFIELDAT(attribute, 0);
+}
+
+/// Whether the user has let the field's text replace the longer one that the database holds.
+bool mayReplaceWhole(DBTABLE& table, size_t column, const Value* held, const Value* stored) {
+    if (textLength(stored) <= longestFieldText) return true;
+    const DBATTRIBUTE& attribute = *table.attributes[column];
+    const std::string text = GETFIELDAT(attribute, 0)->PRINTVALUE(held)->plainText();
+    const auto sameEdit = [&](const auto& other) { return other.column == column && other.text == text; };
+    const auto answer = std::find_if(table.replacements.begin(), table.replacements.end(), sameEdit);
+    if (answer != table.replacements.end()) return answer->replace;
+    if (std::none_of(unasked.begin(), unasked.end(),
+                     [&](const CutTextEdit& edit) { return edit.table == &table && sameEdit(edit); })) {
+        const std::string name = nameInMessages(fieldShowing(table, attribute, text));
+        unasked.push_back({&table, column, text, name, textLength(stored)});
+    }
+    return false;
+}
+
 /// Has each column keep what the database holds, unless its field shows something else. So whatever reading has cut,
-/// rounded or refused survives, also when the form has been saved and opened again in between.
-void keepUnedited(const DBTABLE& table, Row& row, const std::vector<StoredCell>& cells) {
+/// rounded or refused survives, also when the form has been saved and opened again in between. A changed text that
+/// the field holds only the beginning of replaces the whole only once the user has agreed.
+void keepUnedited(DBTABLE& table, Row& row, const std::vector<StoredCell>& cells) {
     for (size_t column = 0; column < std::min(table.attributes.size(), cells.size()); ++column) {
         const FORMFIELD* field = GETFIELDAT(*table.attributes[column], 0);
         ColumnValue& written = row[column];
-        if (!written.key && (!field || showsFetchedValue(*field, written.value.get(), cells[column].value.get()))) {
+        Value* stored = cells[column].value.get();
+        if (!written.key && (!field || showsFetchedValue(*field, written.value.get(), stored) ||
+                             !mayReplaceWhole(table, column, written.value.get(), stored))) {
             written.kept = cells[column];
         }
     }
@@ -300,6 +347,32 @@ bool writeTables(std::vector<SourceWrite>& sources, const std::vector<TableWrite
     return refused.empty();
 }
 
+/// No is the default, so that Enter keeps the database's text.
+bool userLetsReplace(const CutTextEdit& edit) {
+    const ScriptKeysBarred realKeysOnly;
+    constexpr uint16_t flags = messageBox::yesNo | messageBox::iconQuestion | messageBox::defaultButton2;
+    const std::string question =
+        fillIn(LOADRCSTRING(Msg::replaceLongerText), edit.fieldName, longestFieldText, edit.storedLength);
+    return vireoMessageBox(_HMAINWND, question, _SZAPPNAME, flags, generalHelp, _HELPFILENAME) == MessageButton::yes;
+}
+
+/// Once the save has been committed, so that no table waits for the answers: asks about the changed texts that it has
+/// left as the database holds them, and writes again the tables whose texts the user lets replace the whole.
+bool replaceWholeTexts(const std::vector<TableWrite>& writes) {
+    std::vector<TableWrite> again;
+    for (const CutTextEdit& edit : std::exchange(unasked, {})) {
+        const bool replace = userLetsReplace(edit);
+        edit.table->replacements.push_back({edit.column, edit.text, replace});
+        const auto ofTable = [&](const TableWrite& write) { return write.table == edit.table; };
+        if (replace && std::none_of(again.begin(), again.end(), ofTable)) {
+            again.push_back(*std::find_if(writes.begin(), writes.end(), ofTable));
+        }
+    }
+    if (again.empty()) return true;
+    std::optional<std::vector<SourceWrite>> sources = openSources(again);
+    return sources && writeTables(*sources, again);
+}
+
 }  // namespace
 
 bool closeQuery(Object& query, Form& form) {
@@ -323,7 +396,8 @@ bool closeQuery(Object& query, Form& form) {
         reportUnstored({}, tables);
         return false;
     }
-    return writeTables(*sources, writes);
+    unasked.clear();
+    return writeTables(*sources, writes) && replaceWholeTexts(writes);
 }
 
 }  // namespace vireo

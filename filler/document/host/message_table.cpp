@@ -173,6 +173,12 @@ std::string_view LOADRCSTRING(Msg id) {
     case Msg::unreadableNotation:
         return "The number and date notation recorded in %s could not be read. Its values are read by your own "
                "settings.";
+    case Msg::fieldHoldsPart:
+        return "%s shows only the first %d of the %d characters in the database. If you change it, saving asks "
+               "before it replaces them all.";
+    case Msg::replaceLongerText:
+        return "You have changed %s, which shows only the first %d of the %d characters in the database. Replace "
+               "all of them with what it shows now?\n\nNo keeps the database's text as it is.";
     }
     return {};
 }

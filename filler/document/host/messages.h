@@ -170,6 +170,8 @@ enum class Msg : uint16_t {
     applicationName = 13368,
     storedInForm = 13371,
     unreadableNotation = 13372,
+    fieldHoldsPart = 13380,
+    replaceLongerText = 13381,
 };
 
 /// The text of a message; empty for a number that the table lacks.

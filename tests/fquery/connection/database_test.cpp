@@ -6,8 +6,8 @@
 #include "fcore/object/values/number.h"
 #include "fcore/object/values/simple_values.h"
 #include "fquery/connection/connections.h"
-#include "fquery/connection/fetched_values.h"
 #include "fquery/odbc/connection.h"
+#include "platform/system/code_page.h"
 #include "tests/support/database.h"
 #include "tests/support/message_log.h"
 
@@ -55,16 +55,16 @@ TEST_P(Statements, ColumnsArriveAsValuesOfTheirKind) {
     EXPECT_EQ(Value::printText(query("SELECT COUNT(*) FROM t").records.at(0)->getValue(0)), "1");
 }
 
-TEST_P(Statements, WhatTheSuiteCannotHoldIsMarkedAndKeptWhole) {
+TEST_P(Statements, ATextArrivesWholeAndWhatTheSuiteCannotHoldIsMarked) {
     office.run("CREATE TABLE t (n INTEGER, s TEXT)");
-    const std::string texts[] = {"café", "Łódź", std::string(4094, 'x') + "éé" + std::string(6000, 'y')};
+    const std::string texts[] = {"café", "Łódź", std::string(4094, 'x') + "éé" + std::string(70000, 'y')};
     for (const std::string& text : texts) {
         change("DELETE FROM t");
         database->EXECUTESQL(SqlStatement("INSERT INTO t VALUES (1, ").stored({text}).write(")"), false);
         const StoredCell cell = query("SELECT s FROM t").records.at(0)->cells.at(0);
         EXPECT_EQ(cell.bytes, text);
-        EXPECT_EQ(cell.exact, text == "café");
-        EXPECT_LE(Value::printText(cell.value.get()).size(), longestFetchedValue);
+        EXPECT_EQ(cell.exact, text != "Łódź");
+        EXPECT_EQ(platform::toUtf8(Value::printText(cell.value.get())) == text, cell.exact);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "filler/connect/database/field_values.h"
 #include "tests/filler/connect/database/linked_form.h"
 
 namespace test {
@@ -141,6 +142,41 @@ TEST_P(FormTable, AFormFromElsewhereAsksOnceForEachTableUntilItsWindowCloses) {
     EXPECT_EQ(app.takeMessages().size(), 2U) << "a window of its own asks again";
     EXPECT_EQ(lines().front(), "1|a|12|ra");
     EXPECT_THAT(notes(), ElementsAre("1|n12"));
+}
+
+TEST_P(FormTable, AChangedCellReplacesALongerTextOnlyAfterAYes) {
+    const std::string remark = std::string(longestFieldText, 'r') + " and more";
+    const auto remarks = [&] { return office.rows("SELECT remark FROM lines WHERE ord = 1 ORDER BY item"); };
+    office.run("DELETE FROM lines WHERE ord = 1");
+    office.run(SqlStatement("INSERT INTO lines VALUES (1, 'a', 1, 'ra'), (1, 'b', 2, ")
+                   .text(remark)
+                   .write("), (1, 'c', 3, 'rc'), (1, 'd', 4, 'rd'), (1, 'e', 5, ")
+                   .text(remark)
+                   .write(")"));
+    app.newForm(Template("Remarks")
+                    .field("Order", integer())
+                    .table("T", {.columns = {{"Item", text()}, {"Remark", text().multiLine()}}, .rows = 3})
+                    .link(Link(office.name, "lines")
+                              .key("ord", "Order")
+                              .column("item", "T_A2")
+                              .column("qty")
+                              .column("remark", "T_B2")
+                              .rows(3)));
+    app.enter("Order", "1");
+    EXPECT_THAT(app.takeMessage(), HasSubstr("T_B3 shows only the first"));
+    app.enter("T_A2", "aa");
+    save();
+    EXPECT_TRUE(remarks() == std::vector<std::string>({"ra", remark, "rc", "rd", remark}));
+
+    app.clickField("T_B3");
+    app.press("Ctrl+Home");
+    app.press("Del");
+    app.type("\t");
+    app.answer("Yes");
+    save();
+    EXPECT_THAT(app.takeMessage(), HasSubstr("You have changed T_B3"));
+    const std::string changed = remark.substr(1, longestFieldText - 1);
+    EXPECT_TRUE(remarks() == std::vector<std::string>({"ra", changed, "rc", "rd", remark}));
 }
 
 TEST_P(FormTable, RecordsMayRunAlongARow) {

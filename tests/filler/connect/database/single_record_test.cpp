@@ -1,5 +1,7 @@
 #include "fcore/object/file/records.h"
+#include "fcore/object/strings/text.h"
 #include "filler/connect/database/data_source_table.h"
+#include "filler/connect/database/field_values.h"
 #include "platform/system/files.h"
 #include "tests/filler/connect/database/linked_form.h"
 #include "tests/support/hex.h"
@@ -9,6 +11,8 @@ namespace {
 
 using namespace vireo;
 using namespace vireo::samples;
+using testing::AllOf;
+using testing::StartsWith;
 
 class SingleRecord : public LinkedFormTest {
 protected:
@@ -58,6 +62,56 @@ TEST_P(SingleRecord, WhatReadingCutOrRoundedIsNotWrittenBack) {
     save();
     EXPECT_THAT(office.rows("SELECT * FROM people WHERE id = 1"),
                 ElementsAre("1|" + foreign + "|" + notes + "|1.2345|2027-01-02"));
+}
+
+TEST_P(SingleRecord, ALongTextIsReadWholeAndAnEditKeepsAllTheRest) {
+    const std::string note = "Deliver to the back door. " + std::string(19978, 'n');
+    office.run(SqlStatement("UPDATE people SET notes = ").text(note).write(" WHERE id = 1"));
+    app.newForm(person());
+    app.enter("Id", "1");
+    EXPECT_TRUE(app.value("Notes") == note);
+
+    app.clickField("Notes");
+    app.press("Ctrl+Home");
+    app.press("Del");
+    app.type("\t");
+    save();
+    EXPECT_TRUE(office.rows("SELECT notes FROM people WHERE id = 1") == std::vector{note.substr(1)});
+}
+
+TEST_P(SingleRecord, AnEditOfATextLongerThanTheFieldReplacesItOnlyAfterAYes) {
+    const std::string note = std::string(longestFieldText, 'n') + std::string(7236, 'm');
+    const std::string shown = fillIn("Notes shows only the first %d of the 40000 characters", longestFieldText);
+    const auto stored = [&] { return office.rows("SELECT name, notes FROM people WHERE id = 1").at(0); };
+    office.run(SqlStatement("UPDATE people SET notes = ").text(note).write(" WHERE id = 1"));
+    app.newForm(person());
+    app.enter("Id", "1");
+    EXPECT_THAT(app.takeMessage(), StartsWith(shown));
+    EXPECT_TRUE(app.value("Notes") == note.substr(0, longestFieldText));
+
+    app.enter("Name", "Ann Lea");
+    save();
+    EXPECT_TRUE(stored() == "Ann Lea|" + note) << "unchanged, it stays whole";
+
+    app.clickField("Notes");
+    app.press("Ctrl+Home");
+    app.press("Del");
+    app.type("\t");
+    app.enter("Name", "Ann Leigh");
+    app.answer("No");
+    save();
+    EXPECT_THAT(app.takeMessage(), AllOf(StartsWith("You have changed Notes"), HasSubstr("Replace all of them")));
+    EXPECT_TRUE(stored() == "Ann Leigh|" + note) << "the rest is saved";
+    EXPECT_FALSE(app.form().modified);
+    app.enter("Pay", "11");
+    save();
+    EXPECT_TRUE(stored() == "Ann Leigh|" + note) << "the answer holds while the form is open";
+
+    app.saveAndReopen();
+    app.answer("Yes");
+    save();
+    EXPECT_THAT(app.takeMessage(), StartsWith("You have changed Notes"));
+    EXPECT_TRUE(stored() == "Ann Leigh|" + note.substr(1, longestFieldText - 1));
 }
 
 TEST_P(SingleRecord, ABinaryColumnSurvivesWhateverItsLength) {
@@ -166,6 +220,7 @@ TEST_P(SingleRecord, APickListSetsTheKeyAndAListHoldsTheColumn) {
 }
 
 TEST_P(SingleRecord, ScriptsRunStatementsOfTheirOwn) {
+    office.run(SqlStatement("UPDATE people SET notes = ").text(std::string(40000, 'n')).write(" WHERE id = 2"));
     app.newForm(Template("Script").button("Go", "Go", dimOffice() + R"vss(
         Dim Found As DBRecords
         Set Found = Office.executesql("UPDATE people SET name = 'Amy' WHERE id = 1")
@@ -174,9 +229,10 @@ TEST_P(SingleRecord, ScriptsRunStatementsOfTheirOwn) {
         Set Found = Office.executesql("select id, name, notes from people order by id")
         Print Found.Count & Found.GetRecord(0).GetAttribute(1) & Found.GetRecord(2).GetAttribute(0) * 2
         Print IsNull(Found.GetRecord(0).GetAttribute(2)) & IsNull(Found.GetRecord(0).GetAttribute(9))
+        Print Len(Found.GetRecord(1).GetAttribute(2))
         Print Found.GetRecord(3) Is Nothing)vss"));
     app.clickButton(app.display(), "Go");
-    EXPECT_THAT(app.takeMessages(), ElementsAre("-1 ", "3Amy6", "-1-1", "-1 "));
+    EXPECT_THAT(app.takeMessages(), ElementsAre("-1 ", "3Amy6", "-1-1", " 40000 ", "-1 "));
     EXPECT_EQ(names().front(), "Amy");
 }
 
