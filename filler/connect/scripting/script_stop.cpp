@@ -5,6 +5,7 @@
 #include <string>
 
 #include "filler/connect/scripting/interpreter_client.h"
+#include "filler/connect/scripting/key_playback.h"
 #include "filler/document/host/cursors.h"
 #include "filler/document/host/messages.h"
 #include "filler/document/host/status_line.h"
@@ -44,9 +45,12 @@ std::string procedureOf(VSSTHREAD context) {
     return name;
 }
 
-/// Notes the key that stops, when the user has pressed it since the last look.
+/// Notes the key that stops, when the user has pressed it since the last look. The keys that the scripts have sent
+/// and that have not been played go with them.
 void lookForStop(VSSTHREAD context) {
-    if (!current->stopped && platform::takeInterrupt()) current->stopped = procedureOf(context);
+    if (current->stopped || !platform::takeInterrupt()) return;
+    current->stopped = procedureOf(context);
+    endKeyPlayback();
 }
 
 void showBusy() {

@@ -195,6 +195,25 @@ TEST_F(ScriptStop, OneStopEndsTheScriptThatRunsAndThoseThatSetItOff) {
     EXPECT_EQ(app.value("A"), "1");
 }
 
+TEST_F(ScriptStop, KeysThatTheStoppedScriptSentAreDroppedWithIt) {
+    app.newForm(Template("Typing").field("A").field("B").button("Go", "Go", "Do\nSendKeys \"x\"\nLoop"));
+    app.clickField("A");
+    app.pressWhen([this] { return app.editText().size() > 50; }, "Ctrl+Pause");
+    clickButton();
+    EXPECT_EQ(app.takeMessage(), "The script BUTTONGO was stopped.");
+    const std::string atTheStop = app.editText();
+    EXPECT_THAT(atTheStop, testing::MatchesRegex("x+"));
+    EXPECT_LT(atTheStop.size(), 5000u);
+
+    // Nothing more arrives: what the user types goes where they type it, and the field keeps what it had.
+    app.type("\tcd\t");
+    EXPECT_EQ(app.value("A"), atTheStop);
+    EXPECT_EQ(app.value("B"), "cd");
+    EXPECT_THAT(app.takeMessages(), IsEmpty());
+    app.saveAndReopen();
+    EXPECT_EQ(app.value("A"), atTheStop);
+}
+
 TEST_F(ScriptStop, TheStoppedScriptLeavesUndoAsAScriptThatEndedThere) {
     const std::string changes = "A.Value = 1\nB.Value = 2\n";
     const auto undone = [&](const std::string& name, const std::string& script, bool stop) {
