@@ -27,20 +27,21 @@ struct Run {
     uint64_t since = platform::tickCount();
     uint64_t lookedAt = since;
     bool busy = false;
-    /// The procedure that was running when the user stopped the scripts.
+    /// The context of the script that the user set off, which all others of the run wait for.
+    VSSTHREAD started = nullptr;
+    /// The procedure that the user set off, when they stopped the scripts.
     std::optional<std::string> stopped;
 };
 
 /// While a script runs.
 std::optional<Run> current;
 
-/// The innermost procedure of the context.
-std::string procedureOf(VSSTHREAD context) {
+/// The outermost procedure of the context, or an empty text.
+std::string outermostProcedureOf(VSSTHREAD context) {
     std::string name;
     VSSENUM walk = nullptr;
     if (VSICALLFRAMEENUMBEGIN(_SCRIPTINSTANCE, context, &walk) != VSI_OK) return name;
-    VSSCALLFRAME frame{};
-    if (VSICALLFRAMEENUMNEXT(_SCRIPTINSTANCE, walk, &frame) == VSI_OK) name = frame.name;
+    for (VSSCALLFRAME frame{}; VSICALLFRAMEENUMNEXT(_SCRIPTINSTANCE, walk, &frame) == VSI_OK;) name = frame.name;
     VSICALLFRAMEENUMEND(_SCRIPTINSTANCE, walk);
     return name;
 }
@@ -49,7 +50,8 @@ std::string procedureOf(VSSTHREAD context) {
 /// and that have not been played go with them.
 void lookForStop(VSSTHREAD context) {
     if (current->stopped || !platform::takeInterrupt()) return;
-    current->stopped = procedureOf(context);
+    std::string name = current->started ? outermostProcedureOf(current->started) : std::string();
+    current->stopped = name.empty() ? outermostProcedureOf(context) : std::move(name);
     endKeyPlayback();
 }
 
@@ -98,6 +100,10 @@ void runStoppably(const std::function<void()>& scripts) {
 
 bool scriptRuns() {
     return current.has_value();
+}
+
+void noteScriptContext(VSSTHREAD context) {
+    if (current && !current->started) current->started = context;
 }
 
 bool scriptsStopped() {

@@ -190,9 +190,46 @@ TEST_F(ScriptStop, OneStopEndsTheScriptThatRunsAndThoseThatSetItOff) {
                     .button("Go", "Go", "Dim N As Long\nDo\nN = N + 1\nB.Value = N\nLoop"));
     app.pressWhen(shows("Nested", "A", "1"), "Ctrl+Pause");
     clickButton();
-    EXPECT_THAT(app.takeMessages(), ElementsAre("The script FORMULAA was stopped."));
+    // The user clicked the button: what they stopped is its script.
+    EXPECT_THAT(app.takeMessages(), ElementsAre("The script BUTTONGO was stopped."));
     EXPECT_EQ(app.value("B"), "1");
     EXPECT_EQ(app.value("A"), "1");
+}
+
+TEST_F(ScriptStop, TheMessageNamesTheScriptThatTheUserSetOffWhereverItWasStopped) {
+    struct Case {
+        const char* where;
+        std::string script;
+        /// Has the key pressed at the moment that the case is about.
+        std::function<void()> stop;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"box of a procedure that it calls",
+         "Do\nAsk\nLoop",
+         [this] {
+             app.onDialog("MSGBOX", [this](platform::Dialog& box) {
+                 app.press("Ctrl+Pause");
+                 app.clickButton(box, "OK");
+             });
+         },
+         {"Sure?", "The script BUTTONGO was stopped."}},
+        {"loop of a statement that it executes",
+         "A.Value = \"begun\"\nExecute \"Do: Loop\"",
+         [this] { app.pressWhen(shows("Named", "A", "begun"), "Ctrl+Pause"); },
+         {"The script BUTTONGO was stopped."}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.where);
+        app.restart();
+        app.newForm(Template("Named")
+                        .field("A")
+                        .procedures("Sub Ask\nMessageBox \"Sure?\"\nEnd Sub\n")
+                        .button("Go", "Go", test.script));
+        test.stop();
+        clickButton();
+        EXPECT_EQ(app.takeMessages(), test.messages);
+    }
 }
 
 TEST_F(ScriptStop, KeysThatTheStoppedScriptSentAreDroppedWithIt) {
