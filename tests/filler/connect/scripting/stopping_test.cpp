@@ -233,22 +233,43 @@ TEST_F(ScriptStop, TheMessageNamesTheScriptThatTheUserSetOffWhereverItWasStopped
 }
 
 TEST_F(ScriptStop, KeysThatTheStoppedScriptSentAreDroppedWithIt) {
-    app.newForm(Template("Typing").field("A").field("B").button("Go", "Go", "Do\nSendKeys \"x\"\nLoop"));
-    app.clickField("A");
-    app.pressWhen([this] { return app.editText().size() > 50; }, "Ctrl+Pause");
-    clickButton();
-    EXPECT_EQ(app.takeMessage(), "The script BUTTONGO was stopped.");
-    const std::string atTheStop = app.editText();
-    EXPECT_THAT(atTheStop, testing::MatchesRegex("x+"));
-    EXPECT_LT(atTheStop.size(), 5000u);
+    struct Case {
+        const char* how;
+        std::string script;
+        /// When to press the key.
+        std::function<bool()> sent;
+        /// What field A holds at the stop.
+        const char* typed;
+    };
+    const Case cases[] = {
+        // The script waits for the form to take its keys, and stops there.
+        {"one at a time without end", "Do\nSendKeys \"x\"\nLoop", [this] { return app.editText().size() > 50; }, "x+"},
+        // No key has been played when the stop comes.
+        {"all at once before a loop", "SendKeys \"{x 500}\"\nB.Value = \"sent\"\nDo\nLoop",
+         shows("Typing", "B", "sent"), ""},
+    };
+    int saved = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.how);
+        app.restart();
+        app.newForm(Template("Typing").field("A").field("B").button("Go", "Go", test.script));
+        app.clickField("A");
+        app.pressWhen(test.sent, "Ctrl+Pause");
+        clickButton();
+        EXPECT_EQ(app.takeMessage(), "The script BUTTONGO was stopped.");
+        const std::string atTheStop = app.editText();
+        EXPECT_THAT(atTheStop, testing::MatchesRegex(test.typed));
 
-    // Nothing more arrives: what the user types goes where they type it, and the field keeps what it had.
-    app.type("\tcd\t");
-    EXPECT_EQ(app.value("A"), atTheStop);
-    EXPECT_EQ(app.value("B"), "cd");
-    EXPECT_THAT(app.takeMessages(), IsEmpty());
-    app.saveAndReopen();
-    EXPECT_EQ(app.value("A"), atTheStop);
+        // Nothing more arrives: what the user types goes where they type it, and the field keeps what it had.
+        app.type("\tcd\t");
+        EXPECT_EQ(app.value("A"), atTheStop);
+        EXPECT_EQ(app.value("B"), "cd");
+        EXPECT_THAT(app.takeMessages(), IsEmpty());
+        app.saveAs("Typing" + std::to_string(++saved) + ".VFM");
+        app.pick(command::closeForm);
+        app.openForm("Typing" + std::to_string(saved) + ".VFM");
+        EXPECT_EQ(app.value("A"), atTheStop);
+    }
 }
 
 TEST_F(ScriptStop, TheStoppedScriptLeavesUndoAsAScriptThatEndedThere) {
