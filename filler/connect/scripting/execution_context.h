@@ -14,6 +14,7 @@ public:
     ExecutionContext& operator=(const ExecutionContext&) = delete;
 
     explicit operator bool() const { return own != nullptr; }
+    VSSTHREAD handle() const { return own; }
 
 private:
     VSSTHREAD own = nullptr;

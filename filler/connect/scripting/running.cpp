@@ -33,7 +33,9 @@ int runInOwnContext(Form& form, const std::function<int()>& start) {
     held.emplace_back(&form);
     const Scoped innermost(heldForms, &held);
     const ExecutionContext context;
-    return context ? SCRIPTDEBUGGER::HANDLEYIELD(start()) : VSI_NO_MEMORY;
+    if (!context) return VSI_NO_MEMORY;
+    noteScriptContext(context.handle());
+    return SCRIPTDEBUGGER::HANDLEYIELD(start());
 }
 
 bool runProcedure(Form& form, std::string_view name, std::span<const VSSVALUE> arguments) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "filler/connect/scripting/interpreter_client.h"
+#include "filler/connect/scripting/key_playback.h"
 #include "filler/document/host/cursors.h"
 #include "filler/document/host/messages.h"
 #include "filler/document/host/status_line.h"
@@ -26,27 +27,32 @@ struct Run {
     uint64_t since = platform::tickCount();
     uint64_t lookedAt = since;
     bool busy = false;
-    /// The procedure that was running when the user stopped the scripts.
+    /// The context of the script that the user set off, which all others of the run wait for.
+    VSSTHREAD started = nullptr;
+    /// The procedure that the user set off, when they stopped the scripts.
     std::optional<std::string> stopped;
 };
 
 /// While a script runs.
 std::optional<Run> current;
 
-/// The innermost procedure of the context.
-std::string procedureOf(VSSTHREAD context) {
+/// The outermost procedure of the context, or an empty text.
+std::string outermostProcedureOf(VSSTHREAD context) {
     std::string name;
     VSSENUM walk = nullptr;
     if (VSICALLFRAMEENUMBEGIN(_SCRIPTINSTANCE, context, &walk) != VSI_OK) return name;
-    VSSCALLFRAME frame{};
-    if (VSICALLFRAMEENUMNEXT(_SCRIPTINSTANCE, walk, &frame) == VSI_OK) name = frame.name;
+    for (VSSCALLFRAME frame{}; VSICALLFRAMEENUMNEXT(_SCRIPTINSTANCE, walk, &frame) == VSI_OK;) name = frame.name;
     VSICALLFRAMEENUMEND(_SCRIPTINSTANCE, walk);
     return name;
 }
 
-/// Notes the key that stops, when the user has pressed it since the last look.
+/// Notes the key that stops, when the user has pressed it since the last look. The keys that the scripts have sent
+/// and that have not been played go with them.
 void lookForStop(VSSTHREAD context) {
-    if (!current->stopped && platform::takeInterrupt()) current->stopped = procedureOf(context);
+    if (current->stopped || !platform::takeInterrupt()) return;
+    std::string name = current->started ? outermostProcedureOf(current->started) : std::string();
+    current->stopped = name.empty() ? outermostProcedureOf(context) : std::move(name);
+    endKeyPlayback();
 }
 
 void showBusy() {
@@ -94,6 +100,10 @@ void runStoppably(const std::function<void()>& scripts) {
 
 bool scriptRuns() {
     return current.has_value();
+}
+
+void noteScriptContext(VSSTHREAD context) {
+    if (current && !current->started) current->started = context;
 }
 
 bool scriptsStopped() {

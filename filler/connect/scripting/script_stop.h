@@ -16,12 +16,14 @@
 
 namespace vireo {
 
-/// Runs the outermost script, with all that it sets off, and tells the user afterwards which procedure was stopped,
-/// when they stopped one.
+/// Runs the outermost script, with all that it sets off, and tells the user afterwards that they stopped it, when they
+/// did: the message names the procedure that they set off, that of the button, field, formula or form event.
 void runStoppably(const std::function<void()>& scripts);
 
 /// Whether a script runs, with all that it sets off, under `runStoppably`.
 bool scriptRuns();
+/// A script's run has its own context. The first under `runStoppably` is that of the script that the user set off.
+void noteScriptContext(VSSTHREAD context);
 /// Whether the user has stopped the scripts that run. No other one begins until they have ended.
 bool scriptsStopped();
 /// The answer to the executor's poll at each time slice of a running script.

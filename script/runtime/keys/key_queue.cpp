@@ -8,7 +8,9 @@
 
 namespace vss {
 
-void KeyQueue::add(std::vector<KeyStroke> strokes, Context* waiting) {
+void KeyQueue::add(std::vector<KeyStroke> strokes, Context& sender, bool wait) {
+    queuedKeys += strokes.size();
+    Context* waiting = wait || queuedKeys > mostQueuedKeys ? &sender : nullptr;
     entries.push_back({std::move(strokes), waiting});
     if (waiting) waiting->waitingForKeys = true;
 }
@@ -19,6 +21,7 @@ std::optional<VSSKEYEVENT> KeyQueue::KeysNextEvent() {
     if (entries.empty()) return {};
 
     const KeyStroke stroke = entries.front().strokes[entries.front().played++];
+    --queuedKeys;
     if (stroke.key < key::shift || stroke.key > key::alt) {
         pendingRelease = stroke;
         return eventOf(stroke, true);
@@ -40,6 +43,9 @@ void KeyQueue::finishEntry() {
 
 void KeyQueue::KeysUnhook() {
     while (!entries.empty()) finishEntry();
+    // A deque that is emptied keeps its blocks.
+    entries = {};
+    queuedKeys = 0;
     pendingRelease.reset();
     modifiersDown.clear();
 }
@@ -66,7 +72,7 @@ void KeysSend(Context& context, Str text, bool wait) {
     if (!request.startPlayback) raise(Error::internal);
 
     const bool playing = !session.keys.empty();
-    session.keys.add(std::move(*strokes), wait ? &context : nullptr);
+    session.keys.add(std::move(*strokes), context, wait);
     if (!playing) request.startPlayback(&session);
 }
 

@@ -16,11 +16,15 @@ class Context;
 /// The keys that a session's scripts have sent, until the host plays them.
 class KeyQueue {
 public:
+    /// The most keys that wait to be played before a script that sends more waits for them. So a script that sends
+    /// faster than the keys are played holds only a few, and its wait is where it can be stopped.
+    static constexpr size_t mostQueuedKeys = 1024;
+
     bool empty() const { return entries.empty(); }
-    /// A context that is given waits until these keys have been played.
-    void add(std::vector<KeyStroke> strokes, Context* waiting);
+    /// The sender waits until these keys have been played when it asked to, or when the queue is full.
+    void add(std::vector<KeyStroke> strokes, Context& sender, bool wait);
     std::optional<VSSKEYEVENT> KeysNextEvent();
-    /// Drops all keys, and lets whoever waits for them go on.
+    /// Drops all keys and gives their memory back, and lets whoever waits for them go on.
     void KeysUnhook();
     void forget(const Context& context);
 
@@ -35,6 +39,8 @@ private:
     void finishEntry();
 
     std::deque<KeyQueueEntry> entries;
+    /// The keys of the entries that are still to be played.
+    size_t queuedKeys = 0;
     std::optional<KeyStroke> pendingRelease;
     std::set<uint8_t> modifiersDown;
 };

@@ -70,6 +70,25 @@ TEST_F(Filling, RefusedEntryKeepsTheEditOpenWhateverTheUserTriesNext) {
     EXPECT_EQ(app.value("Qty"), "");
 }
 
+TEST_F(Filling, AFieldAtTheLongestThatCanBeTypedRefusesMoreAndKeepsAllItHolds) {
+    // The second is longer than can be typed, as a script may make it.
+    for (const int length : {32764, 40000}) {
+        const std::string name = "Long" + std::to_string(length);
+        app.newForm(Template(name).field("A").button("Fill", "Fill",
+                                                     "A.Value = String$(" + std::to_string(length) + ", \"x\")"));
+        app.clickButton(app.display(), "Fill");
+        app.clickField("A");
+        app.press("End");
+        app.type("yz\t");
+        EXPECT_THAT(app.takeMessages(),
+                    testing::ElementsAre("String too large for processing", "String too large for processing"));
+        app.saveAs(name + ".VFM");
+        app.pick("File|Close Form");
+        app.openForm(name + ".VFM");
+        EXPECT_EQ(app.value("A"), std::string(length, 'x'));
+    }
+}
+
 TEST_F(Filling, TheBoxThatRefusesAnEntryIsCaptionedWithTheProgramsName) {
     app.newForm(order());
     std::vector<std::string> texts;

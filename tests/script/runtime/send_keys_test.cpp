@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "script/runtime/keys/key_queue.h"
 #include "tests/script/script_fixture.h"
 
 namespace test {
@@ -53,6 +56,49 @@ TEST_F(SendKeys, AWaitingScriptGoesOnOnceItsKeysHaveBeenPlayed) {
     };
     EXPECT_EQ(runStatements(R"(SENDKEYS "a": PRINT "sent": SENDKEYS "b", TRUE: PRINT "played")"),
               "sent\n65v 65^ 66v 66^ played\n");
+}
+
+TEST_F(SendKeys, AScriptThatSendsFasterThanTheKeysArePlayedWaitsForThem) {
+    constexpr size_t room = vss::KeyQueue::mostQueuedKeys;
+    const auto keysIn = [](const std::string& events) { return size_t(std::ranges::count(events, 'v')); };
+    struct Case {
+        std::string statements;
+        size_t keys;
+        /// The most that one wait may find queued.
+        size_t mostAtAWait;
+    };
+    const Case cases[] = {
+        {"DIM I AS LONG: FOR I = 1 TO 5000: SENDKEYS \"a\": NEXT", 5000, room + 1},
+        {"SENDKEYS \"{a 3000}\": SENDKEYS \"{a 3000}\": SENDKEYS \"{a 3000}\"", 9000, 3000},
+    };
+    for (const Case& test : cases) {
+        size_t played = 0;
+        size_t mostAtAWait = 0;
+        answers[VSS_REQUEST_YIELD] = [&](void*, void*) {
+            const size_t keys = keysIn(play());
+            played += keys;
+            mostAtAWait = std::max(mostAtAWait, keys);
+            return 0;
+        };
+        EXPECT_EQ(runStatements(test.statements + ": PRINT \"sent\""), "sent\n");
+        const size_t left = keysIn(play());
+        EXPECT_LE(left, room) << test.statements;
+        EXPECT_EQ(played + left, test.keys) << test.statements;
+        EXPECT_LE(mostAtAWait, test.mostAtAWait) << test.statements;
+    }
+}
+
+TEST_F(SendKeys, ScriptsThatWaitForTheirKeysGoOnWhenTheHostDropsThem) {
+    int waits = 0;
+    answers[VSS_REQUEST_YIELD] = [&](void*, void*) {
+        ++waits;
+        VSIKEYSCANCEL(session);
+        return 0;
+    };
+    EXPECT_EQ(runStatements("DIM I AS LONG: FOR I = 1 TO 5000: SENDKEYS \"a\": NEXT: SENDKEYS \"b\", TRUE: PRINT I"),
+              " 5001 \n");
+    EXPECT_EQ(waits, 5);
+    EXPECT_EQ(play(), "");
 }
 
 TEST_F(SendKeys, AHostMayTakeTheKeysOverOrBeUnableToPlayThem) {

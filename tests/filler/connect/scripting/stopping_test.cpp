@@ -190,9 +190,86 @@ TEST_F(ScriptStop, OneStopEndsTheScriptThatRunsAndThoseThatSetItOff) {
                     .button("Go", "Go", "Dim N As Long\nDo\nN = N + 1\nB.Value = N\nLoop"));
     app.pressWhen(shows("Nested", "A", "1"), "Ctrl+Pause");
     clickButton();
-    EXPECT_THAT(app.takeMessages(), ElementsAre("The script FORMULAA was stopped."));
+    // The user clicked the button: what they stopped is its script.
+    EXPECT_THAT(app.takeMessages(), ElementsAre("The script BUTTONGO was stopped."));
     EXPECT_EQ(app.value("B"), "1");
     EXPECT_EQ(app.value("A"), "1");
+}
+
+TEST_F(ScriptStop, TheMessageNamesTheScriptThatTheUserSetOffWhereverItWasStopped) {
+    struct Case {
+        const char* where;
+        std::string script;
+        /// Has the key pressed at the moment that the case is about.
+        std::function<void()> stop;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"box of a procedure that it calls",
+         "Do\nAsk\nLoop",
+         [this] {
+             app.onDialog("MSGBOX", [this](platform::Dialog& box) {
+                 app.press("Ctrl+Pause");
+                 app.clickButton(box, "OK");
+             });
+         },
+         {"Sure?", "The script BUTTONGO was stopped."}},
+        {"loop of a statement that it executes",
+         "A.Value = \"begun\"\nExecute \"Do: Loop\"",
+         [this] { app.pressWhen(shows("Named", "A", "begun"), "Ctrl+Pause"); },
+         {"The script BUTTONGO was stopped."}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.where);
+        app.restart();
+        app.newForm(Template("Named")
+                        .field("A")
+                        .procedures("Sub Ask\nMessageBox \"Sure?\"\nEnd Sub\n")
+                        .button("Go", "Go", test.script));
+        test.stop();
+        clickButton();
+        EXPECT_EQ(app.takeMessages(), test.messages);
+    }
+}
+
+TEST_F(ScriptStop, KeysThatTheStoppedScriptSentAreDroppedWithIt) {
+    struct Case {
+        const char* how;
+        std::string script;
+        /// When to press the key.
+        std::function<bool()> sent;
+        /// What field A holds at the stop.
+        const char* typed;
+    };
+    const Case cases[] = {
+        // The script waits for the form to take its keys, and stops there.
+        {"one at a time without end", "Do\nSendKeys \"x\"\nLoop", [this] { return app.editText().size() > 50; }, "x+"},
+        // No key has been played when the stop comes.
+        {"all at once before a loop", "SendKeys \"{x 500}\"\nB.Value = \"sent\"\nDo\nLoop",
+         shows("Typing", "B", "sent"), ""},
+    };
+    int saved = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.how);
+        app.restart();
+        app.newForm(Template("Typing").field("A").field("B").button("Go", "Go", test.script));
+        app.clickField("A");
+        app.pressWhen(test.sent, "Ctrl+Pause");
+        clickButton();
+        EXPECT_EQ(app.takeMessage(), "The script BUTTONGO was stopped.");
+        const std::string atTheStop = app.editText();
+        EXPECT_THAT(atTheStop, testing::MatchesRegex(test.typed));
+
+        // Nothing more arrives: what the user types goes where they type it, and the field keeps what it had.
+        app.type("\tcd\t");
+        EXPECT_EQ(app.value("A"), atTheStop);
+        EXPECT_EQ(app.value("B"), "cd");
+        EXPECT_THAT(app.takeMessages(), IsEmpty());
+        app.saveAs("Typing" + std::to_string(++saved) + ".VFM");
+        app.pick(command::closeForm);
+        app.openForm("Typing" + std::to_string(saved) + ".VFM");
+        EXPECT_EQ(app.value("A"), atTheStop);
+    }
 }
 
 TEST_F(ScriptStop, TheStoppedScriptLeavesUndoAsAScriptThatEndedThere) {
