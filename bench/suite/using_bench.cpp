@@ -33,14 +33,19 @@ TEST_F(Using, WholeForms) {
         app.saveAs(name);
         closeForm();
     }
-    for (int round = 0; round < rounds; ++round) {
+    // A save takes a few milliseconds, which a busy machine may stretch by half, so that the median of a few rounds
+    // moves from run to run. Opening and saving are cheap enough for more rounds than printing.
+    constexpr int roundsOfPrinting = rounds, roundsOfSaving = 5 * rounds;
+    for (int round = 0; round < roundsOfSaving; ++round) {
         for (Costs& size : sizes) {
             size.open.take([&] { app.openForm(std::to_string(size.fields) + ".VFM"); });
             app.type("7\t");
             size.save.take([&] { app.pick(command::save); });
             ASSERT_EQ(app.status(), "Saved Form");
-            size.print.take([&] { print(); });
-            ASSERT_EQ(app.status(), "Done Printing Form");
+            if (round % (roundsOfSaving / roundsOfPrinting) == 0) {
+                size.print.take([&] { print(); });
+                ASSERT_EQ(app.status(), "Done Printing Form");
+            }
             closeForm();
         }
     }

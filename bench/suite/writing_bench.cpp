@@ -30,21 +30,26 @@ class Writing : public test::FillerTest {};
 TEST_F(Writing, AFieldAgainstAVariable) {
     constexpr int rounds = 3;
     const std::string loop = "Dim N As Long\nDim V As Variant\nFor N = 1 To 1000000\n";
+    // The variable's loop takes a few tens of milliseconds, which a busy machine may stretch by a quarter, so that the
+    // median of a few runs moves from run to run; it is cheap enough to run more often.
     struct Costs {
         std::string script;
+        int runsPerRound;
         Times time;
         double grown = 0;
-    } field{loop + "A.Value = N\nNext"}, variable{loop + "V = N\nNext"};
+    } field{loop + "A.Value = N\nNext", 1}, variable{loop + "V = N\nNext", 5};
 
     for (int round = 0; round < rounds; ++round) {
         for (Costs* costs : {&field, &variable}) {
-            app.newForm(Template("Writes").field("A").button("Go", "Go", costs->script));
-            const double before = residentMebibytes();
-            costs->time.take([&] { app.clickButton(app.display(), "Go"); });
-            costs->grown = std::max(costs->grown, residentMebibytes() - before);
-            ASSERT_EQ(app.value("A").empty(), costs == &variable);
-            app.form().UNMODIFY();
-            app.command(vireo::command::closeForm);
+            for (int run = 0; run < costs->runsPerRound; ++run) {
+                app.newForm(Template("Writes").field("A").button("Go", "Go", costs->script));
+                const double before = residentMebibytes();
+                costs->time.take([&] { app.clickButton(app.display(), "Go"); });
+                costs->grown = std::max(costs->grown, residentMebibytes() - before);
+                ASSERT_EQ(app.value("A").empty(), costs == &variable);
+                app.form().UNMODIFY();
+                app.command(vireo::command::closeForm);
+            }
         }
     }
     reportRatio("a script that writes one field 1,000,000 times, against a variable", field.time, variable.time, 150);

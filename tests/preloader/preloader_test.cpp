@@ -125,7 +125,8 @@ TEST_F(Preloading, AnEndingSignalEndsTheInstallerAndTakesAwayWhatWasPutInPlace) 
         kill(preloader.id(), signal);
         EXPECT_EQ(preloader.endingSignal(), signal);
         EXPECT_THAT(temporary.names(), IsEmpty());
-        EXPECT_TRUE(test::eventually([&] { return disk.read("seen") == std::string(name) + "\n"; }));
+        const std::string seen = std::string(name) + "\n";
+        EXPECT_TRUE(test::eventually([&] { return disk.read("seen") == seen; }));
     }
 }
 

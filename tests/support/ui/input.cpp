@@ -5,10 +5,10 @@
 #include <QApplication>
 #include <QWheelEvent>
 #include <QWindow>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
-#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -203,8 +203,11 @@ void Ui::Watcher::handOverLater(const std::stop_token& cancel) {
 
 void Ui::pressWhen(std::function<bool()> condition, std::string_view chords) {
     std::vector<Chord> keys;
-    for (const auto chord : std::views::split(chords, ' '))
-        keys.push_back(chordOf(std::string_view(chord.begin(), chord.end())));
+    for (std::size_t start = 0; start < chords.size();) {
+        const std::size_t end = std::min(chords.find(' ', start), chords.size());
+        keys.push_back(chordOf(chords.substr(start, end - start)));
+        start = end + 1;
+    }
     // One question at a time waits for the program, however long it is busy.
     enum Progress { idle, asking, pressed };
     const auto progress = std::make_shared<std::atomic<Progress>>(idle);

@@ -96,8 +96,8 @@ TEST_F(ScriptStop, CtrlBreakStopsAScriptThatNeverEndsAndLeavesTheOtherWorkAsItWa
 }
 
 TEST_F(ScriptStop, TheKeyStopsAScriptWhileItsOwnBoxIsUpAndAfterTheBoxIsAnswered) {
-    const std::string boxEveryThousand =
-        "Dim N As Long\nDo\nN = N + 1\nA.Value = N\nIf N Mod 1000 = 0 Then MessageBox \"turn \" & N\nLoop";
+    const std::string boxAtThousand =
+        "Dim N As Long\nDo\nN = N + 1\nA.Value = N\nIf N = 1000 Then MessageBox \"turn \" & N\nLoop";
     struct Case {
         const char* where;
         std::string script;
@@ -113,17 +113,17 @@ TEST_F(ScriptStop, TheKeyStopsAScriptWhileItsOwnBoxIsUpAndAfterTheBoxIsAnswered)
     };
     const Case cases[] = {
         {"message box, pressed while it is up",
-         boxEveryThousand,
+         boxAtThousand,
          "MSGBOX",
          pressThenOk,
          {"turn 1000", "The script BUTTONGO was stopped."},
          "1000"},
         {"message box, pressed after it was answered",
-         boxEveryThousand,
+         boxAtThousand,
          "MSGBOX",
          [](Filler& app, platform::Dialog& box) {
              app.clickButton(box, "OK");
-             // The loop goes on, and shows its next box after another thousand turns.
+             // The loop goes on with no other box, however fast it turns.
              app.pressWhen([&app] { return app.value("A") != "1000"; }, "Ctrl+Pause");
          },
          {"turn 1000", "The script BUTTONGO was stopped."},
