@@ -136,6 +136,11 @@ void Connection::giveUp(void* statement) {
     if (sockets.empty() && statement) SQLCancel(statement);
 }
 
+void Connection::end() {
+    serverGone = true;
+    for (const platform::SocketId socket : sockets) platform::shutDownSocket(socket);
+}
+
 std::chrono::seconds Connection::statementTimeout() const {
     return std::max(seconds(1), answerLimit - seconds(1));
 }

@@ -119,6 +119,8 @@ public:
     /// Takes note of a failure, which may mean that the server has gone.
     void notice(const Diagnostics& failure);
     bool lost() const { return serverGone; }
+    /// Loses the connection at once, as a time-out does, so that the server rolls back what it holds.
+    void end();
 
 private:
     /// Also finds the sockets that the connection uses.
