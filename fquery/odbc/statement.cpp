@@ -40,7 +40,7 @@ Statement::Statement(Connection& owner) : connection(owner) {
 
 Statement::~Statement() {
     // No lock is held while the user reads the message.
-    if (statement) SQLFreeStmt(statement, SQL_DROP);
+    if (statement) connection.freeStatement(statement);
     if (failure && !givenUp) diagnostics.REPORTODBCDBERROR(shownText);
 }
 
@@ -54,9 +54,13 @@ int Statement::bounded(Call call, bool startsWork) {
 
 bool Statement::check(int result) {
     const bool late = std::exchange(waitedTooLong, false);
+    // Until its cancel has returned, nothing else may touch the statement; the user knows why it ended.
+    if (givenUp) {
+        failure = true;
+        return false;
+    }
     if (SQL_SUCCEEDED(result) || result == SQL_NO_DATA) return true;
-    diagnostics = Diagnostics::take(connection.handle(), statement);
-    if (late) diagnostics = connection.noAnswer();
+    diagnostics = late ? connection.noAnswer() : Diagnostics::take(connection.handle(), statement);
     connection.notice(diagnostics);
     failure = true;
     return false;
