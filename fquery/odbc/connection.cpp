@@ -345,6 +345,20 @@ bool Connection::complete(Completion completion) {
     }));
 }
 
+void Connection::waitForLocksInTurns(std::chrono::milliseconds turn, int lockedCode) {
+    lockTurns = {turn, lockedCode};
+}
+
+bool Connection::sendAgain(void* statement, int result, Clock::duration waited, Clock::duration taken) const {
+    if (!lockTurns || SQL_SUCCEEDED(result) || silent || abandoned) return false;
+    const auto [turn, lockedCode] = *lockTurns;
+    // Unlike SQLError, this leaves the records pending.
+    SQLINTEGER code = 0;
+    SQLGetDiagField(SQL_HANDLE_STMT, statement, 1, SQL_DIAG_NATIVE, &code, 0, nullptr);
+    // A refusal that came at once, as one that would deadlock does, would only come again.
+    return code == lockedCode && waited >= turn / 2 && taken + turn / 2 < answerLimit;
+}
+
 void Connection::notice(const Diagnostics& failure) {
     constexpr std::string_view connectionException = "08";
     SQLUINTEGER dead = SQL_CD_FALSE;

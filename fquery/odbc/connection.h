@@ -119,6 +119,14 @@ public:
     bool setAutocommit(bool on);
     bool complete(Completion completion);
 
+    /// For a driver that waits by itself for the lock that another program holds, a turn at a time, and then refuses
+    /// the statement with that native code: a statement so refused is to be sent again while the settings' time
+    /// allows another turn.
+    void waitForLocksInTurns(std::chrono::milliseconds turn, int lockedCode);
+    /// Whether the statement's last call is to be made again. It took `waited`, and all of them `taken`.
+    bool sendAgain(void* statement, int result, std::chrono::steady_clock::duration waited,
+                   std::chrono::steady_clock::duration taken) const;
+
     /// Takes note of a failure, which may mean that the server has gone.
     void notice(const Diagnostics& failure);
     bool lost() const { return serverGone; }
@@ -162,6 +170,7 @@ private:
     std::mutex cancelLock;
     std::shared_ptr<Cancel> cancelling;
     std::chrono::seconds loginLimit, answerLimit;
+    std::optional<std::pair<std::chrono::milliseconds, int>> lockTurns;
     std::vector<platform::SocketId> sockets;
 };
 

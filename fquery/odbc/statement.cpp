@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 
 #include "fcore/object/core/scoped.h"
 #include "fquery/library/library.h"
@@ -84,10 +85,16 @@ bool Statement::execute(const SqlStatement& sql) {
 }
 
 bool Statement::execute(std::string text) {
+    if (failure) return false;
     const Scoped running(databaseLibraryState()._PROCESSINGDBQUERY, true);
-    return !failure && check(bounded([&] {
-        return SQLExecDirect(statement, charsOf(text), static_cast<SQLINTEGER>(text.size()));
-    }));
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    for (;;) {
+        const Clock::time_point sent = Clock::now();
+        const int result =
+            bounded([&] { return SQLExecDirect(statement, charsOf(text), static_cast<SQLINTEGER>(text.size())); });
+        if (!connection.sendAgain(statement, result, Clock::now() - sent, Clock::now() - start)) return check(result);
+    }
 }
 
 bool Statement::listTables() {
