@@ -15,11 +15,16 @@ namespace {
 
 std::optional<BuiltInSource> builtIn;
 
-/// A URI can name any path, also one with the ';' that ends an attribute. Another program that writes to the file
-/// keeps a statement waiting as long as the settings allow: the driver waits twice, as it prepares the statement and as
-/// it runs it, so each wait has half of that.
+/// How long the driver waits for the lock that another program holds on the file. It waits once or twice: a write
+/// waits a second time, unless its transaction has read the file before, and then it is sent again. So a statement
+/// waits for about as long as the settings allow, and the driver says why a moment before the watchdog would.
+std::chrono::milliseconds lockTurn(const ConnectionSettings& settings) {
+    constexpr auto beforeTheWatchdog = std::chrono::milliseconds(100);
+    return std::chrono::seconds(settings.answerTimeout) / 2 - beforeTheWatchdog;
+}
+
+/// A URI can name any path, also one with the ';' that ends an attribute.
 std::string attributesFor(const platform::Path& file, const ConnectionSettings& settings) {
-    constexpr int halfSecond = 500;
     constexpr std::string_view digits = "0123456789ABCDEF";
     std::string uri = "file:";
     for (const unsigned char c : file.native()) {
@@ -29,7 +34,7 @@ std::string attributesFor(const platform::Path& file, const ConnectionSettings& 
             uri += {'%', digits[c >> 4], digits[c & 0xF]};
         }
     }
-    return "DRIVER=SQLite3;Timeout=" + std::to_string(settings.answerTimeout * halfSecond) + ";Database=" + uri;
+    return "DRIVER=SQLite3;Timeout=" + std::to_string(lockTurn(settings).count()) + ";Database=" + uri;
 }
 
 bool isEmpty(odbc::Connection& connection) {
@@ -58,6 +63,8 @@ std::unique_ptr<odbc::Connection> BuiltInSource::connect(const ConnectionSetting
         connection->diagnostics().REPORTODBCDBERROR();
         return nullptr;
     }
+    constexpr int locked = 5;
+    connection->waitForLocksInTurns(lockTurn(settings), locked);
     if (isEmpty(*connection)) {
         if (!runScript(*connection, platform::readFile(script).value_or(""))) return nullptr;
         connection->setAutocommit(settings.autocommit);

@@ -248,4 +248,10 @@ bool DATABASE::TRANSACTION(Completion completion) {
     return !failure;
 }
 
+void DATABASE::rollBackOrLetGo() {
+    if (TRANSACTION(Completion::rollBack) || !connection) return;
+    connection->end();
+    connection.reset();
+}
+
 }  // namespace vireo

@@ -104,6 +104,9 @@ public:
     /// The same, except that a DDE database knows no limit.
     SqlResult EXECUTESQL(const SqlStatement& sql, bool isQuery, int64_t rowLimit = allRows);
     bool TRANSACTION(Completion completion);
+    /// Rolls back what is pending. When the server does not take that, the connection is let go at once, which has the
+    /// server roll it back, so that no lock stays held.
+    void rollBackOrLetGo();
     /// Makes all statements up to the next `TRANSACTION` stand or fall together, also under autocommit.
     bool beginTransaction();
     /// Whether a statement outside `beginTransaction` is committed by itself. Without, it waits for a `TRANSACTION`.

@@ -4,6 +4,11 @@
 #include "fquery/library/library.h"
 
 namespace vireo {
+namespace {
+
+HeldMessages* holding = nullptr;
+
+}  // namespace
 
 std::string_view LOADDRCSTRING(DatabaseText id) {
     switch (id) {
@@ -28,7 +33,11 @@ std::string_view LOADDRCSTRING(DatabaseText id) {
 }
 
 void DBERRORMESSAGESTRING(std::string_view text, std::string_view caption) {
-    DllErrorMessageString(text, caption);
+    if (holding) {
+        holding->held.emplace_back(text, caption);
+    } else {
+        DllErrorMessageString(text, caption);
+    }
 }
 
 void DBDLLERRORMESSAGE(DatabaseText id, std::initializer_list<Insert> inserts) {
@@ -50,6 +59,20 @@ MessageButton DBDLLMESSAGEBOX(platform::Window* owner, DatabaseText text, Databa
     };
     const MessageButton answer = showOver(owner);
     return answer == MessageButton::failed && owner ? showOver(nullptr) : answer;
+}
+
+HeldMessages::HeldMessages() : outer(std::exchange(holding, this)) {}
+
+HeldMessages::~HeldMessages() {
+    show();
+    holding = outer;
+}
+
+void HeldMessages::show() {
+    // While a box is up the windows work, and what fails meanwhile is not held back. An outer one holds them all.
+    holding = outer;
+    for (const auto& [text, caption] : std::exchange(held, {})) DBERRORMESSAGESTRING(text, caption);
+    holding = this;
 }
 
 ConnectingCursor::ConnectingCursor() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "fcore/object/strings/text.h"
 #include "fcore/text/window/message_box.h"
@@ -37,6 +40,27 @@ void DLLERRORMESSAGE(DatabaseText id);
 void EXTDLLERRORMESSAGE(DatabaseText id, std::initializer_list<Insert> inserts);
 /// `owner` may be null. When the box cannot be shown over it, it is tried once more without.
 MessageButton DBDLLMESSAGEBOX(platform::Window* owner, DatabaseText text, DatabaseText caption, uint16_t flags);
+
+/// While one lives, the library's error boxes wait, so that what failed inside a transaction can be rolled back before
+/// the user reads of it, rather than hold its locks while the box is up. They are shown in order by `show`, or when it
+/// goes. Questions are asked at once.
+class HeldMessages {
+public:
+    HeldMessages();
+    ~HeldMessages();
+    HeldMessages(const HeldMessages&) = delete;
+    HeldMessages& operator=(const HeldMessages&) = delete;
+
+    /// Those held so far. Later ones wait again.
+    void show();
+
+private:
+    friend void DBERRORMESSAGESTRING(std::string_view text, std::string_view caption);
+
+    HeldMessages* outer;
+    /// Text and caption.
+    std::vector<std::pair<std::string, std::string>> held;
+};
 
 /// Shows the wait cursor and "Connecting to Database" while it lives.
 class ConnectingCursor {

@@ -1,6 +1,7 @@
 #include "fquery/odbc/connection.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <iterator>
 
 #include "fcore/object/strings/text.h"
@@ -113,6 +114,12 @@ Connection::Connection(const ConnectionSettings& settings)
 
 Connection::~Connection() {
     if (!connection) return;
+    const auto free = [handle = connection] {
+        SQLDisconnect(handle);
+        SQLFreeConnect(handle);
+    };
+    // A cancel may still wait for a server that does not answer, whose sockets have been shut.
+    if (afterCancel(free)) return;
     // A driver refuses to disconnect in the middle of a transaction.
     complete(Completion::rollBack);
     bounded(nullptr, [&] { return SQLDisconnect(connection); });
@@ -130,10 +137,99 @@ Diagnostics Connection::noAnswer() const {
     return Diagnostics{{{std::string(noAnswerState), words}}};
 }
 
-void Connection::giveUp(void* statement) {
-    // A driver cancels by telling the server, which is the one that does not answer.
+struct Connection::Cancel {
+    std::mutex lock;
+    std::condition_variable ended;
+    bool returned = false;
+    /// Run on its thread once it has returned: the freeing of the handles whose owners have gone meanwhile.
+    std::vector<std::function<void()>> afterwards;
+};
+
+bool Connection::askToCancel(void* statement) {
+    auto cancel = std::make_shared<Cancel>();
+    {
+        const std::lock_guard held(cancelLock);
+        if (cancelling) {
+            const std::lock_guard last(cancelling->lock);
+            if (!cancelling->returned) return false;
+        }
+        cancelling = cancel;
+    }
+    // The handles stay until it has returned, also when their owners go first.
+    const bool started = startQuietThread([cancel, statement] {
+        SQLCancel(statement);
+        std::vector<std::function<void()>> afterwards;
+        {
+            const std::lock_guard held(cancel->lock);
+            cancel->returned = true;
+            afterwards.swap(cancel->afterwards);
+        }
+        cancel->ended.notify_all();
+        for (const std::function<void()>& free : afterwards) free();
+    });
+    if (!started) {
+        const std::lock_guard held(cancelLock);
+        cancelling = nullptr;
+    }
+    return started;
+}
+
+bool Connection::cancelReturned(std::chrono::milliseconds wait) {
+    std::shared_ptr<Cancel> cancel;
+    {
+        const std::lock_guard held(cancelLock);
+        cancel = cancelling;
+    }
+    if (!cancel) return true;
+    std::unique_lock held(cancel->lock);
+    return cancel->ended.wait_for(held, wait, [&] { return cancel->returned; });
+}
+
+void Connection::stop(void* statement, bool asked) {
+    // A driver cancels by telling the server, which may be the one that does not answer.
     for (const platform::SocketId socket : sockets) platform::shutDownSocket(socket);
-    if (sockets.empty() && statement) SQLCancel(statement);
+    if (sockets.empty() && statement && !asked) SQLCancel(statement);
+}
+
+void Connection::endInTime(void* statement) {
+    // So that the driver has sent the cancel, or found that it cannot, before its sockets go.
+    constexpr auto cancelSentWithin = std::chrono::milliseconds(100);
+    const bool asked = statement && askToCancel(statement);
+    if (asked) cancelReturned(cancelSentWithin);
+    stop(statement, asked);
+}
+
+Ending Connection::endingOf(void* statement) {
+    // Shared by the two steps, which run one after the other on the program's thread.
+    auto asked = std::make_shared<bool>(false);
+    return {[=, this] { return *asked = statement && askToCancel(statement); },
+            [=, this] {
+                forced = true;
+                stop(statement, *asked);
+            }};
+}
+
+void Connection::end() {
+    serverGone = true;
+    stop(nullptr, false);
+}
+
+bool Connection::afterCancel(std::function<void()> work) {
+    std::shared_ptr<Cancel> cancel;
+    {
+        const std::lock_guard held(cancelLock);
+        cancel = cancelling;
+    }
+    if (!cancel) return false;
+    const std::lock_guard held(cancel->lock);
+    if (cancel->returned) return false;
+    cancel->afterwards.push_back(std::move(work));
+    return true;
+}
+
+void Connection::freeStatement(void* statement) {
+    const auto free = [statement] { SQLFreeStmt(statement, SQL_DROP); };
+    if (!afterCancel(free)) free();
 }
 
 std::chrono::seconds Connection::statementTimeout() const {
@@ -160,7 +256,7 @@ bool Connection::connecting(const std::function<int()>& call) {
             for (const platform::SocketId socket : opened()) platform::shutDownSocket(socket);
         };
         const Watch watch(loginLimit, end);
-        result = runWaiting(DriverCall(call), end, abandoned);
+        result = runWaiting(DriverCall(call), {[] { return false; }, end}, abandoned);
         silent = watch.expired();
         abandoned = abandoned && !silent;
     }
@@ -249,12 +345,27 @@ bool Connection::complete(Completion completion) {
     }));
 }
 
+void Connection::waitForLocksInTurns(std::chrono::milliseconds turn, int lockedCode) {
+    lockTurns = {turn, lockedCode};
+}
+
+bool Connection::sendAgain(void* statement, int result, Clock::duration waited, Clock::duration taken) const {
+    if (!lockTurns || SQL_SUCCEEDED(result) || silent || abandoned) return false;
+    const auto [turn, lockedCode] = *lockTurns;
+    // Unlike SQLError, this leaves the records pending.
+    SQLINTEGER code = 0;
+    SQLGetDiagField(SQL_HANDLE_STMT, statement, 1, SQL_DIAG_NATIVE, &code, 0, nullptr);
+    // A refusal that came at once, as one that would deadlock does, would only come again.
+    return code == lockedCode && waited >= turn / 2 && taken + turn / 2 < answerLimit;
+}
+
 void Connection::notice(const Diagnostics& failure) {
     constexpr std::string_view connectionException = "08";
     SQLUINTEGER dead = SQL_CD_FALSE;
     SQLGetConnectAttr(connection, SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr);
     if (dead == SQL_CD_TRUE || failure.hasState(connectionException)) serverGone = true;
-    if (isTimeout(failure)) silent = true;
+    // The cancel of a call that the user gave up on has its own state.
+    if (isTimeout(failure) && !abandoned) silent = true;
 }
 
 std::vector<std::string> dataSourceNames() {

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,10 +63,12 @@ enum class BrowseStatus { connected, needsData, failed, notSupported };
 /// A connection handle, which disconnects when it goes. Nothing here shows an error: see `diagnostics`.
 ///
 /// No call that waits for the server waits longer than the settings allow. One that would is ended by the watchdog
-/// (watchdog.h): it shuts the connection's sockets, which loses the connection, or, for a driver that reaches its data
-/// without any, cancels the statement. Cancelling is no use against a server that does not answer, since the driver
-/// then waits for the server to take note of it. The user may give up on a call before that, where `Waiting` lets
-/// them (threads.h), and it ends in the same way.
+/// (watchdog.h): it asks the driver to cancel the statement, so that a server that still answers stops it, and then
+/// shuts the connection's sockets, which loses the connection; a driver that reaches its data without any is only
+/// asked to cancel. The cancel runs on a thread of its own, since the driver waits for the server to take note of it,
+/// and a server that does not answer never does. The user may give up on a call before that, where `Waiting` lets them
+/// (threads.h): the statement is cancelled in the same way, and the sockets are shut only when the call has not
+/// returned a moment later, so that a server that answers keeps the connection.
 class Connection {
 public:
     explicit Connection(const ConnectionSettings& settings);
@@ -86,13 +90,12 @@ public:
     /// than the call.
     template <class Call>
     int bounded(void* statement, Call call, bool startsWork = true) {
-        const auto end = [this, statement] { giveUp(statement); };
-        const Watch watch(answerLimit, end);
-        abandoned = false;
-        const int result = startsWork ? runWaiting(DriverCall(call), end, abandoned) : call();
+        const Watch watch(answerLimit, [this, statement] { endInTime(statement); });
+        abandoned = forced = false;
+        const int result = startsWork ? runWaiting(DriverCall(call), endingOf(statement), abandoned) : call();
         silent = watch.expired();
         abandoned = abandoned && !silent;
-        if ((silent || abandoned) && !sockets.empty()) serverGone = true;
+        if ((silent || forced) && !sockets.empty()) serverGone = true;
         return result;
     }
     /// Whether the last call that could wait for the server gave up waiting, or the driver did.
@@ -116,9 +119,22 @@ public:
     bool setAutocommit(bool on);
     bool complete(Completion completion);
 
+    /// For a driver that waits by itself for the lock that another program holds, a turn at a time, and then refuses
+    /// the statement with that native code: a statement so refused is to be sent again while the settings' time
+    /// allows another turn.
+    void waitForLocksInTurns(std::chrono::milliseconds turn, int lockedCode);
+    /// Whether the statement's last call is to be made again. It took `waited`, and all of them `taken`.
+    bool sendAgain(void* statement, int result, std::chrono::steady_clock::duration waited,
+                   std::chrono::steady_clock::duration taken) const;
+
     /// Takes note of a failure, which may mean that the server has gone.
     void notice(const Diagnostics& failure);
     bool lost() const { return serverGone; }
+    /// Loses the connection at once, as a time-out does, so that the server rolls back what it holds.
+    void end();
+
+    /// Frees a handle of one of its statements, once no cancel of it runs any longer.
+    void freeStatement(void* statement);
 
 private:
     /// Also finds the sockets that the connection uses.
@@ -126,14 +142,35 @@ private:
     /// Those of the sockets that lead to the server that the driver says it has reached. All of them when it names
     /// none, or none of them leads there, since a connection whose sockets are unknown could not be ended in time.
     std::vector<platform::SocketId> ofServer(std::vector<platform::SocketId> found) const;
-    /// On the watchdog's thread when the limit is reached, or on the program's when the user gives up.
-    void giveUp(void* statement);
+    /// A cancel that runs on a thread of its own, and what waits for it to return.
+    struct Cancel;
+    /// Has the driver ask the server to stop the statement, without waiting for it. False when that cannot be asked
+    /// now: there is no thread, or the last cancel has not returned yet.
+    bool askToCancel(void* statement);
+    /// Whether the last cancel has returned, after up to that long.
+    bool cancelReturned(std::chrono::milliseconds wait);
+    /// Hands the work to the thread of the last cancel, to be done once that has returned. False when it has, and
+    /// the work is the caller's.
+    bool afterCancel(std::function<void()> work);
+    /// Makes the driver return from the call at once: shuts the sockets that lead to the server, or, where there are
+    /// none, cancels the statement here unless that has been asked already.
+    void stop(void* statement, bool asked);
+    /// On the watchdog's thread when the limit is reached.
+    void endInTime(void* statement);
+    /// When the user gives up.
+    Ending endingOf(void* statement);
 
     void* connection = nullptr;
     bool serverGone = false;
     bool silent = false;
     bool abandoned = false;
+    /// Whether the user gave up on the last call, and it had to be ended without the server.
+    bool forced = false;
+    /// The last cancel, kept by its thread too. Also the watchdog's thread makes one.
+    std::mutex cancelLock;
+    std::shared_ptr<Cancel> cancelling;
     std::chrono::seconds loginLimit, answerLimit;
+    std::optional<std::pair<std::chrono::milliseconds, int>> lockTurns;
     std::vector<platform::SocketId> sockets;
 };
 

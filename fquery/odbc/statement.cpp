@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 
 #include "fcore/object/core/scoped.h"
 #include "fquery/library/library.h"
@@ -40,7 +41,7 @@ Statement::Statement(Connection& owner) : connection(owner) {
 
 Statement::~Statement() {
     // No lock is held while the user reads the message.
-    if (statement) SQLFreeStmt(statement, SQL_DROP);
+    if (statement) connection.freeStatement(statement);
     if (failure && !givenUp) diagnostics.REPORTODBCDBERROR(shownText);
 }
 
@@ -54,9 +55,13 @@ int Statement::bounded(Call call, bool startsWork) {
 
 bool Statement::check(int result) {
     const bool late = std::exchange(waitedTooLong, false);
+    // Until its cancel has returned, nothing else may touch the statement; the user knows why it ended.
+    if (givenUp) {
+        failure = true;
+        return false;
+    }
     if (SQL_SUCCEEDED(result) || result == SQL_NO_DATA) return true;
-    diagnostics = Diagnostics::take(connection.handle(), statement);
-    if (late) diagnostics = connection.noAnswer();
+    diagnostics = late ? connection.noAnswer() : Diagnostics::take(connection.handle(), statement);
     connection.notice(diagnostics);
     failure = true;
     return false;
@@ -80,10 +85,16 @@ bool Statement::execute(const SqlStatement& sql) {
 }
 
 bool Statement::execute(std::string text) {
+    if (failure) return false;
     const Scoped running(databaseLibraryState()._PROCESSINGDBQUERY, true);
-    return !failure && check(bounded([&] {
-        return SQLExecDirect(statement, charsOf(text), static_cast<SQLINTEGER>(text.size()));
-    }));
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    for (;;) {
+        const Clock::time_point sent = Clock::now();
+        const int result =
+            bounded([&] { return SQLExecDirect(statement, charsOf(text), static_cast<SQLINTEGER>(text.size())); });
+        if (!connection.sendAgain(statement, result, Clock::now() - sent, Clock::now() - start)) return check(result);
+    }
 }
 
 bool Statement::listTables() {

@@ -10,8 +10,12 @@
 namespace vireo::odbc {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 /// How often the program's thread looks at its windows while a call runs apart.
 constexpr auto waitingStep = std::chrono::milliseconds(20);
+/// How long a server that was asked to stop a call has for it, before the call is ended without it.
+constexpr auto askedStopsWithin = std::chrono::milliseconds(100);
 
 /// What the program's thread and the thread that runs calls share, under `lock`.
 struct CallThread {
@@ -73,7 +77,7 @@ void setWaiting(Waiting wanted) {
     waiting() = std::move(wanted);
 }
 
-int runWaiting(DriverCall call, const std::function<void()>& giveUp, bool& givenUp) {
+int runWaiting(DriverCall call, const Ending& ending, bool& givenUp) {
     givenUp = false;
     const Waiting& now = waiting();
     CallThread* thread = !runningApart && now.runApart && now.runApart() ? callThread() : nullptr;
@@ -83,11 +87,20 @@ int runWaiting(DriverCall call, const std::function<void()>& giveUp, bool& given
     std::unique_lock held(thread->lock);
     thread->call = &call;
     thread->handed.notify_one();
-    while (!thread->returned.wait_for(held, waitingStep, [&] { return thread->call == nullptr; })) {
-        if (givenUp) continue;
-        held.unlock();
-        givenUp = now.meanwhile();
-        if (givenUp) giveUp();
+    // Once the user has given up: when the call is ended without waiting for the server any more.
+    Clock::time_point forceAt = Clock::time_point::max();
+    const auto returned = [&] { return thread->call == nullptr; };
+    while (!thread->returned.wait_until(held, std::min(Clock::now() + waitingStep, forceAt), returned)) {
+        if (givenUp) {
+            if (Clock::now() < forceAt) continue;
+            forceAt = Clock::time_point::max();
+            held.unlock();
+            ending.force();
+        } else {
+            held.unlock();
+            givenUp = now.meanwhile();
+            if (givenUp) forceAt = ending.ask() ? Clock::now() + askedStopsWithin : Clock::now();
+        }
         held.lock();
     }
     runningApart = false;

@@ -37,10 +37,17 @@ private:
     int (*invoke)(const void*);
 };
 
-/// Runs the call, apart when `Waiting` wants it and a thread can be had. When the user gives up on it, `giveUp` runs
-/// once on the calling thread, which should make the driver return, and the wait goes on until the call has returned.
-/// A call made while another runs apart, as a repaint may make, runs on the calling thread. Sets `givenUp` to whether
-/// the user gave up.
-int runWaiting(DriverCall call, const std::function<void()>& giveUp, bool& givenUp);
+/// How a call that the user gives up on is made to return, on the calling thread. `ask` must not wait for the server,
+/// and says whether it has asked it to stop; when the call has not returned a moment after that, or nothing was asked,
+/// `force` runs, which must make the driver return.
+struct Ending {
+    std::function<bool()> ask;
+    std::function<void()> force;
+};
+
+/// Runs the call, apart when `Waiting` wants it and a thread can be had. When the user gives up on it, it is ended as
+/// `ending` says, and the wait goes on until the call has returned. A call made while another runs apart, as a repaint
+/// may make, runs on the calling thread. Sets `givenUp` to whether the user gave up.
+int runWaiting(DriverCall call, const Ending& ending, bool& givenUp);
 
 }  // namespace vireo::odbc

@@ -315,8 +315,10 @@ std::optional<std::vector<SourceWrite>> openSources(const std::vector<TableWrite
 
 /// Writes the tables in their order, each data source in a transaction of its own, and commits only when all have
 /// been written. So only a commit that fails can leave some data sources stored and others not; those after it are
-/// rolled back. A connection without autocommit leaves its transaction to the form's scripts.
+/// rolled back. Whatever failed is shown once every transaction has ended, so that no box keeps other users waiting on
+/// the locks of a write that has failed. A connection without autocommit leaves its transaction to the form's scripts.
 bool writeTables(std::vector<SourceWrite>& sources, const std::vector<TableWrite>& writes) {
+    HeldMessages failures;
     const auto begin = [](const SourceWrite& source) {
         return !source.database->autocommits() || source.database->beginTransaction();
     };
@@ -332,7 +334,7 @@ bool writeTables(std::vector<SourceWrite>& sources, const std::vector<TableWrite
         SourceWrite& source = sources[index];
         const bool ownTransaction = source.database->autocommits();
         if (!written) {
-            if (ownTransaction && index < begun) source.database->TRANSACTION(Completion::rollBack);
+            if (ownTransaction && index < begun) source.database->rollBackOrLetGo();
         } else if (!ownTransaction || source.database->TRANSACTION(Completion::commit)) {
             for (const std::function<void()>& adopt : source.afterCommit) adopt();
             stored.insert(stored.end(), source.tables.begin(), source.tables.end());
@@ -343,6 +345,7 @@ bool writeTables(std::vector<SourceWrite>& sources, const std::vector<TableWrite
         }
         refused.insert(refused.end(), source.tables.begin(), source.tables.end());
     }
+    failures.show();
     if (!refused.empty()) reportUnstored(stored, refused);
     return refused.empty();
 }

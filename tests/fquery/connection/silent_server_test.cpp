@@ -159,7 +159,7 @@ TEST_F(FrozenServer, ATimeOutLeavesAloneASocketThatAnotherThreadOpenedDuringTheL
     expectAWorkingServerAfterThawing();
 }
 
-TEST_F(ShortTimeout, ABuiltInSQLiteFileThatAnotherConnectionHoldsEndsAStatementInTime) {
+TEST_F(ShortTimeout, ABuiltInSQLiteFileThatAnotherConnectionHoldsKeepsAStatementWaitingAsLongAsTheSettingsSay) {
     const ScratchFolder folder;
     setBuiltInSource({"Built In", platform::Path("built-in.db"),
                       platform::Path(folder.write("built-in.sql", "CREATE TABLE t (n INTEGER);\n"))});
@@ -169,8 +169,19 @@ TEST_F(ShortTimeout, ABuiltInSQLiteFileThatAnotherConnectionHoldsEndsAStatementI
 
     const Ref<DATABASE> waiter = makeRef<DATABASE>("Built In", DatabaseType::odbc, ConnectionProperties());
     ASSERT_TRUE(waiter->CONNECT());
-    EXPECT_LT(timed([&] { EXPECT_TRUE(change(*waiter, "INSERT INTO t VALUES (2)").failed); }), bound);
-    EXPECT_THAT(messages.take(), ElementsAre(EndsWith("\nINSERT INTO t VALUES (2)")));
+    // The driver waits twice for a write of its own, and once for one after a read in its transaction, as a Save's.
+    for (const bool afterARead : {false, true}) {
+        SCOPED_TRACE(afterARead ? "after a read" : "alone");
+        if (afterARead) {
+            ASSERT_TRUE(waiter->beginTransaction());
+            ASSERT_FALSE(waiter->EXECUTESQL(SqlStatement("SELECT COUNT(*) FROM t"), true).failed);
+        }
+        const Clock::duration waited = timed([&] { EXPECT_TRUE(change(*waiter, "INSERT INTO t VALUES (2)").failed); });
+        EXPECT_GT(waited, std::chrono::seconds(timeout) - std::chrono::milliseconds(500));
+        EXPECT_LT(waited, bound);
+        EXPECT_THAT(messages.take(), ElementsAre(EndsWith("\nINSERT INTO t VALUES (2)")));
+        if (afterARead) waiter->TRANSACTION(Completion::rollBack);
+    }
 
     EXPECT_TRUE(holder->TRANSACTION(Completion::commit));
     EXPECT_FALSE(change(*waiter, "INSERT INTO t VALUES (2)").failed);

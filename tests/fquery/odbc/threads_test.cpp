@@ -29,8 +29,7 @@ using namespace vireo::odbc;
     int result = 0;
     {
         const Watch watch(std::chrono::seconds(1), [] {});
-        result = runWaiting(
-            DriverCall(call), [] {}, givenUp);
+        result = runWaiting(DriverCall(call), {[] { return false; }, [] {}}, givenUp);
     }
     if (result != 7 || givenUp) _exit(4);
     kill(getpid(), SIGTERM);

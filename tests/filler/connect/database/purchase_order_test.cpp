@@ -15,6 +15,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::IsEmpty;
 
 class PurchaseOrder : public FillerTest {
 protected:
@@ -110,6 +111,21 @@ TEST_F(PurchaseOrderOnPostgreSQL, ASaveThatOneTableRefusesChangesNeither) {
 
     database.begin();
     database.run("LOCK TABLE orders");
+    // Every other session of the server, as a connection of its own sees them while the message is up.
+    const std::string locker = database.rows("SELECT pg_backend_pid()").at(0);
+    DatabaseClient observer(database.name);
+    const auto busySessions = [&] {
+        return observer.rows(
+            "SELECT state FROM pg_stat_activity WHERE backend_type = 'client backend' AND state <> 'idle' AND pid NOT "
+            "IN (pg_backend_pid(), " +
+            locker + ")");
+    };
+    for (int box = 0; box < 2; ++box) {
+        app.onDialog("Database Error", [&](platform::Dialog& message) {
+            EXPECT_THAT(busySessions(), IsEmpty()) << "the filler holds the rows of order_lines";
+            app.clickButton(message, "OK");
+        });
+    }
     app.command(vireo::command::save);
     EXPECT_THAT(app.takeMessages(),
                 ElementsAre(EndsWith("\nSELECT *  FROM orders WHERE order_number = 1042"),
