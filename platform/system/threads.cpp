@@ -1,13 +1,24 @@
 #include "platform/system/threads.h"
 
 #include <csignal>
+#include <fstream>
 #include <future>
+#include <optional>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include <pthread.h>
+#include <sys/resource.h>
 
 namespace platform {
 namespace {
+
+/// Qt's threads besides its pool: one reads what the desktop sends, one serves the bus, one reads folders.
+constexpr int qtThreadsBesidesPool = 3;
+/// The program's own: the drawing of icons, the reading of the font configuration, the four that write a window's
+/// first image, a database driver's call and the watchdog over it.
+constexpr int helperThreads = 8;
 
 /// The threads that count do nothing but wait.
 constexpr size_t stackBytes = 64 * 1024;
@@ -29,7 +40,7 @@ int countStartableThreads() {
     std::promise<void> allTried;
     std::shared_future<void> tried = allTried.get_future().share();
     std::vector<pthread_t> started;
-    for (pthread_t thread; started.size() < plentyOfThreads; started.push_back(thread)) {
+    for (pthread_t thread; std::ssize(started) < plentyOfThreads(); started.push_back(thread)) {
         if (pthread_create(&thread, &small, waitUntilAllTried, &tried) != 0) break;
     }
     allTried.set_value();
@@ -39,15 +50,41 @@ int countStartableThreads() {
     return static_cast<int>(started.size());
 }
 
+/// How many threads the whole system runs, of every user's, as the kernel's load line tells: "0.20 0.31 0.40 2/345
+/// 678".
+std::optional<long> threadsOnTheSystem() {
+    std::ifstream load("/proc/loadavg");
+    std::string averages[3];
+    long running = 0, all = 0;
+    char slash = 0;
+    if (load >> averages[0] >> averages[1] >> averages[2] >> running >> slash >> all && slash == '/') return all;
+    return std::nullopt;
+}
+
+/// Whether the user's limit leaves room for plenty, whatever else the user runs: all that counts against it runs on
+/// the system.
+bool limitOutOfReach() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NPROC, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return true;
+    const std::optional<long> running = threadsOnTheSystem();
+    return running && limit.rlim_cur >= static_cast<rlim_t>(*running + plentyOfThreads());
+}
+
 }  // namespace
 
+int plentyOfThreads() {
+    static const int plenty =
+        static_cast<int>(std::thread::hardware_concurrency()) + qtThreadsBesidesPool + helperThreads;
+    return plenty;
+}
+
 int threadsToSpare() {
-    static const int spare = countStartableThreads();
+    static const int spare = limitOutOfReach() ? plentyOfThreads() : countStartableThreads();
     return spare;
 }
 
 bool helpersMayStartThreads() {
-    return threadsToSpare() >= plentyOfThreads;
+    return threadsToSpare() >= plentyOfThreads();
 }
 
 }  // namespace platform

@@ -5,11 +5,13 @@
 
 namespace platform {
 
-/// As many threads as the program and Qt may start at once, unasked, and more than any limit that leaves them too few.
-constexpr int plentyOfThreads = 8;
+/// As many threads as the program and Qt may start at once, unasked: Qt's pool for its work on images one for each
+/// processor, three more of Qt's on a desktop, and the program's own helpers.
+int plentyOfThreads();
 
-/// How many threads could be started at once besides those running, found once, the first time it is asked, by
-/// starting them: at most `plentyOfThreads`.
+/// How many threads could be started at once besides those running, found once, the first time it is asked: at most
+/// `plentyOfThreads`. Where the user's limit of processes is not within reach, that is plenty; else threads are started
+/// to see.
 int threadsToSpare();
 
 /// Whether the program's own helpers may start threads: not under a limit that leaves fewer than plenty, where the

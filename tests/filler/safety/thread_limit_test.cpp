@@ -12,6 +12,7 @@
 #include "filler/document/form/form.h"
 #include "platform/gui/application.h"
 #include "platform/system/process.h"
+#include "platform/system/threads.h"
 #include "samples/template_builder.h"
 #include "tests/support/programs.h"
 #include "tests/support/scratch_folder.h"
@@ -92,16 +93,20 @@ public:
 
     /// Whether a window with that title shows.
     bool shows(const std::string& title) const {
-        return xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"}) == 0;
+        return run({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}) == 0;
+    }
+    /// Whether the window with that title has the focus, so that keys go to it.
+    bool focusIn(const std::string& title) const {
+        return run({"sh", "-c", R"sh(test "$(xdotool getwindowfocus getwindowname)" = "$0")sh", title}) == 0;
     }
     /// Presses and releases a key in whichever window has the focus.
-    void key(const std::string& name) const { EXPECT_EQ(xdotool({"key", name}), 0); }
+    void key(const std::string& name) const { EXPECT_EQ(run({"xdotool", "key", name}), 0); }
 
     std::string display;
 
 private:
-    int xdotool(const std::vector<std::string>& arguments) const {
-        std::vector<std::string> command = {"env", "DISPLAY=" + display, "xdotool"};
+    int run(const std::vector<std::string>& arguments) const {
+        std::vector<std::string> command = {"env", "DISPLAY=" + display};
         command.insert(command.end(), arguments.begin(), arguments.end());
         return platform::Process(command).wait();
     }
@@ -160,7 +165,12 @@ TEST(ThreadLimit, OnADesktopTheFillerEitherWorksOrEndsAtOnceSayingThatItHasTooFe
     const struct {
         int processes;
         const char* spare;
-    } limits[] = {{1, "none"}, {2, "only 1"}, {3, "only 2"}, {1 + platform::threadsForDesktop, nullptr}};
+    } limits[] = {{1, "none"},
+                  {2, "only 1"},
+                  {3, "only 2"},
+                  // The least that it works with, and the least that leaves it all it may start.
+                  {1 + platform::threadsForDesktop, nullptr},
+                  {1 + platform::plentyOfThreads(), nullptr}};
     for (const auto& [processes, spare] : limits) {
         SCOPED_TRACE(processes);
         // The leak checker would need a thread of its own at the end.
@@ -168,7 +178,7 @@ TEST(ThreadLimit, OnADesktopTheFillerEitherWorksOrEndsAtOnceSayingThatItHasTooFe
             startWithLimit({processes,
                             {"DISPLAY=" + desktop.display, "QT_QPA_PLATFORM=xcb", "ASAN_OPTIONS=detect_leaks=0"},
                             messages});
-        ASSERT_TRUE(test::eventually([&] { return !filler.running() || desktop.shows("Open Form"); }));
+        ASSERT_TRUE(test::eventually([&] { return !filler.running() || desktop.focusIn("Open Form"); }));
         if (!spare) {
             ASSERT_TRUE(filler.running()) << said();
             // The dialog of New Form, shown at the start, takes the key that closes it.
