@@ -125,17 +125,9 @@ Instance::~Instance() {
 }
 
 int WINMAIN(std::span<const std::string> arguments) {
-    switch (platform::startApplication(_SZAPPNAME)) {
-    case platform::Start::started: break;
-    case platform::Start::noDesktop:
+    const platform::Start start = platform::startApplication(_SZAPPNAME);
+    if (start == platform::Start::noDesktop) {
         std::fputs("Vireo Forms needs a desktop to show its windows on.\n", stderr);
-        return EXIT_FAILURE;
-    case platform::Start::tooFewThreads:
-        std::fprintf(stderr,
-                     "Vireo Forms cannot start: it needs %d more threads to show its windows, and the system lets "
-                     "this user start %s. Raise the user's limit of processes (ulimit -u), or end some of the user's "
-                     "programs.\n",
-                     platform::threadsForDesktop, threadsToSpareText().c_str());
         return EXIT_FAILURE;
     }
     if (!platform::hasSuitableProcessor()) {
@@ -145,10 +137,19 @@ int WINMAIN(std::span<const std::string> arguments) {
     if (!CHECKSPACE()) return EXIT_FAILURE;
     const CommandLine commandLine = parseCommandLine(arguments);
 
+    // A later start shows no window: it hands its file over without the threads that windows need.
     platform::SingleInstance firstStart(LOADRCSTRING(Msg::className));
     if (!firstStart.isFirst()) {
         if (firstStart.handOver(absoluteName(commandLine.fileName))) return EXIT_SUCCESS;
         std::fputs("Vireo Forms is running already, but does not answer.\n", stderr);
+        return EXIT_FAILURE;
+    }
+    if (start == platform::Start::tooFewThreads) {
+        std::fprintf(stderr,
+                     "Vireo Forms cannot start: it needs %d more threads to show its windows, and the system lets "
+                     "this user start %s. Raise the user's limit of processes (ulimit -u), or end some of the user's "
+                     "programs.\n",
+                     platform::threadsForDesktop, threadsToSpareText().c_str());
         return EXIT_FAILURE;
     }
 

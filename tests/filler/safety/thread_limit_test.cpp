@@ -11,6 +11,7 @@
 #include "fcore/object/settings/private_ini.h"
 #include "filler/document/form/form.h"
 #include "platform/gui/application.h"
+#include "platform/system/folders.h"
 #include "platform/system/process.h"
 #include "platform/system/threads.h"
 #include "samples/template_builder.h"
@@ -91,7 +92,7 @@ public:
         display.insert(0, ":");
     }
 
-    /// Whether a window with that title shows.
+    /// Whether a window whose title matches the pattern shows.
     bool shows(const std::string& title) const {
         return run({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}) == 0;
     }
@@ -195,6 +196,30 @@ TEST(ThreadLimit, OnADesktopTheFillerEitherWorksOrEndsAtOnceSayingThatItHasTooFe
                                                "and the system lets this user start " +
                                                std::string(spare) + "."));
     }
+}
+
+TEST(ThreadLimit, ALaterStartThatMayStartTooFewThreadsForWindowsStillHandsItsFileOver) {
+    const XServer desktop;
+    ASSERT_NE(desktop.display, ":");
+    // Room for the later start itself, and for fewer threads than windows need.
+    const int processes = 1 + platform::threadsForDesktop + 2;
+    const std::vector<std::string> onDesktop = {"DISPLAY=" + desktop.display, "QT_QPA_PLATFORM=xcb",
+                                                "ASAN_OPTIONS=detect_leaks=0"};
+    test::Child first = startWithLimit({processes, onDesktop});
+    ASSERT_TRUE(test::eventually([&] { return !first.running() || desktop.focusIn("Open Form"); }));
+    desktop.key("Escape");
+    ASSERT_TRUE(test::eventually([&] { return !desktop.shows("Open Form"); }));
+
+    const std::string messages = fs::path(std::getenv("TMPDIR")) / "messages";
+    test::Child later = startWithLimit({processes, onDesktop, messages},
+                                       {(platform::programDirectory() / "Expense Report.VTM").native()});
+    EXPECT_EQ(later.endingSignal(), 0);
+    EXPECT_FALSE(later.running());
+    std::ifstream said(messages);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(said), {}), "");
+    EXPECT_TRUE(test::eventually([&] { return desktop.shows(R"(Vireo Forms - \[Untitled\])"); }));
+    kill(first.id(), SIGTERM);
+    EXPECT_EQ(first.endingSignal(), SIGTERM);
 }
 
 }  // namespace
