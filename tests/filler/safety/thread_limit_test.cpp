@@ -91,6 +91,13 @@ public:
         close(ends[0]);
         display.insert(0, ":");
     }
+    /// A server that is killed leaves its lock and its socket behind.
+    ~XServer() {
+        kill(server->id(), SIGTERM);
+        server->endingSignal();
+    }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
 
     /// Whether a window whose title matches the pattern shows.
     bool shows(const std::string& title) const {
