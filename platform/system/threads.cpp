@@ -1,15 +1,17 @@
 #include "platform/system/threads.h"
 
+#include <charconv>
 #include <csignal>
-#include <fstream>
 #include <future>
 #include <optional>
-#include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -50,15 +52,20 @@ int countStartableThreads() {
     return static_cast<int>(started.size());
 }
 
-/// How many threads the whole system runs, of every user's, as the kernel's load line tells: "0.20 0.31 0.40 2/345
-/// 678".
+/// How many threads the whole system runs, of every user's: 345 in the kernel's load line "0.20 0.31 0.40 2/345 678".
 std::optional<long> threadsOnTheSystem() {
-    std::ifstream load("/proc/loadavg");
-    std::string averages[3];
-    long running = 0, all = 0;
-    char slash = 0;
-    if (load >> averages[0] >> averages[1] >> averages[2] >> running >> slash >> all && slash == '/') return all;
-    return std::nullopt;
+    char line[128];
+    const int file = open("/proc/loadavg", O_RDONLY | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    const ssize_t size = read(file, line, sizeof line);
+    close(file);
+    const std::string_view text(line, size > 0 ? static_cast<size_t>(size) : 0);
+    const size_t slash = text.find('/');
+    long all = 0;
+    if (slash == std::string_view::npos ||
+        std::from_chars(text.data() + slash + 1, text.data() + text.size(), all).ec != std::errc())
+        return std::nullopt;
+    return all;
 }
 
 /// Whether the user's limit leaves room for plenty, whatever else the user runs: all that counts against it runs on
