@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     platform::handleEndingSignals();
     std::string commandLine;
     for (int i = 1; i < argc; ++i) commandLine.append(i > 1 ? " " : "").append(argv[i]);
-    const bool onDesktop = platform::startApplication(vireo::install::message::caption);
+    // Too few threads for the windows leave it the terminal, as no desktop does.
+    const bool onDesktop = platform::startApplication(vireo::install::message::caption) == platform::Start::started;
     return vireo::install::runPreloader(platform::executablePath().withExtension(".lst"), commandLine, onDesktop);
 }

@@ -7,6 +7,8 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/system/threads.h"
+
 namespace vireo::odbc {
 namespace {
 
@@ -60,6 +62,7 @@ bool runningApart = false;
 }  // namespace
 
 bool startQuietThread(std::function<void()> work) {
+    if (!platform::helpersMayStartThreads()) return false;
     sigset_t all, before;
     sigfillset(&all);
     pthread_sigmask(SIG_SETMASK, &all, &before);

@@ -8,7 +8,8 @@
 namespace vireo::odbc {
 
 /// Starts a thread that runs `work`, with every signal blocked: signals to the process are the program's own thread's
-/// to handle. False when the system gives no thread. The calling thread's signals are as before either way.
+/// to handle. False when the system gives no thread, or leaves too few for helpers (platform/system/threads.h). The
+/// calling thread's signals are as before either way.
 bool startQuietThread(std::function<void()> work);
 
 /// What the program does while a call into a driver waits for its server. The program's thread sees nothing of its

@@ -12,6 +12,7 @@
 
 #include "platform/bars/qt/flat_button.h"
 #include "platform/gui/qt/convert.h"
+#include "platform/system/threads.h"
 
 namespace platform {
 namespace {
@@ -31,6 +32,7 @@ class IconPainter {
 public:
     /// Null when there is no thread to be had.
     static IconPainter* start() {
+        if (!helpersMayStartThreads()) return nullptr;
         auto painter = std::make_unique<IconPainter>();
         try {
             std::thread([painter = painter.get()] { painter->run(); }).detach();

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/bus/wire.h"
+#include "platform/gui/application.h"
 #include "platform/gui/qt/convert.h"
 
 namespace platform::bus {
@@ -32,8 +33,10 @@ QString sessionBusAddress() {
 }
 
 /// Qt makes every connection on a thread of its own, started with the first, and waits for it: were that thread not to
-/// start, the program would wait for ever. Where no thread can be had, there is no bus.
-bool canStartThread() {
+/// start, the program would wait for ever. On a desktop Qt needs that thread anyway, and the application started only
+/// where it could be had. Elsewhere, where no thread can be had, there is no bus.
+bool hasBusThread() {
+    if (showsWindows()) return true;
     try {
         std::thread([] {}).join();
         return true;
@@ -44,10 +47,10 @@ bool canStartThread() {
 
 QDBusConnection connectToSessionBus() {
     static std::atomic<int> count = 0;
-    static const bool hasBusThread = canStartThread();
+    static const bool busThread = hasBusThread();
     ensureApplication();
     const QString name = QString("vireo%1").arg(++count);
-    return hasBusThread ? QDBusConnection::connectToBus(sessionBusAddress(), name) : QDBusConnection(name);
+    return busThread ? QDBusConnection::connectToBus(sessionBusAddress(), name) : QDBusConnection(name);
 }
 
 QDBusMessage makeCall(const Target& target, std::string_view method, const Values& arguments) {

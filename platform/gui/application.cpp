@@ -6,7 +6,9 @@
 #include <QInputEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QSemaphore>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include "platform/gui/qt/native_window.h"
 #include "platform/gui/qt/session.h"
 #include "platform/system/scoped.h"
+#include "platform/system/threads.h"
 
 namespace platform {
 namespace {
@@ -168,8 +171,28 @@ void keepFreedBuffers() {
     mallopt(M_TRIM_THRESHOLD, 2 * largestBuffer);
 }
 
-/// The application is never destroyed: the suite's caches hold fonts and images until the process ends.
-void createApplication(std::string_view name, bool offscreen) {
+/// Whether Qt's platform, as chosen, will show windows: not the offscreen one of the tests, nor the minimal one.
+bool willShowWindows(bool offscreen) {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM").split(';').constFirst().split(':').constFirst();
+    return !offscreen && platform != "offscreen" && platform != "minimal";
+}
+
+/// Qt does its work on large images, and on many a fill, on the threads of its pool, and starts one whenever it has
+/// more work than threads. Work that it gave to a thread that could not start is waited for for ever. So under a
+/// limit, the pool keeps the one thread that it starts now for good, and starts no other. False when it got none.
+bool keepOneImageThread() {
+    constexpr int startMilliseconds = 10'000;
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    pool.setExpiryTimeout(-1);
+    pool.setMaxThreadCount(1);
+    QSemaphore started;
+    pool.start([&started] { started.release(); });
+    return started.tryAcquire(1, startMilliseconds);
+}
+
+/// The application is never destroyed: the suite's caches hold fonts and images until the process ends. False when the
+/// threads that it needs were taken meanwhile by another program of the user's.
+bool createApplication(std::string_view name, bool offscreen) {
     static std::string programName(name);
     static char platformOption[] = "-platform";
     static char offscreenName[] = "offscreen";
@@ -178,10 +201,14 @@ void createApplication(std::string_view name, bool offscreen) {
     keepFreedBuffers();
     readFontConfiguration();
     new Application(count, arguments);
+    // The thread that reads what the desktop sends has started with the application.
+    const int threadsLeft = threadsToSpare() - (willShowWindows(offscreen) ? 1 : 0);
+    const bool hasThreads = helpersMayStartThreads() || threadsLeft == 0 || keepOneImageThread();
     QApplication::setApplicationName(toQt(name));
     QApplication::setDesktopFileName("vireo-forms");
     QApplication::setQuitOnLastWindowClosed(false);
     applyLook();
+    return hasThreads;
 }
 
 }  // namespace
@@ -190,13 +217,20 @@ void ensureApplication() {
     if (!qApp) createApplication("Vireo Forms", true);
 }
 
-bool startApplication(std::string_view name) {
-    if (qApp) return true;
+Start startApplication(std::string_view name) {
+    if (qApp) return Start::started;
     // Qt aborts the program when it finds no desktop.
     const auto isSet = [](const char* variable) { return !qEnvironmentVariableIsEmpty(variable); };
-    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM")) return false;
-    createApplication(name, false);
-    return true;
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM")) return Start::noDesktop;
+    // Without them, Qt would wait for ever, or show windows that stay black.
+    if (willShowWindows(false) && threadsToSpare() < threadsForDesktop) return Start::tooFewThreads;
+    return createApplication(name, false) ? Start::started : Start::tooFewThreads;
+}
+
+bool showsWindows() {
+    ensureApplication();
+    const QString platform = QGuiApplication::platformName();
+    return platform != "offscreen" && platform != "minimal";
 }
 
 void setApplicationIcon(const Image& icon) {

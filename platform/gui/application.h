@@ -12,9 +12,18 @@ namespace platform {
 
 class Image;
 
-/// Connects to the desktop and sets the suite's look. False when there is no desktop to connect to.
-/// Without this call, fonts, canvases and windows work all the same, but nothing shows.
-bool startApplication(std::string_view name);
+/// The threads that Qt needs on a desktop besides the program's own: one reads what the desktop sends, one connects to
+/// the bus, which Qt asks whether a menu bar or an accessibility tool is served there, one reads the folders that file
+/// dialogs show, and one does Qt's work on images.
+constexpr int threadsForDesktop = 4;
+
+enum class Start { started, noDesktop, tooFewThreads };
+/// Connects to the desktop and sets the suite's look, unless there is no desktop to connect to, or the system lets the
+/// program start fewer threads than `threadsForDesktop`. Without this call, fonts, canvases and windows work all the
+/// same, but nothing shows.
+Start startApplication(std::string_view name);
+/// Whether the windows show on a desktop, rather than on Qt's offscreen platform.
+bool showsWindows();
 /// For windows and message boxes.
 void setApplicationIcon(const Image& icon);
 

@@ -16,6 +16,7 @@
 #include "platform/gui/qt/convert.h"
 #include "platform/gui/qt/faces.h"
 #include "platform/system/code_page.h"
+#include "platform/system/threads.h"
 
 namespace platform {
 namespace {
@@ -116,6 +117,10 @@ int scaled(int64_t designUnits, double factor) {
 void readFontConfiguration() {
     // Parsing the configuration files takes about as long as the rest of Qt's start. Fontconfig keeps the result for
     // the process; a second reader at the same time would read it all again, hence the wait before the first use.
+    if (!helpersMayStartThreads()) {
+        FcInit();
+        return;
+    }
     std::packaged_task<void()> read([] { FcInit(); });
     fontConfiguration = read.get_future();
     try {

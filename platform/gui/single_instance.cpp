@@ -30,6 +30,8 @@ constexpr std::chrono::milliseconds patience{3000};
 constexpr std::chrono::milliseconds retryInterval{50};
 constexpr int backlog = 16;
 constexpr size_t chunkSize = 4096;
+/// What the first instance answers once it has the whole request.
+constexpr char taken = 'k';
 
 /// The runtime folder is the user's alone.
 std::string socketPath(std::string_view name) {
@@ -51,11 +53,22 @@ Descriptor newSocket() {
     return Descriptor(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
 }
 
-/// A first instance that is stuck, and whose queue of connections is full, must not hold up a later start for ever.
+/// A first instance that is stuck, and whose queue of connections is full, or that never answers, must not hold up a
+/// later start for ever.
 void limitWaits(int socket) {
     using namespace std::chrono;
     const timeval limit{.tv_sec = duration_cast<seconds>(patience).count(), .tv_usec = 0};
     setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+}
+
+/// Whether the first instance answers that it has taken the request.
+bool answered(int socket) {
+    char answer = 0;
+    ssize_t count;
+    do count = recv(socket, &answer, 1, 0);
+    while (count < 0 && errno == EINTR);
+    return count == 1 && answer == taken;
 }
 
 bool writeAll(int socket, std::string_view bytes) {
@@ -71,7 +84,9 @@ bool writeAll(int socket, std::string_view bytes) {
 }  // namespace
 
 /// The lock decides who is first, even between two starts at the same moment; a plain Unix-domain socket beside it
-/// carries the requests. A later start connects, writes its request and closes; the close ends the request.
+/// carries the requests. A later start connects, writes its request and shuts its side; that ends the request. The
+/// first answers once it has it all, from its event loop, so that a first instance that never came up, or hangs, takes
+/// nothing: a later start that had no answer in time has gone, and its request is dropped.
 struct SingleInstance::Native {
     explicit Native(std::string path)
         : path(std::move(path)), lock(open((this->path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {}
@@ -134,21 +149,24 @@ void SingleInstance::Native::accept() {
 void SingleInstance::Native::read(int number) {
     Client& client = clients.at(number);
     char chunk[chunkSize];
+    ssize_t count;
     for (;;) {
-        const ssize_t count = recv(number, chunk, sizeof chunk, 0);
+        count = recv(number, chunk, sizeof chunk, 0);
         if (count > 0) {
             client.request.append(chunk, static_cast<size_t>(count));
             continue;
         }
         if (count < 0 && errno == EINTR) continue;
         if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
-        break;  // the end of the request, or a broken one, which is delivered as far as it came
+        break;  // the end of the request, or a broken one
     }
+    const bool whole = count == 0 && send(number, &taken, 1, MSG_NOSIGNAL) == 1;
     std::string request = std::move(client.request);
     // The notifier goes before its descriptor, and not inside its own signal.
     client.notifier->setEnabled(false);
     client.notifier.release()->deleteLater();
     clients.erase(number);
+    if (!whole) return;
     // Later, so that a dialog that the request opens does not run inside the socket's own notification.
     QTimer::singleShot(0, &owner, [this, request = std::move(request)] {
         if (onRequest && *onRequest) (*onRequest)(request);
@@ -178,7 +196,7 @@ bool SingleInstance::handOver(std::string_view request) {
         if (!socket) return false;
         limitWaits(socket.get());
         if (connect(socket.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) continue;
-        return writeAll(socket.get(), request) && shutdown(socket.get(), SHUT_WR) == 0;
+        return writeAll(socket.get(), request) && shutdown(socket.get(), SHUT_WR) == 0 && answered(socket.get());
     }
     return false;
 }

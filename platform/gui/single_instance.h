@@ -15,7 +15,8 @@ public:
     ~SingleInstance();
 
     bool isFirst() const;
-    /// In a later start: sends the bytes, which may be empty. False when the first instance cannot be reached.
+    /// In a later start: sends the bytes, which may be empty. False when the first instance cannot be reached, or does
+    /// not answer within a few seconds that it has them; it then takes nothing.
     bool handOver(std::string_view request);
 
     /// In the first instance: called from the event loop with each request.

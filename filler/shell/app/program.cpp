@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "fcore/object/core/clients.h"
 #include "fcore/object/settings/help.h"
@@ -37,6 +38,7 @@
 #include "platform/system/files.h"
 #include "platform/system/folders.h"
 #include "platform/system/machine.h"
+#include "platform/system/threads.h"
 
 namespace vireo {
 
@@ -47,6 +49,12 @@ namespace {
 
 /// Each window hands a copy to the desktop, so a large one slows the start. The desktop entry has it in any size.
 constexpr platform::Size iconSize{32, 32};
+
+/// "none", "only 1", "only 2".
+std::string threadsToSpareText() {
+    const int spare = platform::threadsToSpare();
+    return spare == 0 ? "none" : "only " + std::to_string(spare);
+}
 
 /// The running filler has a working folder of its own.
 std::string absoluteName(const std::string& name) {
@@ -117,7 +125,8 @@ Instance::~Instance() {
 }
 
 int WINMAIN(std::span<const std::string> arguments) {
-    if (!platform::startApplication(_SZAPPNAME)) {
+    const platform::Start start = platform::startApplication(_SZAPPNAME);
+    if (start == platform::Start::noDesktop) {
         std::fputs("Vireo Forms needs a desktop to show its windows on.\n", stderr);
         return EXIT_FAILURE;
     }
@@ -128,10 +137,19 @@ int WINMAIN(std::span<const std::string> arguments) {
     if (!CHECKSPACE()) return EXIT_FAILURE;
     const CommandLine commandLine = parseCommandLine(arguments);
 
+    // A later start shows no window: it hands its file over without the threads that windows need.
     platform::SingleInstance firstStart(LOADRCSTRING(Msg::className));
     if (!firstStart.isFirst()) {
         if (firstStart.handOver(absoluteName(commandLine.fileName))) return EXIT_SUCCESS;
         std::fputs("Vireo Forms is running already, but does not answer.\n", stderr);
+        return EXIT_FAILURE;
+    }
+    if (start == platform::Start::tooFewThreads) {
+        std::fprintf(stderr,
+                     "Vireo Forms cannot start: it needs %d more threads to show its windows, and the system lets "
+                     "this user start %s. Raise the user's limit of processes (ulimit -u), or end some of the user's "
+                     "programs.\n",
+                     platform::threadsForDesktop, threadsToSpareText().c_str());
         return EXIT_FAILURE;
     }
 

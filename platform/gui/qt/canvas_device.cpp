@@ -9,6 +9,7 @@
 #include <sys/mman.h>
 
 #include "platform/gui/qt/convert.h"
+#include "platform/system/threads.h"
 
 namespace platform {
 namespace {
@@ -71,11 +72,15 @@ public:
         for (size_t from = filled, thread = 0; thread < fillingThreads; ++thread, from += part) {
             const size_t to = thread + 1 == fillingThreads ? bytes : from + part;
             const auto fill = [=] { std::fill(pixels + from / sizeof pixel, pixels + to / sizeof pixel, pixel); };
-            try {
-                filling.push_back(std::async(std::launch::async, fill));
-            } catch (const std::system_error&) {
-                fill();  // No thread to be had.
+            if (helpersMayStartThreads()) {
+                try {
+                    filling.push_back(std::async(std::launch::async, fill));
+                    continue;
+                } catch (const std::system_error&) {
+                    // filled here
+                }
             }
+            fill();  // No thread to be had.
         }
         filled = bytes;
         background = pixel;

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,10 @@
 
 #include "fcore/object/settings/private_ini.h"
 #include "filler/document/form/form.h"
+#include "platform/gui/application.h"
+#include "platform/system/folders.h"
 #include "platform/system/process.h"
+#include "platform/system/threads.h"
 #include "samples/template_builder.h"
 #include "tests/support/programs.h"
 #include "tests/support/scratch_folder.h"
@@ -35,24 +39,88 @@ std::vector<std::string> leftIn(const char* variable, const std::string& prefix)
     return found;
 }
 
+struct Limited {
+    /// How many processes the user may have, the filler among them.
+    int processes = 1;
+    /// Variables of the filler's environment, as in "DISPLAY=:3", besides the test's.
+    std::vector<std::string> environment;
+    /// Where the filler writes its messages.
+    std::string messages = "/dev/null";
+};
+
 /// Starts the filler on the arguments, once the test's home is handed over to it. Root may start threads beyond any
-/// limit, so the filler runs as a plain user who may have one process, itself.
-test::Child startWithoutThreads(const std::vector<std::string>& arguments = {}) {
+/// limit, so the filler runs as a plain user who may have so many processes, itself one of them.
+test::Child startWithLimit(const Limited& limit, const std::vector<std::string>& arguments = {}) {
     const std::string user = std::to_string(userOfThisTest());
     const fs::path home = fs::path(std::getenv("HOME")).parent_path();
     for (const auto& folder : fs::recursive_directory_iterator(home))
         EXPECT_EQ(chown(folder.path().c_str(), userOfThisTest(), userOfThisTest()), 0) << folder.path();
     EXPECT_EQ(chown(home.c_str(), userOfThisTest(), userOfThisTest()), 0);
-    std::vector<std::string> command = {"prlimit",
-                                        "--nproc=1",
+    std::vector<std::string> command = {"sh",
+                                        "-c",
+                                        R"(exec "$@" 2>"$0")",
+                                        limit.messages,
+                                        "prlimit",
+                                        "--nproc=" + std::to_string(limit.processes),
                                         "setpriv",
                                         "--reuid=" + user,
                                         "--regid=" + user,
                                         "--clear-groups",
-                                        test::programPath("vireoformsfiller")};
+                                        "env"};
+    command.insert(command.end(), limit.environment.begin(), limit.environment.end());
+    command.push_back(test::programPath("vireoformsfiller"));
     command.insert(command.end(), arguments.begin(), arguments.end());
     return test::Child(command);
 }
+
+test::Child startWithoutThreads(const std::vector<std::string>& arguments = {}) {
+    return startWithLimit({}, arguments);
+}
+
+/// An X server of the test's own, on a display that no other uses, which any user of this machine may connect to.
+class XServer {
+public:
+    XServer() {
+        int ends[2];
+        EXPECT_EQ(pipe(ends), 0);
+        server = std::make_unique<test::Child>(std::vector<std::string>{
+            "Xvfb", "-displayfd", std::to_string(ends[1]), "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
+        close(ends[1]);
+        // The number of the display comes once the server takes connections; nothing, if it failed.
+        for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) display += digit;
+        close(ends[0]);
+        display.insert(0, ":");
+    }
+    /// A server that is killed leaves its lock and its socket behind.
+    ~XServer() {
+        kill(server->id(), SIGTERM);
+        server->endingSignal();
+    }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    /// Whether a window whose title matches the pattern shows.
+    bool shows(const std::string& title) const {
+        return run({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}) == 0;
+    }
+    /// Whether the window with that title has the focus, so that keys go to it.
+    bool focusIn(const std::string& title) const {
+        return run({"sh", "-c", R"sh(test "$(xdotool getwindowfocus getwindowname)" = "$0")sh", title}) == 0;
+    }
+    /// Presses and releases a key in whichever window has the focus.
+    void key(const std::string& name) const { EXPECT_EQ(run({"xdotool", "key", name}), 0); }
+
+    std::string display;
+
+private:
+    int run(const std::vector<std::string>& arguments) const {
+        std::vector<std::string> command = {"env", "DISPLAY=" + display};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return platform::Process(command).wait();
+    }
+
+    std::unique_ptr<test::Child> server;
+};
 
 TEST(ThreadLimit, AFillerThatCanStartNoThreadStillStartsAndASignalEndsItWithNothingLeft) {
     test::Child filler = startWithoutThreads();
@@ -92,6 +160,73 @@ TEST(ThreadLimit, AFillerThatCanStartNoThreadStillReadsADatabaseAndASignalEndsIt
     EXPECT_TRUE(test::eventually([&] { return contents() == " 1 \r\n"; })) << contents();
     kill(filler.id(), SIGTERM);
     EXPECT_EQ(filler.endingSignal(), SIGTERM);
+}
+
+TEST(ThreadLimit, OnADesktopTheFillerEitherWorksOrEndsAtOnceSayingThatItHasTooFewThreads) {
+    const XServer desktop;
+    ASSERT_NE(desktop.display, ":");
+    const std::string messages = fs::path(std::getenv("TMPDIR")) / "messages";
+    const auto said = [&] {
+        std::ifstream file(messages);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    const struct {
+        int processes;
+        const char* spare;
+    } limits[] = {{1, "none"},
+                  {2, "only 1"},
+                  {3, "only 2"},
+                  // The least that it works with, and the least that leaves it all it may start.
+                  {1 + platform::threadsForDesktop, nullptr},
+                  {1 + platform::plentyOfThreads(), nullptr}};
+    for (const auto& [processes, spare] : limits) {
+        SCOPED_TRACE(processes);
+        // The leak checker would need a thread of its own at the end.
+        test::Child filler =
+            startWithLimit({processes,
+                            {"DISPLAY=" + desktop.display, "QT_QPA_PLATFORM=xcb", "ASAN_OPTIONS=detect_leaks=0"},
+                            messages});
+        ASSERT_TRUE(test::eventually([&] { return !filler.running() || desktop.focusIn("Open Form"); }));
+        if (!spare) {
+            ASSERT_TRUE(filler.running()) << said();
+            // The dialog of New Form, shown at the start, takes the key that closes it.
+            desktop.key("Escape");
+            EXPECT_TRUE(test::eventually([&] { return !desktop.shows("Open Form"); }));
+            EXPECT_TRUE(filler.running());
+            kill(filler.id(), SIGTERM);
+            EXPECT_EQ(filler.endingSignal(), SIGTERM);
+            continue;
+        }
+        EXPECT_FALSE(filler.running());
+        EXPECT_EQ(filler.endingSignal(), 0);
+        EXPECT_THAT(said(), testing::HasSubstr("Vireo Forms cannot start: it needs 4 more threads to show its windows, "
+                                               "and the system lets this user start " +
+                                               std::string(spare) + "."));
+    }
+}
+
+TEST(ThreadLimit, ALaterStartThatMayStartTooFewThreadsForWindowsStillHandsItsFileOver) {
+    const XServer desktop;
+    ASSERT_NE(desktop.display, ":");
+    // Room for the later start itself, and for fewer threads than windows need.
+    const int processes = 1 + platform::threadsForDesktop + 2;
+    const std::vector<std::string> onDesktop = {"DISPLAY=" + desktop.display, "QT_QPA_PLATFORM=xcb",
+                                                "ASAN_OPTIONS=detect_leaks=0"};
+    test::Child first = startWithLimit({processes, onDesktop});
+    ASSERT_TRUE(test::eventually([&] { return !first.running() || desktop.focusIn("Open Form"); }));
+    desktop.key("Escape");
+    ASSERT_TRUE(test::eventually([&] { return !desktop.shows("Open Form"); }));
+
+    const std::string messages = fs::path(std::getenv("TMPDIR")) / "messages";
+    test::Child later = startWithLimit({processes, onDesktop, messages},
+                                       {(platform::programDirectory() / "Expense Report.VTM").native()});
+    EXPECT_EQ(later.endingSignal(), 0);
+    EXPECT_FALSE(later.running());
+    std::ifstream said(messages);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(said), {}), "");
+    EXPECT_TRUE(test::eventually([&] { return desktop.shows(R"(Vireo Forms - \[Untitled\])"); }));
+    kill(first.id(), SIGTERM);
+    EXPECT_EQ(first.endingSignal(), SIGTERM);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <future>
+
 #include <gmock/gmock.h>
 
 #include "platform/gui/clipboard.h"
@@ -22,6 +25,13 @@ TEST(Clipboard, CarriesTextWithPrivateFormatsAndRendersLate) {
     EXPECT_EQ(clipboardImage().pixel({0, 0}), color::red);
 }
 
+/// Hands the request over from another thread, while the first instance's events are delivered on this one.
+bool handOverWhileRunning(test::Ui& ui, SingleInstance& later, const std::string& request) {
+    std::future<bool> handedOver = std::async(std::launch::async, [&] { return later.handOver(request); });
+    ui.waitUntil([&] { return handedOver.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    return handedOver.get();
+}
+
 TEST(SingleInstance, LaterStartsHandOverUntilTheFirstEnds) {
     test::Ui ui;
     std::vector<std::string> requests;
@@ -31,12 +41,26 @@ TEST(SingleInstance, LaterStartsHandOverUntilTheFirstEnds) {
     for (const char* request : {"/forms/a.vfm", ""}) {
         SingleInstance later("filler");
         EXPECT_FALSE(later.isFirst());
-        EXPECT_TRUE(later.handOver(request));
+        EXPECT_TRUE(handOverWhileRunning(ui, later, request));
     }
     ui.waitUntil([&] { return requests.size() == 2; });
     EXPECT_THAT(requests, testing::UnorderedElementsAre("/forms/a.vfm", ""));
     first.reset();
     EXPECT_TRUE(SingleInstance("filler").isFirst());
+}
+
+TEST(SingleInstance, AFirstInstanceThatDoesNotAnswerTakesNothing) {
+    test::Ui ui;
+    std::vector<std::string> requests;
+    SingleInstance first("filler");
+    first.onRequest = [&](const std::string& request) { requests.push_back(request); };
+    SingleInstance later("filler");
+    // The first instance's events wait meanwhile, as those of one that hangs.
+    EXPECT_FALSE(later.handOver("/forms/unanswered.vfm"));
+
+    EXPECT_TRUE(handOverWhileRunning(ui, later, "/forms/answered.vfm"));
+    ui.waitUntil([&] { return !requests.empty(); });
+    EXPECT_THAT(requests, testing::ElementsAre("/forms/answered.vfm"));
 }
 
 }  // namespace
