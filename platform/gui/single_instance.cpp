@@ -53,13 +53,18 @@ Descriptor newSocket() {
     return Descriptor(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
 }
 
+timeval timeOf(std::chrono::milliseconds wait) {
+    using namespace std::chrono;
+    const seconds whole = duration_cast<seconds>(wait);
+    return {.tv_sec = whole.count(), .tv_usec = duration_cast<microseconds>(wait - whole).count()};
+}
+
 /// A first instance that is stuck, and whose queue of connections is full, or that never answers, must not hold up a
 /// later start for ever.
-void limitWaits(int socket) {
-    using namespace std::chrono;
-    const timeval limit{.tv_sec = duration_cast<seconds>(patience).count(), .tv_usec = 0};
-    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+void limitWaits(int socket, std::chrono::milliseconds answerWithin) {
+    const timeval sending = timeOf(patience), answering = timeOf(answerWithin);
+    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &sending, sizeof sending);
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &answering, sizeof answering);
 }
 
 /// Whether the first instance answers that it has taken the request.
@@ -186,7 +191,7 @@ bool SingleInstance::isFirst() const {
     return native->first;
 }
 
-bool SingleInstance::handOver(std::string_view request) {
+bool SingleInstance::handOver(std::string_view request, std::chrono::milliseconds answerWithin) {
     const std::optional<sockaddr_un> address = addressOf(native->path);
     if (!address) return false;
     // The first instance may have the lock and not yet be listening.
@@ -194,7 +199,7 @@ bool SingleInstance::handOver(std::string_view request) {
          std::this_thread::sleep_for(retryInterval)) {
         const Descriptor socket = newSocket();
         if (!socket) return false;
-        limitWaits(socket.get());
+        limitWaits(socket.get(), answerWithin);
         if (connect(socket.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) continue;
         return writeAll(socket.get(), request) && shutdown(socket.get(), SHUT_WR) == 0 && answered(socket.get());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,9 +16,13 @@ public:
     ~SingleInstance();
 
     bool isFirst() const;
+    /// A first instance that runs stands still while it waits for a database server outside a script, 15 seconds unless
+    /// its settings allow more, and takes the request once it is back.
+    static constexpr std::chrono::milliseconds answerPatience{60'000};
+
     /// In a later start: sends the bytes, which may be empty. False when the first instance cannot be reached, or does
-    /// not answer within a few seconds that it has them; it then takes nothing.
-    bool handOver(std::string_view request);
+    /// not answer within `answerWithin` that it has them; it then takes nothing.
+    bool handOver(std::string_view request, std::chrono::milliseconds answerWithin = answerPatience);
 
     /// In the first instance: called from the event loop with each request.
     std::function<void(const std::string&)> onRequest;

@@ -56,7 +56,7 @@ TEST(SingleInstance, AFirstInstanceThatDoesNotAnswerTakesNothing) {
     first.onRequest = [&](const std::string& request) { requests.push_back(request); };
     SingleInstance later("filler");
     // The first instance's events wait meanwhile, as those of one that hangs.
-    EXPECT_FALSE(later.handOver("/forms/unanswered.vfm"));
+    EXPECT_FALSE(later.handOver("/forms/unanswered.vfm", std::chrono::milliseconds(500)));
 
     EXPECT_TRUE(handOverWhileRunning(ui, later, "/forms/answered.vfm"));
     ui.waitUntil([&] { return !requests.empty(); });
