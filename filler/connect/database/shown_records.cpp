@@ -74,6 +74,31 @@ void forgetRecords(DBTABLE& table) {
     table.lastRead.reset();
 }
 
+/// Whether the row shows what the record held when it was read, whatever its keys.
+bool showsStoredRecordP(const DBTABLE& table, int row, const DBRECORD& record) {
+    for (size_t column = 0; column < std::min(table.attributes.size(), record.cells.size()); ++column) {
+        const DBATTRIBUTE& attribute = *table.attributes[column];
+        const FORMFIELD* field = GETFIELDAT(attribute, row);
+        if (!attribute.key && spansCellsP(attribute) && field &&
+            !showsFetchedValue(*field, field->value.get(), record.cells[column].value.get())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Empties the rows that show one of the records as it was read. Those that someone has typed or changed stay.
+void clearRowsShowing(DBTABLE& table, const Records& records) {
+    const Filling filling(table);
+    for (int row = 0; row < NUMBERRECORDSLINKED(table); ++row) {
+        const auto shown = [&](const Ref<DBRECORD>& record) { return showsStoredRecordP(table, row, *record); };
+        if (!SOMETABLEVALUEFILLEDP(table, row) || std::none_of(records.begin(), records.end(), shown)) continue;
+        for (const Owned<DBATTRIBUTE>& attribute : table.attributes) {
+            if (!attribute->key && spansCellsP(*attribute)) SETVALUEINTOFIELD(*attribute, row, nullptr);
+        }
+    }
+}
+
 void READQUERY(DBTABLE& table, int row, bool fillAll) {
     // A failure counts as finding nothing, so that a later save keeps the records that the form never got to show.
     const SqlResult found = table.QUERYDB(table.linkedRow(row));
@@ -82,9 +107,12 @@ void READQUERY(DBTABLE& table, int row, bool fillAll) {
         if (!found.records.empty()) SETRECORDINTOFIELDS(table, row, *found.records.front());
         return;
     }
-    table.lastRead = found.records;
-    // Rows may be filled in before their key is typed, but a key that came with a record has only the stored ones.
-    if (!found.records.empty() || _DBTABLEBEINGSET) SETRECORDSINTOFIELDS(table, found.records);
+    setLastRead(table, found.records);
+    // Rows may be filled in before their key is typed, but a key that came with a record has only the stored ones. A
+    // key without records leaves the rows that were typed, and takes away those of other keys, also where Undo has
+    // brought them back.
+    if (!found.records.empty() || _DBTABLEBEINGSET) return SETRECORDSINTOFIELDS(table, found.records);
+    clearRowsShowing(table, table.readBefore);
 }
 
 /// Shows the records from `first` on in the runs. The plain fields are the same for all of them.
@@ -119,6 +147,11 @@ void keysChanged(DBTABLE& table) {
     const Filling filling(table);
     forgetRecords(table);
     MAYBEQUERY(table, 0, true);
+}
+
+void setLastRead(DBTABLE& table, const Records& records) {
+    table.lastRead = records;
+    table.readBefore.insert(table.readBefore.end(), records.begin(), records.end());
 }
 
 void SETRECORDINTOFIELDS(DBTABLE& table, int row, const DBRECORD& record) {

@@ -16,6 +16,9 @@ void MAYBEQUERY(DBTABLE& table, int row, bool fillAll);
 /// them.
 void keysChanged(DBTABLE& table);
 
+/// What the database holds for the table's keys, as it has just been read or written.
+void setLastRead(DBTABLE& table, const Records& records);
+
 /// Puts the record's values into a row, one for each attribute.
 void SETRECORDINTOFIELDS(DBTABLE& table, int row, const DBRECORD& record);
 /// Makes these the table's records, and shows the first of them, one a row.

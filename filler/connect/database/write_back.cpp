@@ -230,7 +230,7 @@ bool replaceRecords(DBTABLE& table, AfterCommit& afterCommit) {
     if (stored.failed) return false;
     table.lastRead ? adoptNewRecords(table, stored.records) : adoptStoredRecords(table, stored.records);
     // Until the new records are committed, the stored ones are what the database holds.
-    table.lastRead = stored.records;
+    setLastRead(table, stored.records);
 
     if (!table.DELETEDB(keys)) return false;
     for (const Ref<DBRECORD>& record : Records(table.records)) {
@@ -238,7 +238,7 @@ bool replaceRecords(DBTABLE& table, AfterCommit& afterCommit) {
     }
     const SqlResult written = table.QUERYDB(keys);
     if (written.failed) return false;
-    afterCommit.push_back([&table, records = written.records] { table.lastRead = records; });
+    afterCommit.push_back([&table, records = written.records] { setLastRead(table, records); });
     return true;
 }
 

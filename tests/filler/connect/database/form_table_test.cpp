@@ -71,8 +71,22 @@ TEST_P(FormTable, AnotherKeyBringsItsOwnRecordsAndAnEmptyOneWritesNothing) {
     EXPECT_EQ(lines(), before);
 
     app.enter("Order", "3");
+    EXPECT_EQ(shownItems(), "") << "order 2's line is not order 3's";
     save();
-    before.push_back("3|z|9|NULL");
+    EXPECT_EQ(lines(), before);
+}
+
+TEST_P(FormTable, AKeyWithoutRecordsKeepsTheRowsThatWereTypedOrChanged) {
+    scroll(platform::ScrollCode::lineDown);
+    app.enter("T_B3", "33");
+    app.enter("Order", "3");
+    EXPECT_EQ(app.value("T_A3") + "/" + shownItems(), "c/c");
+    app.command(command::undo);
+    EXPECT_EQ(app.value("Order") + shownItems(), "1bcd") << "the key and what it took away are one step";
+    app.enter("Order", "3");
+    EXPECT_EQ(shownItems(), "c") << "rows that Undo brought back are still order 1's";
+    save();
+    before.push_back("3|c|33|NULL");
     EXPECT_EQ(lines(), before);
 }
 

@@ -86,6 +86,32 @@ TEST_F(PurchaseOrder, ItsMenuFindsOrdersAndStepsThroughThem) {
     EXPECT_EQ(app.value("Items_B2"), "Coffee");
 }
 
+TEST_F(PurchaseOrder, AnOrderWithoutLinesTakesNoneFromTheOrderShownBefore) {
+    SampleDatabase database;
+    database.run(
+        "INSERT INTO orders (order_number, buyer, supplier) VALUES (7002, 'Ann', 'Brass'), (7003, 'Bob', 'Lens')");
+    database.run("INSERT INTO order_lines VALUES (7002, 'B100', 'Screws', 2, 14.5)");
+    app.newSampleForm("Purchase Order");
+    app.enter("OrderNumber", "7002");
+    EXPECT_EQ(app.value("Items_A2"), "B100");
+    app.enter("OrderNumber", "7003");
+    EXPECT_EQ(app.value("Buyer") + "/" + app.value("Items_A2") + app.value("Items_C2"), "Bob/");
+    app.saveAs("Order.VFM");
+    EXPECT_THAT(database.rows("SELECT order_number, item FROM order_lines"), ElementsAre("7002|B100"));
+}
+
+TEST_F(PurchaseOrder, LinesTypedBeforeTheNumberAreThatOrdersLines) {
+    SampleDatabase database;
+    database.run("INSERT INTO orders (order_number, buyer, supplier) VALUES (7003, 'Bob', 'Lens')");
+    app.newSampleForm("Purchase Order");
+    app.enter("Items_A2", "C010");
+    app.enter("Items_C2", "3");
+    app.enter("OrderNumber", "7003");
+    EXPECT_EQ(app.value("Buyer") + "/" + app.value("Items_B2"), "Bob/Coffee beans, 1 kg");
+    app.saveAs("Order.VFM");
+    EXPECT_THAT(database.rows("SELECT order_number, item, quantity FROM order_lines"), ElementsAre("7003|C010|3"));
+}
+
 class PurchaseOrderOnPostgreSQL : public PurchaseOrder {
 protected:
     PurchaseOrderOnPostgreSQL() {
