@@ -49,8 +49,8 @@ struct RecordWindow {
     int currentRecord = 0;
     /// What the database held for the form's key when it was last read or written; nothing before that.
     std::optional<Records> lastRead;
-    /// The records that have been read or written under whatever keys. While the keys have none, rows that show one
-    /// of these belong to other keys, not to the user.
+    /// The records that have been read or written under whatever keys, one of each content. While the keys have none,
+    /// rows that show one of these belong to other keys, not to the user.
     Records readBefore;
     /// The values in key fields that only resemble the keys that they were read from.
     Values inexactKeys;

@@ -151,7 +151,11 @@ void keysChanged(DBTABLE& table) {
 
 void setLastRead(DBTABLE& table, const Records& records) {
     table.lastRead = records;
-    table.readBefore.insert(table.readBefore.end(), records.begin(), records.end());
+    // A row is told by what it shows, so one record of each content is enough, however often it is read.
+    for (const Ref<DBRECORD>& record : records) {
+        const auto alike = [&](const Ref<DBRECORD>& known) { return known->storedAlike(*record); };
+        if (std::none_of(table.readBefore.begin(), table.readBefore.end(), alike)) table.readBefore.push_back(record);
+    }
 }
 
 void SETRECORDINTOFIELDS(DBTABLE& table, int row, const DBRECORD& record) {
