@@ -38,6 +38,11 @@ cc -fsyntax-only -I "$prefix/include/vireo" -x c - <<<'#include "script/vsi.h"'
 mkdir -m 700 "$home" "$home/run"
 as_user=(env -i PATH="$prefix/bin:/usr/bin:/bin" HOME="$home" XDG_RUNTIME_DIR="$home/run" LANG=C.UTF-8
          DBUS_SESSION_BUS_ADDRESS=disabled: CUPS_SERVER="$home/run/cups")
+# A build with the thread checker checks the user's programs too. The user may not write to the folder of reports, so
+# their reports come on the error output, and a program that found a race ends with a failure.
+if [ -n "${TSAN_OPTIONS:-}" ]; then
+    as_user+=(TSAN_OPTIONS="$(sed -E 's/(^| )log_path=[^ ]*//' <<<"$TSAN_OPTIONS")")
+fi
 if [ "$(id -u)" -eq 0 ]; then
     chown -R nobody: "$home"
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups "${as_user[@]}")
