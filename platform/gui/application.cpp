@@ -178,6 +178,7 @@ void createApplication(std::string_view name, bool offscreen) {
     keepFreedBuffers();
     readFontConfiguration();
     new Application(count, arguments);
+    keepKeysOfGoneWindows();
     QApplication::setApplicationName(toQt(name));
     QApplication::setDesktopFileName("vireo-forms");
     QApplication::setQuitOnLastWindowClosed(false);

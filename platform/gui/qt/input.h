@@ -18,4 +18,11 @@ std::string typedText(const QKeyEvent& event);
 /// Without the characters that the code page lacks.
 std::string typedText(const QString& text);
 
+/// From now on, keys that the desktop had addressed to one of the program's windows that is gone since reach the
+/// window that has the keyboard when the program reads them, in the order in which they were typed.
+void keepKeysOfGoneWindows();
+/// Gives the keyboard to the window `next` before the window `closing`, which has it, is hidden, so that every key
+/// typed meanwhile reaches the program. Only X needs this; elsewhere nothing happens.
+void handKeyboardOver(const QWidget& closing, const QWidget& next);
+
 }  // namespace platform
