@@ -147,6 +147,17 @@ TEST_F(FieldEntry, SaveTakesWhatWasTypedIntoAComboBox) {
     EXPECT_EQ(app.listOf("City").text(), "Bergen");
 }
 
+TEST_F(FieldEntry, UndoInAComboBoxTakesBackTheTypingOrElseTheLastEntry) {
+    app.newForm(Template("Order").field("Name").field("City", comboBox({"Oslo"}).editable()));
+    app.type("Ann\tBer");
+    app.press("Ctrl+Z");
+    EXPECT_EQ(app.listOf("City").text(), "");
+    EXPECT_EQ(app.value("Name"), "Ann");
+    app.press("Ctrl+Z");
+    EXPECT_EQ(app.value("Name"), "");
+    EXPECT_FALSE(app.enabled(command::undo));
+}
+
 TEST_F(FieldEntry, RefusedTextKeepsTheKeyboardInTheComboBox) {
     Field days = integer(1, 30);
     days.kind = Field::Kind::comboBox;
