@@ -184,7 +184,7 @@ void Dialog::end(int result) {
     if (dialog.loop) {
         dialog.loop->quit();
         // At once, since the loop still delivers what has come before it ends.
-        if (dialog.activeBefore) handKeyboardOver(*dialog.outer, *dialog.activeBefore);
+        if (dialog.activeBefore) handKeyboardOver(*dialog.activeBefore);
         closePopupsOpenedSince(dialog.popupBefore);
     }
     dialog.outer->hide();

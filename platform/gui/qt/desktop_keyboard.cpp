@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 
 #include <xcb/xcb.h>
 
@@ -57,16 +59,17 @@ void keepKeysOfGoneWindows() {
     qApp->installNativeEventFilter(&filter);
 }
 
-void handKeyboardOver(const QWidget& closing, const QWidget& next) {
-    // The keyboard is with the window or with one of the pop-ups that it opened.
-    const QWindow* focus = QGuiApplication::focusWindow();
-    if (!focus || (focus != closing.windowHandle() && focus->type() != Qt::Popup)) return;
+void handKeyboardOver(const QWidget& next) {
     const QWindow* to = next.windowHandle();
     if (!to || !to->handle() || !to->isVisible()) return;
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     // The offscreen platform answers too, without a connection.
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     if (!connection || xcb_connection_has_error(connection)) return;
+    // Asked of the desktop itself: Qt learns of a move of the keyboard only later.
+    const std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr), &std::free);
+    if (!focus || !isKnownWindow(focus->focus)) return;
     // A program may move the keyboard between its own windows while it has it. Done before the window goes, the move
     // leaves the desktop no moment in which the keyboard falls back to the desktop's root, where keys are lost.
     xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(to->winId()), XCB_CURRENT_TIME);
