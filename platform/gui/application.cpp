@@ -204,6 +204,7 @@ bool createApplication(std::string_view name, bool offscreen) {
     // The thread that reads what the desktop sends has started with the application.
     const int threadsLeft = threadsToSpare() - (willShowWindows(offscreen) ? 1 : 0);
     const bool hasThreads = helpersMayStartThreads() || threadsLeft == 0 || keepOneImageThread();
+    keepKeysOfGoneWindows();
     QApplication::setApplicationName(toQt(name));
     QApplication::setDesktopFileName("vireo-forms");
     QApplication::setQuitOnLastWindowClosed(false);

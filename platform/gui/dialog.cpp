@@ -8,6 +8,7 @@
 
 #include "platform/gui/application.h"
 #include "platform/gui/qt/convert.h"
+#include "platform/gui/qt/input.h"
 #include "platform/gui/qt/native_dialog.h"
 #include "platform/gui/qt/session.h"
 
@@ -49,6 +50,16 @@ public:
         return true;
     }
 };
+
+/// The pop-ups that a dialog's controls opened, such as the list of names that a file's name may complete to, close
+/// with it: the keys typed after its end belong to the window that follows, and a pop-up would take them.
+void closePopupsOpenedSince(const QWidget* before) {
+    while (QWidget* popup = QApplication::activePopupWidget()) {
+        if (popup == before) return;
+        popup->hide();
+        if (QApplication::activePopupWidget() == popup) return;
+    }
+}
 
 std::unique_ptr<Window::Native> makePlainDialog() {
     ensureApplication();
@@ -149,7 +160,7 @@ int Dialog::run(Window* owner) {
     NativeDialog& dialog = nativeOf(*this);
     if (dialog.loop || isQuitting()) return failed;
     Window* above = usualOwner(owner);
-    const QPointer<QWidget> activeBefore = QApplication::activeWindow();
+    dialog.activeBefore = QApplication::activeWindow();
     setOwner(above == this ? nullptr : above, true);
     includeAreasInTabOrder(dialog);
 
@@ -157,19 +168,25 @@ int Dialog::run(Window* owner) {
     QEventLoop loop;
     dialog.loop = &loop;
     dialog.result.reset();
+    dialog.popupBefore = QApplication::activePopupWidget();
     dialog.outer->show();
     if (!dialog.result) runModalLoop(loop);
     if (!watch) return refused;
     dialog.loop = nullptr;
     dialog.outer->hide();
-    if (activeBefore && activeBefore->isVisible()) activeBefore->activateWindow();
+    if (dialog.activeBefore && dialog.activeBefore->isVisible()) dialog.activeBefore->activateWindow();
     return dialog.result.value_or(refused);
 }
 
 void Dialog::end(int result) {
     NativeDialog& dialog = nativeOf(*this);
     if (!dialog.result) dialog.result = result;
-    if (dialog.loop) dialog.loop->quit();
+    if (dialog.loop) {
+        dialog.loop->quit();
+        // At once, since the loop still delivers what has come before it ends.
+        if (dialog.activeBefore) handKeyboardOver(*dialog.activeBefore);
+        closePopupsOpenedSince(dialog.popupBefore);
+    }
     dialog.outer->hide();
 }
 

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSessionManager>
+#include <QTextDocument>
 #include <algorithm>
 #include <memory>
 
@@ -19,12 +20,18 @@ FrameWindow* frameOf(const WindowWatch& watch) {
     return dynamic_cast<FrameWindow*>(watch.get());
 }
 
+/// Whether the key edits the text of the control that has the keyboard, rather than being the frame's accelerator.
+/// Undo takes back what was typed there, and once there is nothing of that, the last change to the form, as the menu
+/// does.
 bool isEditingKey(const QWidget& focus, const QKeyEvent& event) {
-    const bool takesText = qobject_cast<const QPlainTextEdit*>(&focus) || qobject_cast<const QLineEdit*>(&focus) ||
-                           (focus.inherits("QComboBox") && focus.findChild<QLineEdit*>());
-    const auto keys = {QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::Undo,
-                       QKeySequence::SelectAll};
-    return takesText && std::any_of(keys.begin(), keys.end(), [&](auto key) { return event.matches(key); });
+    const auto* plain = qobject_cast<const QPlainTextEdit*>(&focus);
+    const auto* line = qobject_cast<const QLineEdit*>(&focus);
+    if (!line && focus.inherits("QComboBox")) line = focus.findChild<QLineEdit*>();
+    if (!plain && !line) return false;
+    if (event.matches(QKeySequence::Undo))
+        return plain ? plain->document()->isUndoAvailable() : line->isUndoAvailable();
+    const auto keys = {QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::SelectAll};
+    return std::any_of(keys.begin(), keys.end(), [&](auto key) { return event.matches(key); });
 }
 
 /// Sees every key of the program before its window does, and takes the frame's accelerators, its window keys and F1.

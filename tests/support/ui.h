@@ -132,6 +132,9 @@ public:
 
     /// In a file dialog's script: types the path and confirms it. The dialog may refuse and stay.
     void enterFileName(platform::Dialog& dialog, std::string_view path, std::string_view typedAhead = {});
+    /// In a file dialog's script: types the last name of the path key by key, as a user does, so that the list of the
+    /// names that it may complete to is open when the Enter and the keys typed ahead with it come.
+    void typeFileName(platform::Dialog& dialog, std::string_view path, std::string_view typedAhead);
     /// In a file dialog's script: clicks a file of the shown folder.
     void selectFile(platform::Dialog& dialog, std::string_view name);
 

@@ -18,4 +18,11 @@ std::string typedText(const QKeyEvent& event);
 /// Without the characters that the code page lacks.
 std::string typedText(const QString& text);
 
+/// From now on, keys that the desktop had addressed to one of the program's windows that is gone since reach the
+/// window that has the keyboard when the program reads them, in the order in which they were typed.
+void keepKeysOfGoneWindows();
+/// When one of the program's windows has the keyboard, such as a dialog about to be hidden, gives it to `next`, so
+/// that no key typed while the desktop hides the dialog falls elsewhere. Only X needs this; elsewhere nothing happens.
+void handKeyboardOver(const QWidget& next);
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QEventLoop>
+#include <QPointer>
 
 #include "platform/gui/dialog.h"
 #include "platform/gui/qt/native_window.h"
@@ -13,7 +14,9 @@ struct NativeDialog : Window::Native {
 
     std::vector<std::unique_ptr<Control>> controls;
     std::map<std::pair<int, std::optional<Notification>>, std::function<void()>> actions;
-    QEventLoop* loop = nullptr;  ///< Set while the dialog runs modally.
+    QEventLoop* loop = nullptr;      ///< Set while the dialog runs modally.
+    QPointer<QWidget> activeBefore;  ///< The window that was active when it began to run.
+    QPointer<QWidget> popupBefore;   ///< The pop-up that was open then.
     std::optional<int> result;
 };
 

@@ -29,13 +29,15 @@ openbox --sm-disable --startup "touch '$saved.desktop'" 2>/dev/null &
 started+=($!)
 await test -e "$saved.desktop"
 
-"$program" "$template" &
+# The first start asks for a template. What is typed behind the Enter goes into the form, however fast it comes,
+# and no key may overtake the move to the next field.
+"$program" &
 filler=$!
 started+=($filler)
+await active 'Open Form'
+xdotool type --delay 0 "$template"
+xdotool key Return type --delay 12 $'Ann Lee\t10482\tS\tVisit in Denver'
 await active 'Vireo Forms - \[Untitled\]'
-
-# Without any pause, so that no key may overtake the move to the next field.
-xdotool type --delay 0 $'Ann Lee\t10482\tS\tVisit in Denver'
 xdotool key ctrl+s
 await active 'Save As'
 xdotool type --delay 0 "$saved"

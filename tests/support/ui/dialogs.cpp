@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCompleter>
 #include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -208,6 +209,29 @@ void Ui::enterFileName(Dialog& dialog, std::string_view path, std::string_view t
     edit->setFocus();
     edit->setText(QFile::decodeName(QByteArray(path.data(), std::ssize(path))));
     if (typedAhead.empty()) return press("Enter");
+    typeAhead("\r" + std::string(typedAhead));
+    waitUntil([&] { return !widget->isVisible(); });
+}
+
+void Ui::typeFileName(Dialog& dialog, std::string_view path, std::string_view typedAhead) {
+    const auto decoded = [](std::string_view name) {
+        return QFile::decodeName(QByteArray(name.data(), std::ssize(name)));
+    };
+    QWidget* widget = dialog.native().outer;
+    auto* edit = widget->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_TRUE(edit && edit->completer()) << "Not a file dialog";
+    QCompleter& completer = *edit->completer();
+    const size_t lastName = path.rfind('/') + 1;
+    edit->setFocus();
+    edit->setText(decoded(path.substr(0, lastName)));
+    // The list offers the names of a folder once the folder has been read in the background.
+    const bool read = waitUntil([&] {
+        completer.setCompletionPrefix(decoded(path));
+        return completer.completionCount() > 0;
+    });
+    ASSERT_TRUE(read) << "No name completes " << path;
+    type(path.substr(lastName));
+    ASSERT_TRUE(waitUntil([&] { return completer.popup()->isVisible(); })) << "No list of names opened";
     typeAhead("\r" + std::string(typedAhead));
     waitUntil([&] { return !widget->isVisible(); });
 }

@@ -125,12 +125,18 @@ TEST_F(FieldEntry, KeysTypedWithTheEnterThatOpensAFormGoIntoIt) {
     const std::pair<int, platform::Path> openings[] = {{command::newForm, order.write(app.path("Order.VTM"))},
                                                        {command::openForm, app.path("Blank.VFM")}};
     for (const auto& [command, file] : openings) {
-        SCOPED_TRACE(file.native());
-        app.answerFileDialog(file.native(), "xyz\tpq\t");
-        app.command(command);
-        EXPECT_EQ(app.value("Number"), "xyz");
-        EXPECT_EQ(app.value("Name"), "pq");
-        app.restart();
+        // A name typed to its end may leave the list of the names that it completes to open at the Enter.
+        for (const bool typed : {false, true}) {
+            SCOPED_TRACE(file.native() + (typed ? ", typed" : ""));
+            app.onDialog("FILEDIALOG", [&, typed = typed, &file = file](platform::Dialog& dialog) {
+                if (typed) return app.typeFileName(dialog, file.native(), "xyz\tpq\t");
+                app.enterFileName(dialog, file.native(), "xyz\tpq\t");
+            });
+            app.command(command);
+            EXPECT_EQ(app.value("Number"), "xyz");
+            EXPECT_EQ(app.value("Name"), "pq");
+            app.restart();
+        }
     }
 }
 
@@ -139,6 +145,17 @@ TEST_F(FieldEntry, SaveTakesWhatWasTypedIntoAComboBox) {
     app.type("Bergen");
     app.saveAndReopen();
     EXPECT_EQ(app.listOf("City").text(), "Bergen");
+}
+
+TEST_F(FieldEntry, UndoInAComboBoxTakesBackTheTypingOrElseTheLastEntry) {
+    app.newForm(Template("Order").field("Name").field("City", comboBox({"Oslo"}).editable()));
+    app.type("Ann\tBer");
+    app.press("Ctrl+Z");
+    EXPECT_EQ(app.listOf("City").text(), "");
+    EXPECT_EQ(app.value("Name"), "Ann");
+    app.press("Ctrl+Z");
+    EXPECT_EQ(app.value("Name"), "");
+    EXPECT_FALSE(app.enabled(command::undo));
 }
 
 TEST_F(FieldEntry, RefusedTextKeepsTheKeyboardInTheComboBox) {
