@@ -130,6 +130,16 @@ protected:
         app.restart();
         app.openForm(savedName);
     }
+
+    /// The reopened form shows what was typed, by whatever settings it reads, and its next save records `sound`.
+    void expectValuesKeptAndSoundSettingsSaved(const std::vector<std::string>& asTyped,
+                                               const std::vector<std::string>& sound) {
+        EXPECT_EQ(shown(), asTyped);
+        app.saveAndReopen();
+        EXPECT_THAT(app.takeMessages(), IsEmpty());
+        EXPECT_EQ(shown(), asTyped);
+        EXPECT_EQ(valueSettingEntries(*app.form().valueSettings), sound);
+    }
 };
 
 TEST_F(SharedSettings, SignedFormReadsTheSameUnderOtherSettingsAndSavesInItsOwn) {
@@ -238,11 +248,7 @@ TEST_F(SharedSettings, DamagedRecordOfSettingsReadsAsNoneAndTheNextSaveRecordsSo
 
         reopen();
         EXPECT_THAT(app.takeMessages(), ElementsAre(NEWRCSTRING(Msg::unreadableNotation, app.path(savedName).text())));
-        EXPECT_EQ(shown(), asTyped);
-        app.saveAndReopen();
-        EXPECT_THAT(app.takeMessages(), IsEmpty());
-        EXPECT_EQ(shown(), asTyped);
-        EXPECT_EQ(valueSettingEntries(*app.form().valueSettings), sound);
+        expectValuesKeptAndSoundSettingsSaved(asTyped, sound);
     }
 }
 
@@ -266,11 +272,7 @@ TEST_F(SharedSettings, TwoRecordsOfSettingsThatDifferReadAsNoneAndTwoThatAgreeAs
         reopen();
         const std::string told = NEWRCSTRING(Msg::unreadableNotation, app.path(savedName).text());
         EXPECT_EQ(app.takeMessages(), damaged ? std::vector{told} : std::vector<std::string>{});
-        EXPECT_EQ(shown(), asTyped);
-        app.saveAndReopen();
-        EXPECT_THAT(app.takeMessages(), IsEmpty());
-        EXPECT_EQ(shown(), asTyped);
-        EXPECT_EQ(valueSettingEntries(*app.form().valueSettings), sound);
+        expectValuesKeptAndSoundSettingsSaved(asTyped, sound);
     }
 }
 
