@@ -132,6 +132,9 @@ void getInternationalValues() {
     };
     const auto readText = [&](std::string_view key, std::string International::*member) {
         std::string value = section.text(key, defaults.*member);
+        // A character beyond the code page would count as the first of its bytes, and show as a letter in numbers.
+        if (member == &International::_IntlDecimal || member == &International::_IntlThousand)
+            value = platform::nearestInCodePage(platform::unpackUtf8(value)).value_or("");
         if (!value.empty()) current.*member = std::move(value);
     };
     forEachKey(valueNumberKeys, readNumber);

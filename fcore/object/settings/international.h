@@ -36,7 +36,9 @@ struct International {
 /// The settings as they were last read.
 const International& international();
 
-/// Reads the settings again. An entry without a value keeps the text that was held before.
+/// Reads the settings again. An entry without a value keeps the text that was held before. A decimal or thousands
+/// character that the code page lacks is read as the nearest one that it has, and one without a near one is passed
+/// over as an entry without a value.
 void getInternationalValues();
 
 /// The settings on which the text of a value depends, as "key=value" entries under their names in "intl", such as

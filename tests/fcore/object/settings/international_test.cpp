@@ -147,5 +147,21 @@ TEST(ValueSettings, FromAFileAreNoneWhenTheyCouldNotHoldTheValues) {
     EXPECT_TRUE(valueSettingsFrom(valueSettingEntries(international())));
 }
 
+TEST(ValueSettings, UsersNumberCharacterBeyondTheCodePageIsReadAsTheNearestOne) {
+    {
+        const test::RegionalSettings french({{"sDecimal", ","}, {"sThousand", "\u202F"}});
+        EXPECT_EQ(formatNumber(1234567.891L, internationalDecimal),
+                  "1\xA0"
+                  "234\xA0"
+                  "567,891");
+        EXPECT_EQ(asciiToDouble("1\xA0"
+                                "234,5"),
+                  1234.5L);
+    }
+    // Without a near one it counts as not set.
+    const test::RegionalSettings arabic({{"sDecimal", ","}, {"sThousand", "\u066C"}});
+    EXPECT_EQ(formatNumber(1234.5L, internationalDecimal), "1.234,5");
+}
+
 }  // namespace
 }  // namespace vireo
