@@ -221,6 +221,51 @@ std::vector<RecordedEntries> splitRecords(const std::vector<std::vector<std::str
     return split;
 }
 
+/// The orders in which dates give their day, month and year.
+constexpr std::array<std::string_view, 3> dateOrders = {"Mdy", "dMy", "yMd"};
+
+/// The picture with its day, month and year in that order, and all else where it stood. None for a picture that does
+/// not show each of them once.
+std::optional<std::string> inOrder(std::string_view picture, std::string_view order) {
+    std::vector<PicturePiece> parts;
+    for (const PicturePiece& piece : splitPicture(picture)) {
+        // A weekday is no part of the order.
+        if (piece.letter && !(piece.letter == 'd' && piece.text.size() > 2)) parts.push_back(piece);
+    }
+    const auto partFor = [&](char letter) {
+        return std::ranges::find_if(parts, [&](const PicturePiece& part) { return part.letter == letter; });
+    };
+    if (parts.size() != order.size() || !std::ranges::all_of(order, [&](char c) { return partFor(c) != parts.end(); }))
+        return std::nullopt;
+    std::string reordered;
+    size_t from = 0;
+    for (size_t slot = 0; slot < parts.size(); ++slot) {
+        const size_t at = parts[slot].text.data() - picture.data();
+        reordered.append(picture.substr(from, at - from)).append(partFor(order[slot])->text);
+        from = at + parts[slot].text.size();
+    }
+    return reordered.append(picture.substr(from));
+}
+
+/// The reading with its date pictures in each order, itself first: a picture that no record gives soundly does not
+/// tell in which order the values give their dates.
+std::vector<International> inEveryDateOrder(const International& reading, bool shortLost, bool longLost) {
+    std::vector<International> orders = {reading};
+    if (!shortLost && !longLost) return orders;
+    for (const std::string_view order : dateOrders) {
+        International other = reading;
+        const auto reorder = [&](bool lost, std::string& picture, DateTimeRestrictType format) {
+            if (!lost) return;
+            const std::optional<std::string> reordered = inOrder(picture, order);
+            if (reordered && readsBackItsDates(*reordered, format)) picture = *reordered;
+        };
+        reorder(shortLost, other._IntlShortDate, DateTimeRestrictType::internationalShort);
+        reorder(longLost, other._IntlLongDate, DateTimeRestrictType::internationalLong);
+        orders.push_back(std::move(other));
+    }
+    return orders;
+}
+
 void addReading(RecordedNotation& notation, International reading) {
     settleNumberCharacters(reading);
     const auto same = [&](const International& each) {
@@ -287,6 +332,12 @@ RecordedNotation notationFrom(const std::vector<std::vector<std::string>>& recor
         notation.doubtful = notation.doubtful || sound[key].size() > 1;
     }
     const International defaults;
+    const auto lost = [&](std::string_view name) {
+        const size_t key = *keyNamed(name);
+        return given[key] && sound[key].empty();
+    };
+    const bool shortDateLost = lost("sShortDate");
+    const bool longDateLost = lost("sLongDate");
     for (const RecordedEntries& record : split) {
         International reading;
         for (size_t key = 0; key < valueKeyCount; ++key) {
@@ -299,17 +350,19 @@ RecordedNotation notationFrom(const std::vector<std::vector<std::string>>& recor
                 setEntry(reading, key, soundEntry(key, own) ? own : entryText(defaults, key));
             }
         }
-        if (reading._IntlDecimal != reading._IntlThousand) {
-            addReading(notation, std::move(reading));
-            continue;
+        for (International& each : inEveryDateOrder(reading, shortDateLost, longDateLost)) {
+            if (each._IntlDecimal != each._IntlThousand) {
+                addReading(notation, std::move(each));
+                continue;
+            }
+            // Values tell which of the two the character was, where they can.
+            notation.doubtful = true;
+            International asThousands = each;
+            each._IntlThousand = otherNumberCharacter(each._IntlDecimal);
+            asThousands._IntlDecimal = otherNumberCharacter(asThousands._IntlThousand);
+            addReading(notation, std::move(each));
+            addReading(notation, std::move(asThousands));
         }
-        // Values tell which of the two the character was, where they can.
-        notation.doubtful = true;
-        International asThousands = reading;
-        reading._IntlThousand = otherNumberCharacter(reading._IntlDecimal);
-        asThousands._IntlDecimal = otherNumberCharacter(asThousands._IntlThousand);
-        addReading(notation, std::move(reading));
-        addReading(notation, std::move(asThousands));
     }
     return notation;
 }

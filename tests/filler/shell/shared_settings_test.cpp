@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "fcore/object/restrictions/number_restrict.h"
+#include "fcore/object/restrictions/text_restrictions.h"
 #include "fcore/object/restrictions/time_restrictions.h"
 #include "fcore/object/settings/private_ini.h"
 #include "filler/document/form/form.h"
@@ -100,7 +101,7 @@ protected:
             .field("Due", shortDate())
             .field("Count", groupedNumber())
             .table("Items", {.columns = {{"", money()}}, .rows = 2, .columnTotals = true})
-            .field("Note")
+            .field("Note", restricted([] { return makeOwned<StringRestrict>(); }))
             .field("Extra", money())
             .field("Approval", signature({"Amount", "Due", "Count", "Items_A1"}));
     }
@@ -217,17 +218,21 @@ TEST_F(SharedSettings, DamagedRecordOfSettingsKeepsTheValuesAndTheNextSaveRecord
         const std::vector<std::string>& typed;
         std::function<std::string(const std::vector<std::string>&)> record;
         Msg told;
+        std::string_view inDoubt = {};
     } cases[] = {
+        // Without the record's order, a date that reads in two orders is kept as it is stored.
         {"short date without a day",
          {},
          usEntries,
          [](const auto& sound) { return settingsRecord(with(sound, "sShortDate", "M/yyyy")); },
-         Msg::notationInDoubt},
+         Msg::notationValuesInDoubt,
+         "Due"},
         {"short date whose dates do not read back",
          {},
          usEntries,
          [](const auto& sound) { return settingsRecord(with(sound, "sShortDate", "dMyy")); },
-         Msg::notationInDoubt},
+         Msg::notationValuesInDoubt,
+         "Due"},
         {"empty decimal character", RegionalSettings::german(), germanEntries,
          [](const auto& sound) { return settingsRecord(with(sound, "sDecimal", "")); }, Msg::notationInDoubt},
         {"digit as decimal character",
@@ -247,7 +252,7 @@ TEST_F(SharedSettings, DamagedRecordOfSettingsKeepsTheValuesAndTheNextSaveRecord
         {"length beyond the record", RegionalSettings::german(), germanEntries, lengthPastTheEnd,
          Msg::unreadableNotation},
     };
-    for (const auto& [damage, writer, typed, record, told] : cases) {
+    for (const auto& [damage, writer, typed, record, told, inDoubt] : cases) {
         SCOPED_TRACE(damage);
         std::filesystem::remove(app.folder.path(savedName));
         const RegionalSettings settings(writer);
@@ -258,7 +263,7 @@ TEST_F(SharedSettings, DamagedRecordOfSettingsKeepsTheValuesAndTheNextSaveRecord
         app.folder.write(savedName, withSettingsRecords(app.folder.read(savedName), {record(sound)}));
 
         reopen();
-        EXPECT_THAT(app.takeMessages(), ElementsAre(NEWRCSTRING(told, app.path(savedName).text())));
+        EXPECT_THAT(app.takeMessages(), ElementsAre(NEWRCSTRING(told, app.path(savedName).text(), inDoubt)));
         expectValuesKeptAndSoundSettingsSaved(asTyped, sound);
     }
 }
@@ -325,6 +330,8 @@ TEST_F(SharedSettings, DoubtfulRecordOfSettingsChangesNoValueAtTheNextSave) {
         {
             const RegionalSettings settings(writer);
             fillIn(typed);
+            // A restricted text, which reads alike in every notation.
+            app.enter("Note", "1.5");
             app.saveAs(savedName);
             asWriterSaw = shown();
             sound = valueSettingEntries(international());
@@ -337,6 +344,7 @@ TEST_F(SharedSettings, DoubtfulRecordOfSettingsChangesNoValueAtTheNextSave) {
             reopen();
             EXPECT_THAT(app.takeMessages(), ElementsAre(told));
             EXPECT_EQ(shown(), shownToReader);
+            EXPECT_EQ(app.value("Note"), "1.5");
             app.enter("Note", "checked");
             app.saveAndReopen();
             EXPECT_THAT(app.takeMessages(), IsEmpty());
