@@ -124,6 +124,26 @@ std::string fromUtf8(std::string_view utf8) {
     return text;
 }
 
+std::optional<std::string> nearestInCodePage(std::string_view utf8) {
+    constexpr char noBreakSpace = '\xA0';
+    std::string text;
+    while (!utf8.empty()) {
+        const char32_t character = takeCharacter(utf8);
+        if (const char c = fromUnicode(character); c || !character) {
+            text += c;
+        } else if (character == U'\u2007' || character == U'\u202F') {
+            text += noBreakSpace;
+        } else if ((character >= U'\u2000' && character <= U'\u200A') || character == U'\u205F') {
+            text += ' ';
+        } else if (character == U'\u2019' || character == U'\u02BC') {
+            text += '\'';
+        } else {
+            return std::nullopt;
+        }
+    }
+    return text;
+}
+
 std::string packUtf8(std::string_view utf8) {
     std::string text = fromUtf8(utf8);
     return toUtf8(text) == utf8 ? text : std::string(utf8);

@@ -2,6 +2,7 @@
 
 // Text is Windows-1252 inside the suite and in its files, and UTF-8 wherever it meets the system.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,11 @@ std::string fromUtf8(std::string_view utf8);
 /// As fromUtf8, but what the code page cannot express keeps its bytes, so that unpackUtf8 can give it back.
 std::string packUtf8(std::string_view utf8);
 std::string unpackUtf8(std::string_view packed);
+
+/// As fromUtf8, but a character that the code page lacks becomes the nearest one that it has: a narrow or a figure
+/// space the no-break space, another space the blank, a typographic apostrophe the plain one. None when a character
+/// has no such neighbour.
+std::optional<std::string> nearestInCodePage(std::string_view utf8);
 
 char32_t toUnicode(char c);
 /// The code page's byte for a character, or 0 when it has none.

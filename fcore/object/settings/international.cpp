@@ -1,11 +1,14 @@
 #include "fcore/object/settings/international.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
 #include "fcore/object/values/date_picture.h"
+#include "fcore/object/values/date_time_text.h"
 #include "platform/system/code_page.h"
 #include "platform/system/settings.h"
 
@@ -28,6 +31,25 @@ constexpr TextKey valueTextKeys[] = {
     {"sLongDate", &International::_IntlLongDate}, {"sTime", &International::_IntlTime},
     {"s1159", &International::_IntlAM},           {"s2359", &International::_IntlPM},
 };
+
+/// A value setting by its place: the numbers first, then the texts, in the order in which a form records them.
+constexpr size_t numberKeyCount = std::size(valueNumberKeys);
+constexpr size_t valueKeyCount = numberKeyCount + std::size(valueTextKeys);
+
+std::string_view keyName(size_t key) {
+    return key < numberKeyCount ? valueNumberKeys[key].first : valueTextKeys[key - numberKeyCount].first;
+}
+
+std::optional<size_t> keyNamed(std::string_view name) {
+    for (size_t key = 0; key < valueKeyCount; ++key) {
+        if (platform::equalsIgnoringCase(keyName(key), name)) return key;
+    }
+    return std::nullopt;
+}
+
+std::string International::*textMember(size_t key) {
+    return valueTextKeys[key - numberKeyCount].second;
+}
 
 constexpr NumberKey otherNumberKeys[] = {
     {"iMeasure", &International::_IntlMeasurementSystem},
@@ -74,12 +96,17 @@ constexpr size_t longestText = 255;
 
 International current;
 
+/// The character that takes the other role where the decimal and the thousands character are the same.
+std::string otherNumberCharacter(std::string_view character) {
+    return character == "," ? "." : ",";
+}
+
 /// Someone who sets only the decimal comma must not get amounts that read back a thousand times smaller.
 void settleNumberCharacters(International& settings) {
     settings._NUMBERPERIOD = settings._IntlDecimal.empty() ? '.' : settings._IntlDecimal.front();
     settings._NUMBERCOMMA = settings._IntlThousand.empty() ? ',' : settings._IntlThousand.front();
     if (settings._NUMBERCOMMA == settings._NUMBERPERIOD)
-        settings._NUMBERCOMMA = settings._NUMBERPERIOD == ',' ? '.' : ',';
+        settings._NUMBERCOMMA = otherNumberCharacter(std::string(1, settings._NUMBERPERIOD)).front();
 }
 
 template <class Keys, class Visit>
@@ -109,13 +136,142 @@ bool holdsDate(std::string_view picture) {
     return day && month && year;
 }
 
-bool holdsValues(const International& settings) {
-    const auto inRange = [&](const Choices& each) {
-        return settings.*each.member >= each.lowest && settings.*each.member <= each.highest;
+/// Days and months of one digit and of two, which a picture without separators may print alike.
+constexpr DateTimeParts datesToReadBack[] = {
+    {.year = 2027, .month = 3, .day = 5},
+    {.year = 1999, .month = 12, .day = 31},
+    {.year = 2010, .month = 11, .day = 2},
+    {.year = 1984, .month = 1, .day = 25},
+};
+
+/// Whether the dates that a picture prints read back as the same days.
+bool readsBackItsDates(std::string_view picture, DateTimeRestrictType format) {
+    International probe;
+    probe._IntlShortDate = probe._IntlLongDate = std::string(picture);
+    const ValueSettingsScope notation(&probe);
+    return std::ranges::all_of(datesToReadBack, [&](const DateTimeParts& date) {
+        const std::optional<DateTimeParts> read =
+            parseDateTime(printInternationalDate(date, format), format, TextSource::stored);
+        return read && read->year == date.year && read->month == date.month && read->day == date.day;
+    });
+}
+
+bool readsWhole(std::string_view text, int& read) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), read);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+/// Whether an entry as a record gives it could, for its part, print and read back every value.
+bool soundEntry(size_t key, std::string_view text) {
+    if (key < numberKeyCount) {
+        int read = 0;
+        const auto ofKey = [&](const Choices& each) { return each.member == valueNumberKeys[key].second; };
+        const Choices& choices = *std::ranges::find_if(valueChoices, ofKey);
+        return readsWhole(text, read) && read >= choices.lowest && read <= choices.highest;
+    }
+    const auto member = textMember(key);
+    if (text.empty()) return mayBeEmpty(member);
+    if (member == &International::_IntlDecimal || member == &International::_IntlThousand)
+        return separatesNumbers(text);
+    if (member == &International::_IntlShortDate)
+        return holdsDate(text) && readsBackItsDates(text, DateTimeRestrictType::internationalShort);
+    if (member == &International::_IntlLongDate)
+        return holdsDate(text) && readsBackItsDates(text, DateTimeRestrictType::internationalLong);
+    return true;
+}
+
+/// An entry's text as a record gives it.
+std::string entryText(const International& settings, size_t key) {
+    if (key < numberKeyCount) return std::to_string(settings.*valueNumberKeys[key].second);
+    const auto member = textMember(key);
+    // The characters in force, where the texts may hold more, or the same one twice.
+    if (member == &International::_IntlDecimal) return std::string(1, settings._NUMBERPERIOD);
+    if (member == &International::_IntlThousand) return std::string(1, settings._NUMBERCOMMA);
+    return settings.*member;
+}
+
+void setEntry(International& settings, size_t key, std::string_view text) {
+    if (key < numberKeyCount) {
+        readsWhole(text, settings.*valueNumberKeys[key].second);
+    } else {
+        settings.*textMember(key) = std::string(text);
+    }
+}
+
+/// What one record gives for each key, if anything.
+using RecordedEntries = std::array<std::optional<std::string>, valueKeyCount>;
+
+/// The records with each key given at most once: a key that comes again starts the next record.
+std::vector<RecordedEntries> splitRecords(const std::vector<std::vector<std::string>>& records) {
+    std::vector<RecordedEntries> split;
+    for (const std::vector<std::string>& entries : records) {
+        const size_t first = split.size();
+        split.emplace_back();
+        for (const std::string_view entry : entries) {
+            const size_t equals = entry.find('=');
+            const std::optional<size_t> key = keyNamed(entry.substr(0, equals));
+            if (!key) continue;
+            size_t into = first;
+            while (into < split.size() && split[into][*key]) ++into;
+            if (into == split.size()) split.emplace_back();
+            const std::string_view value = equals == std::string_view::npos ? "" : entry.substr(equals + 1);
+            split[into][*key] = std::string(value.substr(0, longestText));
+        }
+    }
+    return split;
+}
+
+/// The orders in which dates give their day, month and year.
+constexpr std::array<std::string_view, 3> dateOrders = {"Mdy", "dMy", "yMd"};
+
+/// The picture with its day, month and year in that order, and all else where it stood. None for a picture that does
+/// not show each of them once.
+std::optional<std::string> inOrder(std::string_view picture, std::string_view order) {
+    std::vector<PicturePiece> parts;
+    for (const PicturePiece& piece : splitPicture(picture)) {
+        // A weekday is no part of the order.
+        if (piece.letter && !(piece.letter == 'd' && piece.text.size() > 2)) parts.push_back(piece);
+    }
+    const auto partFor = [&](char letter) {
+        return std::ranges::find_if(parts, [&](const PicturePiece& part) { return part.letter == letter; });
     };
-    return separatesNumbers(settings._IntlDecimal) && separatesNumbers(settings._IntlThousand) &&
-           settings._IntlDecimal != settings._IntlThousand && holdsDate(settings._IntlShortDate) &&
-           holdsDate(settings._IntlLongDate) && std::ranges::all_of(valueChoices, inRange);
+    if (parts.size() != order.size() || !std::ranges::all_of(order, [&](char c) { return partFor(c) != parts.end(); }))
+        return std::nullopt;
+    std::string reordered;
+    size_t from = 0;
+    for (size_t slot = 0; slot < parts.size(); ++slot) {
+        const size_t at = parts[slot].text.data() - picture.data();
+        reordered.append(picture.substr(from, at - from)).append(partFor(order[slot])->text);
+        from = at + parts[slot].text.size();
+    }
+    return reordered.append(picture.substr(from));
+}
+
+/// The reading with its date pictures in each order, itself first: a picture that no record gives soundly does not
+/// tell in which order the values give their dates.
+std::vector<International> inEveryDateOrder(const International& reading, bool shortLost, bool longLost) {
+    std::vector<International> orders = {reading};
+    if (!shortLost && !longLost) return orders;
+    for (const std::string_view order : dateOrders) {
+        International other = reading;
+        const auto reorder = [&](bool lost, std::string& picture, DateTimeRestrictType format) {
+            if (!lost) return;
+            const std::optional<std::string> reordered = inOrder(picture, order);
+            if (reordered && readsBackItsDates(*reordered, format)) picture = *reordered;
+        };
+        reorder(shortLost, other._IntlShortDate, DateTimeRestrictType::internationalShort);
+        reorder(longLost, other._IntlLongDate, DateTimeRestrictType::internationalLong);
+        orders.push_back(std::move(other));
+    }
+    return orders;
+}
+
+void addReading(RecordedNotation& notation, International reading) {
+    settleNumberCharacters(reading);
+    const auto same = [&](const International& each) {
+        return valueSettingEntries(each) == valueSettingEntries(reading);
+    };
+    if (std::ranges::none_of(notation.readings, same)) notation.readings.push_back(std::move(reading));
 }
 
 }  // namespace
@@ -132,6 +288,9 @@ void getInternationalValues() {
     };
     const auto readText = [&](std::string_view key, std::string International::*member) {
         std::string value = section.text(key, defaults.*member);
+        // A character beyond the code page would count as the first of its bytes, and show as a letter in numbers.
+        if (member == &International::_IntlDecimal || member == &International::_IntlThousand)
+            value = platform::nearestInCodePage(platform::unpackUtf8(value)).value_or("");
         if (!value.empty()) current.*member = std::move(value);
     };
     forEachKey(valueNumberKeys, readNumber);
@@ -143,48 +302,69 @@ void getInternationalValues() {
 
 std::vector<std::string> valueSettingEntries(const International& settings) {
     std::vector<std::string> entries;
-    forEachKey(valueNumberKeys, [&](std::string_view key, int International::*member) {
-        entries.push_back(std::string(key) + "=" + std::to_string(settings.*member));
-    });
-    forEachKey(valueTextKeys, [&](std::string_view key, std::string International::*member) {
-        // The characters in force, where the texts may hold more, or the same one twice.
-        const std::string value = member == &International::_IntlDecimal    ? std::string(1, settings._NUMBERPERIOD)
-                                  : member == &International::_IntlThousand ? std::string(1, settings._NUMBERCOMMA)
-                                                                            : settings.*member;
-        entries.push_back(std::string(key) + "=" + value);
-    });
+    for (size_t key = 0; key < valueKeyCount; ++key)
+        entries.push_back(std::string(keyName(key)) + "=" + entryText(settings, key));
     return entries;
 }
 
 std::optional<International> valueSettingsFrom(const std::vector<std::string>& entries) {
-    International settings;
-    std::vector<std::string_view> given;
-    for (const std::string_view entry : entries) {
-        const size_t equals = entry.find('=');
-        const std::string_view key = entry.substr(0, equals);
-        const std::string_view value = equals == std::string_view::npos ? "" : entry.substr(equals + 1);
-        const auto named = [&](const auto& each) { return platform::equalsIgnoringCase(each.first, key); };
-        const auto firstTime = [&](std::string_view name) {
-            if (std::ranges::find(given, name) != given.end()) return false;
-            given.push_back(name);
-            return true;
-        };
-        if (const auto* number = std::find_if(std::begin(valueNumberKeys), std::end(valueNumberKeys), named);
-            number != std::end(valueNumberKeys)) {
-            int read = 0;
-            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), read);
-            if (!firstTime(number->first) || error != std::errc() || end != value.data() + value.size())
-                return std::nullopt;
-            settings.*number->second = read;
-        } else if (const auto* text = std::find_if(std::begin(valueTextKeys), std::end(valueTextKeys), named);
-                   text != std::end(valueTextKeys)) {
-            if (!firstTime(text->first) || (value.empty() && !mayBeEmpty(text->second))) return std::nullopt;
-            settings.*text->second = value.substr(0, longestText);
+    RecordedNotation notation = notationFrom({entries}, International());
+    if (notation.doubtful) return std::nullopt;
+    return std::move(notation.readings.front());
+}
+
+RecordedNotation notationFrom(const std::vector<std::vector<std::string>>& records, const International& users) {
+    RecordedNotation notation;
+    const std::vector<RecordedEntries> split = splitRecords(records);
+    // For each key, the different sound entries that the records give, in their order.
+    std::array<std::vector<std::string>, valueKeyCount> sound;
+    std::array<bool, valueKeyCount> given{};
+    for (size_t key = 0; key < valueKeyCount; ++key) {
+        for (const RecordedEntries& record : split) {
+            if (!record[key]) continue;
+            given[key] = true;
+            if (!soundEntry(key, *record[key])) {
+                notation.doubtful = true;
+            } else if (std::ranges::find(sound[key], *record[key]) == sound[key].end()) {
+                sound[key].push_back(*record[key]);
+            }
+        }
+        notation.doubtful = notation.doubtful || sound[key].size() > 1;
+    }
+    const International defaults;
+    const auto lost = [&](std::string_view name) {
+        const size_t key = *keyNamed(name);
+        return given[key] && sound[key].empty();
+    };
+    const bool shortDateLost = lost("sShortDate");
+    const bool longDateLost = lost("sLongDate");
+    for (const RecordedEntries& record : split) {
+        International reading;
+        for (size_t key = 0; key < valueKeyCount; ++key) {
+            if (record[key] && soundEntry(key, *record[key])) {
+                setEntry(reading, key, *record[key]);
+            } else if (!sound[key].empty()) {
+                setEntry(reading, key, sound[key].front());
+            } else if (given[key]) {
+                const std::string own = entryText(users, key);
+                setEntry(reading, key, soundEntry(key, own) ? own : entryText(defaults, key));
+            }
+        }
+        for (International& each : inEveryDateOrder(reading, shortDateLost, longDateLost)) {
+            if (each._IntlDecimal != each._IntlThousand) {
+                addReading(notation, std::move(each));
+                continue;
+            }
+            // Values tell which of the two the character was, where they can.
+            notation.doubtful = true;
+            International asThousands = each;
+            each._IntlThousand = otherNumberCharacter(each._IntlDecimal);
+            asThousands._IntlDecimal = otherNumberCharacter(asThousands._IntlThousand);
+            addReading(notation, std::move(each));
+            addReading(notation, std::move(asThousands));
         }
     }
-    if (!holdsValues(settings)) return std::nullopt;
-    settleNumberCharacters(settings);
-    return settings;
+    return notation;
 }
 
 ValueSettingsScope::ValueSettingsScope(const International* settings) : users(current) {

@@ -36,7 +36,9 @@ struct International {
 /// The settings as they were last read.
 const International& international();
 
-/// Reads the settings again. An entry without a value keeps the text that was held before.
+/// Reads the settings again. An entry without a value keeps the text that was held before. A decimal or thousands
+/// character that the code page lacks is read as the nearest one that it has, and one without a near one is passed
+/// over as an entry without a value.
 void getInternationalValues();
 
 /// The settings on which the text of a value depends, as "key=value" entries under their names in "intl", such as
@@ -46,11 +48,30 @@ std::vector<std::string> valueSettingEntries(const International& settings);
 
 /// The settings that such entries give. What they leave out is as in the United States; an entry of another name is
 /// passed over, and a text is cut to 255 characters. None for entries that could not print and read back every value:
-/// a setting given twice; one without a value, but for the AM and PM texts, which a 24-hour clock lacks; a number that
-/// does not read or lies outside its choices; a decimal and a thousands character that are not two different
-/// characters, each neither a digit, a letter, a control character nor a mark of numbers; or a date picture without a
-/// day, a month and a year, or with digits of its own.
+/// a setting given twice with different values; one without a value, but for the AM and PM texts, which a 24-hour clock
+/// lacks; a number that does not read or lies outside its choices; a decimal and a thousands character that are not two
+/// different characters, each neither a digit, a letter, a control character nor a mark of numbers; or a date picture
+/// without a day, a month and a year, with digits of its own, or whose dates do not read back.
 std::optional<International> valueSettingsFrom(const std::vector<std::string>& entries);
+
+/// What a file's records of value settings tell about the notation of its values, when they may be damaged or
+/// disagree.
+struct RecordedNotation {
+    /// The notations in which the values may have been written, the likeliest first, each of which prints and reads
+    /// back every value. Empty when there was no record.
+    std::vector<International> readings;
+    /// An entry could not hold the values, or two records gave different ones: the values may not have been written in
+    /// the first reading.
+    bool doubtful = false;
+};
+
+/// Reads records of entries, each as `valueSettingsFrom` does. A key given a second time in a record starts another
+/// record. Every reading takes each entry that all records giving it agree on and that could hold the values. Where
+/// they give different entries that could, each record has a reading with its own. An entry that no record gives
+/// soundly is taken from `users`, or as in the United States where that one could not hold the values either. Where
+/// the decimal character ends up equal to the thousands character, one reading takes it as the decimal character and
+/// another as the thousands character.
+RecordedNotation notationFrom(const std::vector<std::vector<std::string>>& records, const International& users);
 
 /// While it lives, values print and read by the value settings of `settings`, and the user's others stay. What is
 /// printed meanwhile is for a file, never for the screen. Null changes nothing.

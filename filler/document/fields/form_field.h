@@ -172,7 +172,9 @@ public:
     void CLEARVALUE() { SETVALUE(nullptr); }
     void USEDEFAULTVALUE();
     /// Sets the value from the text that a filled form holds for it, which may be null. The text is parsed by the
-    /// international settings that the form being read records, and the value shown by the user's.
+    /// international settings that the form being read records, and the value shown by the user's. Where that record
+    /// is in doubt, a text that the notations it may mean read differently, or a restricted one that none of them
+    /// prints back as it stands, keeps its stored text, and the form notes the field as in doubt.
     void loadValue(Ref<MultiParagraph> stored);
 
     // Scripts and links.
@@ -320,6 +322,7 @@ private:
     std::vector<INPUTFIELD*> inputAreas() const;
     bool titleFollowsName() const;
 
+    Ref<Value> readStoredValue(const Ref<MultiParagraph>& stored) const;
     void recordForUndo();
     void showValue(const MultiParagraph* typed, bool withParagraphInfo);
     void AFTERSETVALUE();

@@ -1,6 +1,7 @@
 // How a field's value is checked, set and shown, and what a change of it sets going.
 
 #include <algorithm>
+#include <vector>
 
 #include "fcore/object/core/scoped.h"
 #include "fcore/object/settings/international.h"
@@ -81,12 +82,45 @@ void FORMFIELD::loadValue(Ref<MultiParagraph> stored) {
     const Scoped loading(_READINGFORMVALUES, true);
     // A restriction would read an empty text as 0 or as "No".
     Ref<Value> loaded = stored;
-    if (!stored->emptyStringP()) {
-        const Form* file = _FORMBEINGREAD;
-        const ValueSettingsScope notation(file && file->valueSettings ? &*file->valueSettings : nullptr);
-        loaded = VERIFYINPUT(*stored);
-    }
+    if (!stored->emptyStringP()) loaded = readStoredValue(stored);
     SETVALUE(std::move(loaded), stored.get());
+}
+
+Ref<Value> FORMFIELD::readStoredValue(const Ref<MultiParagraph>& stored) const {
+    Form* file = _FORMBEINGREAD;
+    if (!file || file->notationRecord != FormHeader::NotationRecord::inDoubt) {
+        const ValueSettingsScope notation(file && file->valueSettings ? &*file->valueSettings : nullptr);
+        return VERIFYINPUT(*stored);
+    }
+    // One of the notations that the record may mean printed the text: those that print it back as it stands could have
+    // done so. Where none does, the notation that wrote a restricted value may be one that the record has lost; any
+    // notation may have written a text that no restriction governs.
+    const std::string written = stored->plainText();
+    std::vector<Ref<Value>> couldRead;
+    std::vector<Ref<Value>> couldWrite;
+    const auto tryReading = [&](const International& settings) {
+        const ValueSettingsScope notation(&settings);
+        const Ref<MultiParagraph> text = stored->copyMP();
+        Ref<Value> read;
+        if (restriction) {
+            if (Verdict verdict = restriction->parse(*text, TextSource::stored); verdict.ok()) read = verdict.value;
+        } else if (read = parseGeneralValue(*text); read.get() == text.get()) {
+            read = nullptr;  // a text, not a number in this notation
+        }
+        if (!read) return;
+        if (PRINTVALUE(read.get())->plainText() == written) couldWrite.push_back(read);
+        couldRead.push_back(std::move(read));
+    };
+    tryReading(*file->valueSettings);
+    for (const International& other : file->otherValueSettings) tryReading(other);
+
+    const std::vector<Ref<Value>>& readings = couldWrite.empty() && !restriction ? couldRead : couldWrite;
+    const auto asTheFirst = [&](const Ref<Value>& each) { return Value::Eql(readings.front().get(), each.get()); };
+    if (!readings.empty() && std::ranges::all_of(readings, asTheFirst)) return readings.front();
+    // What nothing reads is a text of its own. Otherwise any reading might change what the value meant: it stays as
+    // it was written until the user looks at it.
+    if (!couldRead.empty() || restriction) file->valuesInDoubt.push_back(*getScriptName());
+    return stored;
 }
 
 void FORMFIELD::USEDEFAULTVALUE() {

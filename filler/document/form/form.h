@@ -324,6 +324,8 @@ private:
     void noteObjectIds();
     void numberForWriting();
     void adoptTemplateHeader(const FormHeader& header);
+    /// Tells the user once what a damaged or doubtful record of settings leaves in doubt.
+    void warnOfNotation();
     void countPendingRevision();
     Closing askAboutChanges();
     bool readyToSave();

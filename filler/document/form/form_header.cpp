@@ -1,6 +1,7 @@
 #include "filler/document/form/form_header.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "filler/document/form/saved_version.h"
 
@@ -114,8 +115,10 @@ bool FormHeader::READHEADER(File& file, std::string& carriedTemplate) {
         OLDREADHEADER(file);
     } else {
         if (usualNumber(file.read<Tag>()) != tag::header) return false;
+        SettingsRecords records;
         file.walkAttribs(file.getAttribLength(),
-                         [&](Tag tag) { readHeaderAttrib(file, usualNumber(tag), carriedTemplate); });
+                         [&](Tag tag) { readHeaderAttrib(file, usualNumber(tag), carriedTemplate, records); });
+        settleValueSettings(records);
     }
     if (std::string& mustHaveName = filledForm ? otherName : name; mustHaveName.empty()) mustHaveName = "temp";
     return !file.failed();
@@ -135,7 +138,7 @@ void FormHeader::OLDREADHEADER(File& file) {
     filledForm = file.read<uint8_t>() != 0;
 }
 
-void FormHeader::readHeaderAttrib(File& file, Tag tag, std::string& carriedTemplate) {
+void FormHeader::readHeaderAttrib(File& file, Tag tag, std::string& carriedTemplate, SettingsRecords& records) {
     switch (tag) {
     case tag::name: name = file.readString(); break;
     case tag::templateFileName: templateFileName = platform::Path::fromStored(file.readString()); break;
@@ -152,24 +155,34 @@ void FormHeader::readHeaderAttrib(File& file, Tag tag, std::string& carriedTempl
     case tag::keywords: keywords = file.readString(); break;
     case tag::revision: revision = file.read<uint16_t>(); break;
     case tag::createdDate: createdDate = file.read<uint32_t>(); break;
-    case tag::valueSettings: readValueSettings(file); break;
+    case tag::valueSettings: readValueSettings(file, records); break;
     default: break;
     }
 }
 
-void FormHeader::readValueSettings(File& file) {
+void FormHeader::readValueSettings(File& file, SettingsRecords& records) {
     // A count or a length that does not fit is damage to this record alone, not to the whole file.
     File record{std::string(file.readBytes(file.bytesLeft()))};
-    const std::vector<std::string> entries = record.readStringCollection();
-    std::optional<International> read =
-        record.failed() || record.bytesLeft() > 0 ? std::nullopt : valueSettingsFrom(entries);
-    // Of two records that differ, neither tells which notation the values were written in.
-    const bool recordedBefore = valueSettings || unreadableValueSettings;
-    if (recordedBefore &&
-        (!read || !valueSettings || valueSettingEntries(*read) != valueSettingEntries(*valueSettings)))
-        read.reset();
-    valueSettings = std::move(read);
-    unreadableValueSettings = !valueSettings;
+    std::vector<std::string> entries = record.readStringCollection();
+    if (record.failed() || record.bytesLeft() > 0) {
+        records.damaged = true;
+    } else {
+        records.readable.push_back(std::move(entries));
+    }
+}
+
+void FormHeader::settleValueSettings(const SettingsRecords& records) {
+    RecordedNotation notation = notationFrom(records.readable, international());
+    const bool doubtful = records.damaged || notation.doubtful;
+    notationRecord = !doubtful                   ? NotationRecord::sound
+                     : notation.readings.empty() ? NotationRecord::unreadable
+                                                 : NotationRecord::inDoubt;
+    valueSettings.reset();
+    otherValueSettings.clear();
+    if (notation.readings.empty()) return;
+    valueSettings = std::move(notation.readings.front());
+    otherValueSettings.assign(std::make_move_iterator(notation.readings.begin() + 1),
+                              std::make_move_iterator(notation.readings.end()));
 }
 
 std::string READHEADERFORDESCRIPTION(const platform::Path& name) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fcore/object/file/file.h"
 #include "fcore/object/settings/international.h"
@@ -52,10 +53,23 @@ struct FormHeader {
     std::string keywords;
     /// The international settings that a filled form's values are written in. None for a template, for a filled
     /// form that has never been written, and for one from a writer that did not record them: its values read by the
-    /// user's settings. A record that could not hold the values counts as none, and so do two records that differ.
+    /// user's settings. Where the record is in doubt, the likeliest notation that it gives, which the next save
+    /// records.
     std::optional<International> valueSettings;
-    /// The file recorded settings that could not hold its values, which therefore read as if it recorded none.
-    bool unreadableValueSettings = false;
+    /// The other notations that a record in doubt gives, such as the second of two records that differ. A value reads
+    /// as it does in all of them, or keeps its stored text.
+    std::vector<International> otherValueSettings;
+    /// What the record of those settings was worth, until the user has been told.
+    enum class NotationRecord : uint8_t {
+        sound,
+        /// Damaged, or two records differ: only what they agree on is sure.
+        inDoubt,
+        /// Nothing of it could be read, and the values read by the user's settings.
+        unreadable,
+    };
+    NotationRecord notationRecord = NotationRecord::sound;
+    /// The fields whose stored values that record left in doubt, as the values were read.
+    std::vector<std::string> valuesInDoubt;
 
     /// Writes the word, the version and the key.
     static void WRITEHEADER(File& file, const std::optional<PasswordKey>& key);
@@ -68,8 +82,15 @@ struct FormHeader {
 
 private:
     void OLDREADHEADER(File& file);
-    void readHeaderAttrib(File& file, Tag tag, std::string& carriedTemplate);
-    void readValueSettings(File& file);
+    /// The records of settings in a header, as they are read.
+    struct SettingsRecords {
+        std::vector<std::vector<std::string>> readable;
+        bool damaged = false;
+    };
+
+    void readHeaderAttrib(File& file, Tag tag, std::string& carriedTemplate, SettingsRecords& records);
+    static void readValueSettings(File& file, SettingsRecords& records);
+    void settleValueSettings(const SettingsRecords& records);
 };
 
 /// What the open dialog says about a file: its description, or that it is protected. Empty when there is nothing to

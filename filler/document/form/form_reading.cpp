@@ -17,6 +17,9 @@
 namespace vireo {
 namespace {
 
+/// So many names fit in a message box; the rest are counted.
+constexpr size_t mostFieldsNamed = 12;
+
 using platform::Path;
 
 /// Sets up what the readers of records consult, and puts it all back on any way out.
@@ -125,6 +128,21 @@ bool Form::GETREGISTEREDEXECUTIONFORM() {
     return false;
 }
 
+void Form::warnOfNotation() {
+    switch (std::exchange(notationRecord, NotationRecord::sound)) {
+    case NotationRecord::sound: return;
+    case NotationRecord::unreadable: return warn(Msg::unreadableNotation, fileName);
+    case NotationRecord::inDoubt: break;
+    }
+    if (valuesInDoubt.empty()) return warn(Msg::notationInDoubt, fileName);
+    std::string names;
+    for (size_t i = 0; i < std::min(valuesInDoubt.size(), mostFieldsNamed); ++i)
+        names += (i > 0 ? ", " : "") + valuesInDoubt[i];
+    if (valuesInDoubt.size() > mostFieldsNamed)
+        names += NEWRCSTRING(Msg::andMoreFields, std::to_string(valuesInDoubt.size() - mostFieldsNamed));
+    if (!readingForPreview) ERRORMESSAGE(Msg::notationValuesInDoubt, true, fileName.text(), names);
+}
+
 bool Form::NEWREADEXECUTIONFORM(bool readValues) {
     const Path source = locateFormFile(fileName);
     if (source.empty()) return refuse(Msg::cannotFindFile, fileName);
@@ -157,7 +175,7 @@ bool Form::NEWREADEXECUTIONFORM(bool readValues) {
         noteObjectIds();
         countPendingRevision();
     }
-    if (std::exchange(unreadableValueSettings, false)) warn(Msg::unreadableNotation, fileName);
+    warnOfNotation();
     VERIFYSIGNATURES();
     return true;
 }

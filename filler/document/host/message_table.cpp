@@ -173,6 +173,13 @@ std::string_view LOADRCSTRING(Msg id) {
     case Msg::unreadableNotation:
         return "The number and date notation recorded in %s could not be read. Its values are read by your own "
                "settings.";
+    case Msg::notationInDoubt:
+        return "The number and date notation recorded in %s is damaged, or given twice in different ways. Its values "
+               "are read by what it gives for certain.";
+    case Msg::notationValuesInDoubt:
+        return "The number and date notation recorded in %s is damaged, or given twice in different ways. These fields "
+               "could be read more than one way and keep their values as they are stored: %s. Please check them.";
+    case Msg::andMoreFields: return " and %s more";
     case Msg::fieldHoldsPart:
         return "%s shows only the first %d of the %d characters in the database. If you change it, saving asks "
                "before it replaces them all.";

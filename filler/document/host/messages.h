@@ -170,6 +170,9 @@ enum class Msg : uint16_t {
     applicationName = 13368,
     storedInForm = 13371,
     unreadableNotation = 13372,
+    notationInDoubt = 13373,
+    notationValuesInDoubt = 13374,
+    andMoreFields = 13375,
     fieldHoldsPart = 13380,
     replaceLongerText = 13381,
 };

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "fcore/object/restrictions/number_restrict.h"
+#include "fcore/object/restrictions/text_restrictions.h"
 #include "fcore/object/restrictions/time_restrictions.h"
 #include "fcore/object/settings/private_ini.h"
 #include "filler/document/form/form.h"
@@ -100,7 +101,7 @@ protected:
             .field("Due", shortDate())
             .field("Count", groupedNumber())
             .table("Items", {.columns = {{"", money()}}, .rows = 2, .columnTotals = true})
-            .field("Note")
+            .field("Note", restricted([] { return makeOwned<StringRestrict>(); }))
             .field("Extra", money())
             .field("Approval", signature({"Amount", "Due", "Count", "Items_A1"}));
     }
@@ -197,7 +198,7 @@ TEST_F(SharedSettings, FormWithoutTheRecordReadsByTheReadersSettingsUntilItIsSav
     EXPECT_THAT(shown(), ElementsAre("$1,234.50", "3/5/2027", "12,345.5", "$10.25", "$1,000.00", "$1,010.25", ""));
 }
 
-TEST_F(SharedSettings, DamagedRecordOfSettingsReadsAsNoneAndTheNextSaveRecordsSoundOnes) {
+TEST_F(SharedSettings, DamagedRecordOfSettingsKeepsTheValuesAndTheNextSaveRecordsSoundOnes) {
     using namespace test::formBytes;
     const auto countOneMore = [](const std::vector<std::string>& sound) {
         return le16(sound.size() + 1) + settingsRecord(sound).substr(2);
@@ -210,33 +211,48 @@ TEST_F(SharedSettings, DamagedRecordOfSettingsReadsAsNoneAndTheNextSaveRecordsSo
         const RegionalSettings settings(RegionalSettings::german());
         return valueSettingEntries(international());
     }();
+    // What can be read of a record is used, and only a record that cannot be read at all leaves the user's settings.
     const struct {
         std::string_view damage;
         RegionalSettings::Entries writer;
         const std::vector<std::string>& typed;
         std::function<std::string(const std::vector<std::string>&)> record;
+        Msg told;
+        std::string_view inDoubt = {};
     } cases[] = {
+        // Without the record's order, a date that reads in two orders is kept as it is stored.
         {"short date without a day",
          {},
          usEntries,
-         [](const auto& sound) { return settingsRecord(with(sound, "sShortDate", "M/yyyy")); }},
+         [](const auto& sound) { return settingsRecord(with(sound, "sShortDate", "M/yyyy")); },
+         Msg::notationValuesInDoubt,
+         "Due"},
+        {"short date whose dates do not read back",
+         {},
+         usEntries,
+         [](const auto& sound) { return settingsRecord(with(sound, "sShortDate", "dMyy")); },
+         Msg::notationValuesInDoubt,
+         "Due"},
         {"empty decimal character", RegionalSettings::german(), germanEntries,
-         [](const auto& sound) { return settingsRecord(with(sound, "sDecimal", "")); }},
+         [](const auto& sound) { return settingsRecord(with(sound, "sDecimal", "")); }, Msg::notationInDoubt},
         {"digit as decimal character",
          {},
          usEntries,
-         [](const auto& sound) { return settingsRecord(with(sound, "sDecimal", "5")); }},
+         [](const auto& sound) { return settingsRecord(with(sound, "sDecimal", "5")); },
+         Msg::notationInDoubt},
         {"keys given twice",
          {},
          usEntries,
          [&](auto sound) {
              sound.insert(sound.end(), german.begin(), german.end());
              return settingsRecord(sound);
-         }},
-        {"count beyond the entries", {}, usEntries, countOneMore},
-        {"length beyond the record", RegionalSettings::german(), germanEntries, lengthPastTheEnd},
+         },
+         Msg::notationInDoubt},
+        {"count beyond the entries", {}, usEntries, countOneMore, Msg::unreadableNotation},
+        {"length beyond the record", RegionalSettings::german(), germanEntries, lengthPastTheEnd,
+         Msg::unreadableNotation},
     };
-    for (const auto& [damage, writer, typed, record] : cases) {
+    for (const auto& [damage, writer, typed, record, told, inDoubt] : cases) {
         SCOPED_TRACE(damage);
         std::filesystem::remove(app.folder.path(savedName));
         const RegionalSettings settings(writer);
@@ -247,12 +263,12 @@ TEST_F(SharedSettings, DamagedRecordOfSettingsReadsAsNoneAndTheNextSaveRecordsSo
         app.folder.write(savedName, withSettingsRecords(app.folder.read(savedName), {record(sound)}));
 
         reopen();
-        EXPECT_THAT(app.takeMessages(), ElementsAre(NEWRCSTRING(Msg::unreadableNotation, app.path(savedName).text())));
+        EXPECT_THAT(app.takeMessages(), ElementsAre(NEWRCSTRING(told, app.path(savedName).text(), inDoubt)));
         expectValuesKeptAndSoundSettingsSaved(asTyped, sound);
     }
 }
 
-TEST_F(SharedSettings, TwoRecordsOfSettingsThatDifferReadAsNoneAndTwoThatAgreeAsOne) {
+TEST_F(SharedSettings, TwoRecordsOfSettingsThatDifferKeepTheValuesInDoubtAndTwoThatAgreeReadAsOne) {
     fillIn(usEntries);
     app.saveAs(savedName);
     const std::vector<std::string> asTyped = shown();
@@ -270,9 +286,74 @@ TEST_F(SharedSettings, TwoRecordsOfSettingsThatDifferReadAsNoneAndTwoThatAgreeAs
         SCOPED_TRACE(records);
         app.folder.write(savedName, withSettingsRecords(saved, {settingsRecord(sound), settingsRecord(second)}));
         reopen();
-        const std::string told = NEWRCSTRING(Msg::unreadableNotation, app.path(savedName).text());
+        const std::string told = NEWRCSTRING(Msg::notationValuesInDoubt, app.path(savedName).text(), "Due");
         EXPECT_EQ(app.takeMessages(), damaged ? std::vector{told} : std::vector<std::string>{});
         expectValuesKeptAndSoundSettingsSaved(asTyped, sound);
+    }
+}
+
+TEST_F(SharedSettings, DoubtfulRecordOfSettingsChangesNoValueAtTheNextSave) {
+    const struct {
+        std::string_view record;
+        RegionalSettings::Entries writer;
+        const std::vector<std::string>& typed;
+        std::function<std::vector<std::string>(const std::vector<std::string>&)> second;
+        std::function<std::vector<std::string>(const std::vector<std::string>&)> first;
+        RegionalSettings::Entries reader;
+        std::vector<std::string> shownToReader;
+        std::string told;
+    } cases[] = {
+        // Both give the same decimal point, and the date is the one value that either could have written.
+        {"two that differ in the order of the date",
+         {},
+         usEntries,
+         [](const auto& sound) { return with(sound, "sShortDate", "d/M/yyyy"); },
+         [](const auto& sound) { return sound; },
+         RegionalSettings::german(),
+         {"1.234,50 EUR", "3/5/2027", "12.345,5", "10,25 EUR", "1.000,00 EUR", "1.010,25 EUR", ""},
+         NEWRCSTRING(Msg::notationValuesInDoubt, app.path(savedName).text(), "Due")},
+        // Only the decimal comma prints the amounts back as they stand.
+        {"one whose thousands character is its decimal one",
+         RegionalSettings::german(),
+         germanEntries,
+         nullptr,
+         [](const auto& sound) { return with(sound, "sThousand", ","); },
+         {},
+         {"$1,234.50", "3/5/2027", "12,345.5", "$10.25", "$1,000.00", "$1,010.25", ""},
+         NEWRCSTRING(Msg::notationInDoubt, app.path(savedName).text())},
+    };
+    for (const auto& [record, writer, typed, second, first, reader, shownToReader, told] : cases) {
+        SCOPED_TRACE(record);
+        std::filesystem::remove(app.folder.path(savedName));
+        std::vector<std::string> asWriterSaw;
+        std::vector<std::string> sound;
+        {
+            const RegionalSettings settings(writer);
+            fillIn(typed);
+            // A restricted text, which reads alike in every notation.
+            app.enter("Note", "1.5");
+            app.saveAs(savedName);
+            asWriterSaw = shown();
+            sound = valueSettingEntries(international());
+        }
+        std::vector<std::string> records = {settingsRecord(first(sound))};
+        if (second) records.push_back(settingsRecord(second(sound)));
+        app.folder.write(savedName, withSettingsRecords(app.folder.read(savedName), records));
+        {
+            const RegionalSettings settings(reader);
+            reopen();
+            EXPECT_THAT(app.takeMessages(), ElementsAre(told));
+            EXPECT_EQ(shown(), shownToReader);
+            EXPECT_EQ(app.value("Note"), "1.5");
+            app.enter("Note", "checked");
+            app.saveAndReopen();
+            EXPECT_THAT(app.takeMessages(), IsEmpty());
+            EXPECT_EQ(valueSettingEntries(*app.form().valueSettings), sound);
+        }
+        const RegionalSettings settings(writer);
+        reopen();
+        EXPECT_EQ(shown(), asWriterSaw);
+        EXPECT_EQ(app.value("Note"), "checked");
     }
 }
 

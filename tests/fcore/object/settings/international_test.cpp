@@ -15,6 +15,15 @@ using enum NumberRestrictType;
 
 constexpr DateTimeParts fifthOfMarch{.year = 2027, .month = 3, .day = 5};
 
+/// The entries with one of them given another value.
+std::vector<std::string> with(std::vector<std::string> entries, std::string_view changed) {
+    const std::string_view key = changed.substr(0, changed.find('='));
+    for (std::string& entry : entries) {
+        if (entry.starts_with(key)) entry = std::string(changed);
+    }
+    return entries;
+}
+
 TEST(ValueSettings, PrintAndReadAsWhereTheyWereRecorded) {
     std::vector<std::string> entries;
     {
@@ -122,29 +131,93 @@ TEST(ValueSettings, RecordedByRealDesksPrintAndReadBackTheirValues) {
 
 TEST(ValueSettings, FromAFileAreNoneWhenTheyCouldNotHoldTheValues) {
     const std::vector<std::string> damaged[] = {
-        {"sDecimal="},
-        {"sThousand"},
-        {"sDecimal=,"},
-        {"sDecimal=5"},
-        {"sThousand=a"},
-        {"sDecimal=/"},
-        {"sDecimal=.,"},
-        {"sCurrency="},
-        {"sShortDate=M/yyyy"},
-        {"sLongDate=dddd, MMMM yyyy"},
-        {"sShortDate=d.M.yyy"},
-        {"sShortDate=d'1'M'1'yy"},
-        {"iCurrDigits=3x"},
-        {"iCurrency=-1"},
-        {"iNegCurr=16"},
-        {"iLZero=2"},
-        {"iNegCurr=8", "INEGCURR=0"},
+        {"sDecimal="},          {"sThousand"},
+        {"sDecimal=,"},         {"sDecimal=5"},
+        {"sThousand=a"},        {"sDecimal=/"},
+        {"sDecimal=.,"},        {"sCurrency="},
+        {"sShortDate=M/yyyy"},  {"sLongDate=dddd, MMMM yyyy"},
+        {"sShortDate=d.M.yyy"}, {"sShortDate=d'1'M'1'yy"},
+        {"sShortDate=dMyy"},    {"iCurrDigits=3x"},
+        {"iCurrency=-1"},       {"iNegCurr=16"},
+        {"iLZero=2"},           {"iNegCurr=8", "INEGCURR=0"},
     };
     for (const std::vector<std::string>& entries : damaged) EXPECT_FALSE(valueSettingsFrom(entries)) << entries.back();
 
     // Whoever records the settings in force records them so that they read back.
     const test::RegionalSettings sameCharacters(test::RegionalSettings::Entries{{"sDecimal", ","}});
     EXPECT_TRUE(valueSettingsFrom(valueSettingEntries(international())));
+}
+
+TEST(ValueSettings, RecordsInDoubtGiveEachNotationThatTheValuesMayBeWrittenIn) {
+    using Records = std::vector<std::vector<std::string>>;
+    const std::vector<std::string> german = {"sDecimal=,", "sThousand=.", "sShortDate=dd.MM.yyyy", "sCurrency=DM"};
+    const International users = [] {
+        const test::RegionalSettings settings(test::RegionalSettings::german());
+        return international();
+    }();
+    /// A reading by its decimal and thousands characters and its short date picture.
+    using Reading = std::tuple<char, char, std::string>;
+    const struct {
+        std::string_view records;
+        Records given;
+        bool doubtful;
+        std::vector<Reading> readings;
+    } cases[] = {
+        {"none", {}, false, {}},
+        {"an empty one", {{}}, false, {{'.', ',', "M/d/yy"}}},
+        {"two that agree", {german, german}, false, {{',', '.', "dd.MM.yyyy"}}},
+        {"two that differ in the date",
+         {{"sShortDate=M/d/yyyy"}, {"sShortDate=d/M/yyyy"}},
+         true,
+         {{'.', ',', "M/d/yyyy"}, {'.', ',', "d/M/yyyy"}}},
+        {"a key given again",
+         {{"sShortDate=M/d/yyyy", "sDecimal=,", "sThousand=.", "SSHORTDATE=d/M/yyyy"}},
+         true,
+         {{',', '.', "M/d/yyyy"}, {',', '.', "d/M/yyyy"}}},
+        {"a date that does not read back, from the user's in every order",
+         {with(german, "sShortDate=dMyy")},
+         true,
+         {{',', '.', "dd.MM.yy"}, {',', '.', "MM.dd.yy"}, {',', '.', "yy.MM.dd"}}},
+        {"a thousands character that is the decimal one",
+         {with(german, "sThousand=,")},
+         true,
+         {{',', '.', "dd.MM.yyyy"}, {'.', ',', "dd.MM.yyyy"}}},
+        {"a damaged decimal character beside the thousands one",
+         {with(german, "sDecimal=5")},
+         true,
+         {{',', '.', "dd.MM.yyyy"}}},
+    };
+    for (const auto& [records, given, doubtful, readings] : cases) {
+        SCOPED_TRACE(records);
+        const RecordedNotation notation = notationFrom(given, users);
+        EXPECT_EQ(notation.doubtful, doubtful);
+        std::vector<Reading> read;
+        for (const International& each : notation.readings) {
+            read.emplace_back(each._NUMBERPERIOD, each._NUMBERCOMMA, each._IntlShortDate);
+            EXPECT_EQ(valueSettingsFrom(valueSettingEntries(each)).has_value(), true);
+        }
+        EXPECT_EQ(read, readings);
+        // What all records agree on is in every reading.
+        if (records.ends_with("date")) {
+            for (const International& each : notation.readings) EXPECT_EQ(each._IntlCurrency, "$");
+        }
+    }
+}
+
+TEST(ValueSettings, UsersNumberCharacterBeyondTheCodePageIsReadAsTheNearestOne) {
+    {
+        const test::RegionalSettings french({{"sDecimal", ","}, {"sThousand", "\u202F"}});
+        EXPECT_EQ(formatNumber(1234567.891L, internationalDecimal),
+                  "1\xA0"
+                  "234\xA0"
+                  "567,891");
+        EXPECT_EQ(asciiToDouble("1\xA0"
+                                "234,5"),
+                  1234.5L);
+    }
+    // Without a near one it counts as not set.
+    const test::RegionalSettings arabic({{"sDecimal", ","}, {"sThousand", "\u066C"}});
+    EXPECT_EQ(formatNumber(1234.5L, internationalDecimal), "1.234,5");
 }
 
 }  // namespace
