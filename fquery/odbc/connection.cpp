@@ -349,14 +349,27 @@ void Connection::waitForLocksInTurns(std::chrono::milliseconds turn, int lockedC
     lockTurns = {turn, lockedCode};
 }
 
-bool Connection::sendAgain(void* statement, int result, Clock::duration waited, Clock::duration taken) const {
-    if (!lockTurns || SQL_SUCCEEDED(result) || silent || abandoned) return false;
+void Connection::waitForLocksUntil(Clock::time_point end) {
+    lockWaitsEnd = end;
+}
+
+bool Connection::sendAgain(void* statement, int result, Clock::duration waited, Clock::time_point first) {
+    lockRefusal = false;
+    if (!lockTurns || SQL_SUCCEEDED(result) || silent || abandoned) {
+        lockWaitsEnd.reset();
+        return false;
+    }
     const auto [turn, lockedCode] = *lockTurns;
     // Unlike SQLError, this leaves the records pending.
     SQLINTEGER code = 0;
     SQLGetDiagField(SQL_HANDLE_STMT, statement, 1, SQL_DIAG_NATIVE, &code, 0, nullptr);
-    // A refusal that came at once, as one that would deadlock does, would only come again.
-    return code == lockedCode && waited >= turn / 2 && taken + turn / 2 < answerLimit;
+    lockRefusal = code == lockedCode;
+    // A refusal that came at once, as one that would deadlock does, would only come again. The next send is likely to
+    // wait as long as the last.
+    const Clock::time_point end = lockWaitsEnd.value_or(first + answerLimit);
+    if (lockRefusal && waited >= turn / 2 && Clock::now() + waited <= end) return true;
+    lockWaitsEnd.reset();
+    return false;
 }
 
 void Connection::notice(const Diagnostics& failure) {
