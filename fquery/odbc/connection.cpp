@@ -69,17 +69,11 @@ bool Diagnostics::hasState(std::string_view prefix) const {
 }
 
 void Diagnostics::REPORTODBCDBERROR(std::string_view sql, std::string_view caption) const {
-    constexpr size_t longestStatement = 800;
-    constexpr std::string_view ellipsis = "...";
     const std::string_view general = LOADDRCSTRING(DatabaseText::databaseError);
 
     std::string text(records.empty() ? general : "");
     for (const Record& record : records) text += (text.empty() ? "" : "\n") + record.message;
-    if (sql.size() > longestStatement) {
-        text.append("\n").append(sql.substr(0, longestStatement - ellipsis.size())).append(ellipsis);
-    } else if (!sql.empty()) {
-        text.append("\n").append(sql);
-    }
+    if (!sql.empty()) text.append("\n").append(shownStatement(sql));
     DBERRORMESSAGESTRING(text, caption.empty() ? general : caption);
 }
 

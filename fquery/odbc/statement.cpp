@@ -50,6 +50,7 @@ int Statement::bounded(Call call, bool startsWork) {
     const int result = connection.bounded(statement, call, startsWork);
     waitedTooLong = connection.timedOut();
     givenUp = givenUp || connection.gaveUp();
+    if (connection.endedUnconfirmed() && !shownText.empty()) noteStatementLeftRunning(shownText);
     return result;
 }
 
