@@ -24,6 +24,8 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds lockTurn(250);
 /// The longest that one send waits.
 constexpr auto longestSend = 2 * lockTurn;
+/// So that the message is up by the time that the settings say.
+constexpr std::chrono::milliseconds toShowTheMessage(100);
 constexpr int lockedCode = 5;
 
 /// A URI can name any path, also one with the ';' that ends an attribute.
@@ -73,7 +75,7 @@ std::unique_ptr<odbc::Connection> BuiltInSource::connect(const ConnectionSetting
     }
     // Connecting is part of what the user does, whose statements wait for the lock as long as the settings say, all
     // of them together. The last of them may wait for a whole send after the check.
-    const Clock::time_point waitsEnd = start + connection->answerTime();
+    const Clock::time_point waitsEnd = start + connection->answerTime() - toShowTheMessage;
     connection->waitForLocksInTurns(lockTurn, lockedCode);
     connection->waitForLocksUntil(waitsEnd - longestSend);
     if (isEmpty(*connection)) {
