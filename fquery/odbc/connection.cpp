@@ -360,7 +360,7 @@ bool Connection::sendAgain(void* statement, int result, Clock::duration waited, 
     lockRefusal = code == lockedCode;
     // A refusal that came at once, as one that would deadlock does, would only come again. The next send is likely to
     // wait as long as the last.
-    const Clock::time_point end = lockWaitsEnd.value_or(first + answerLimit);
+    const Clock::time_point end = lockWaitsEnd && first < *lockWaitsEnd ? *lockWaitsEnd : first + answerLimit;
     if (lockRefusal && waited >= turn / 2 && Clock::now() + waited <= end) return true;
     lockWaitsEnd.reset();
     return false;

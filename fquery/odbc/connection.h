@@ -104,8 +104,8 @@ public:
     /// is no news to them.
     bool gaveUp() const { return abandoned; }
     /// Whether that call had to be ended without the server's word that it stopped the statement: a server that goes
-    /// on later may still carry it out.
-    bool endedUnconfirmed() const { return abandoned && forced; }
+    /// on later may still carry it out. A driver that reaches its data without one has returned by itself.
+    bool endedUnconfirmed() const { return abandoned && forced && !sockets.empty(); }
     /// How long a call may wait for the server.
     std::chrono::seconds answerTime() const { return answerLimit; }
     /// How long the server may take to begin answering a statement. Drivers that honour it end the statement
@@ -128,8 +128,9 @@ public:
     /// the statement with that native code: a statement so refused is sent again while there is time for another
     /// send, so that it waits for the settings' time from its first send at most.
     void waitForLocksInTurns(std::chrono::milliseconds turn, int lockedCode);
-    /// Has the statements that follow wait for the lock until then at most, as one step of the user's, which began
-    /// before them: until one of them is no longer refused for the lock, or is refused for the last time.
+    /// Has the statements that follow, and begin before then, wait for the lock until then at most, as one step of
+    /// the user's, which began before them: until one of them is no longer refused for the lock, or is refused for the
+    /// last time.
     void waitForLocksUntil(std::chrono::steady_clock::time_point end);
     /// Whether the statement's last call is to be made again. It took `waited`, and the first was made at `first`.
     bool sendAgain(void* statement, int result, std::chrono::steady_clock::duration waited,
