@@ -19,6 +19,8 @@ SQLHENV _GLOBALHENV = SQL_NULL_HENV;
 /// Those with which a driver or a server gives up waiting.
 constexpr std::string_view timeoutStates[] = {"HYT00", "HYT01", "S1T00", "57014"};
 constexpr std::string_view noAnswerState = "HYT00";
+/// So that the message of a statement that waited for a lock is up by the time that the settings give.
+constexpr auto toShowTheMessage = std::chrono::milliseconds(100);
 
 bool isTimeout(const Diagnostics& failure) {
     return std::any_of(std::begin(timeoutStates), std::end(timeoutStates),
@@ -360,7 +362,8 @@ bool Connection::sendAgain(void* statement, int result, Clock::duration waited, 
     lockRefusal = code == lockedCode;
     // A refusal that came at once, as one that would deadlock does, would only come again. The next send is likely to
     // wait as long as the last.
-    const Clock::time_point end = lockWaitsEnd && first < *lockWaitsEnd ? *lockWaitsEnd : first + answerLimit;
+    const Clock::time_point end =
+        lockWaitsEnd && first < *lockWaitsEnd ? *lockWaitsEnd : first + answerLimit - toShowTheMessage;
     if (lockRefusal && waited >= turn / 2 && Clock::now() + waited <= end) return true;
     lockWaitsEnd.reset();
     return false;
