@@ -18,9 +18,9 @@ std::optional<BuiltInSource> builtIn;
 
 using Clock = std::chrono::steady_clock;
 
-/// How long the driver waits at a time for the lock that another program holds on the file: once for a read and the
-/// connection, twice for a write. A statement so refused is sent again while the settings' time allows, so a short turn
-/// ends the wait close to that time.
+/// How long the driver waits at a time for the lock that another program holds on the file: once for the connection
+/// and for a read, twice for a write that its transaction has not read before. A statement so refused is sent again
+/// while the settings' time allows, so a short turn ends the wait close to that time.
 constexpr std::chrono::milliseconds lockTurn(250);
 /// The longest that one send waits.
 constexpr auto longestSend = 2 * lockTurn;
@@ -73,8 +73,8 @@ std::unique_ptr<odbc::Connection> BuiltInSource::connect(const ConnectionSetting
         connection->diagnostics().REPORTODBCDBERROR();
         return nullptr;
     }
-    // Connecting is part of what the user does, whose statements wait for the lock as long as the settings say, all
-    // of them together. The last of them may wait for a whole send after the check.
+    // Connecting is a part of what the user is doing, which waits for the lock as long as the settings say in all.
+    // The check of the file leaves the time of one whole send to the statement that follows it.
     const Clock::time_point waitsEnd = start + connection->answerTime() - toShowTheMessage;
     connection->waitForLocksInTurns(lockTurn, lockedCode);
     connection->waitForLocksUntil(waitsEnd - longestSend);
@@ -82,6 +82,7 @@ std::unique_ptr<odbc::Connection> BuiltInSource::connect(const ConnectionSetting
         if (!runScript(*connection, platform::readFile(script).value_or(""))) return nullptr;
         connection->setAutocommit(settings.autocommit);
     }
+    // The statement that follows has what is left of the time.
     if (connection->refusedForLock()) connection->waitForLocksUntil(waitsEnd);
     return connection;
 }

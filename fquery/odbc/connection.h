@@ -104,7 +104,7 @@ public:
     /// is no news to them.
     bool gaveUp() const { return abandoned; }
     /// Whether that call had to be ended without the server's word that it stopped the statement: a server that goes
-    /// on later may still carry it out. A driver that reaches its data without one has returned by itself.
+    /// on later may still carry it out. A driver that reaches its data without a server has returned by itself.
     bool endedUnconfirmed() const { return abandoned && forced && !sockets.empty(); }
     /// How long a call may wait for the server.
     std::chrono::seconds answerTime() const { return answerLimit; }
