@@ -1,6 +1,7 @@
 #include "fquery/connection/built_in_source.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 
 #include "fquery/connection/connections.h"
@@ -15,16 +16,20 @@ namespace {
 
 std::optional<BuiltInSource> builtIn;
 
-/// How long the driver waits for the lock that another program holds on the file. It waits once or twice: a write
-/// waits a second time, unless its transaction has read the file before, and then it is sent again. So a statement
-/// waits for about as long as the settings allow, and the driver says why a moment before the watchdog would.
-std::chrono::milliseconds lockTurn(const ConnectionSettings& settings) {
-    constexpr auto beforeTheWatchdog = std::chrono::milliseconds(100);
-    return std::chrono::seconds(settings.answerTimeout) / 2 - beforeTheWatchdog;
-}
+using Clock = std::chrono::steady_clock;
+
+/// How long the driver waits at a time for the lock that another program holds on the file: once for the connection
+/// and for a read, twice for a write that its transaction has not read before. A statement so refused is sent again
+/// while the settings' time allows, so a short turn ends the wait close to that time.
+constexpr std::chrono::milliseconds lockTurn(250);
+/// The longest that one send waits.
+constexpr auto longestSend = 2 * lockTurn;
+/// So that the message is up by the time that the settings say.
+constexpr std::chrono::milliseconds toShowTheMessage(100);
+constexpr int lockedCode = 5;
 
 /// A URI can name any path, also one with the ';' that ends an attribute.
-std::string attributesFor(const platform::Path& file, const ConnectionSettings& settings) {
+std::string attributesFor(const platform::Path& file) {
     constexpr std::string_view digits = "0123456789ABCDEF";
     std::string uri = "file:";
     for (const unsigned char c : file.native()) {
@@ -34,12 +39,16 @@ std::string attributesFor(const platform::Path& file, const ConnectionSettings& 
             uri += {'%', digits[c >> 4], digits[c & 0xF]};
         }
     }
-    return "DRIVER=SQLite3;Timeout=" + std::to_string(lockTurn(settings).count()) + ";Database=" + uri;
+    return "DRIVER=SQLite3;Timeout=" + std::to_string(lockTurn.count()) + ";Database=" + uri;
 }
 
+/// Whether the file has no tables yet. Unlike the driver's list of tables, which is empty while another program holds
+/// the file, a count is refused then. A file that another program writes to is not new, and is left as it is.
 bool isEmpty(odbc::Connection& connection) {
-    odbc::Statement tables(connection);
-    return tables.listTables() && !tables.BYPASSFETCHAROW() && !tables.failed();
+    odbc::Statement count(connection);
+    if (count.execute("SELECT COUNT(*) FROM sqlite_master") && count.BYPASSFETCHAROW()) return count.read(1) == "0";
+    if (connection.refusedForLock()) count.keepFailureQuiet();
+    return false;
 }
 
 /// All of the script takes effect, or nothing.
@@ -58,17 +67,23 @@ bool runScript(odbc::Connection& connection, std::string_view script) {
 }  // namespace
 
 std::unique_ptr<odbc::Connection> BuiltInSource::connect(const ConnectionSettings& settings) const {
+    const Clock::time_point start = Clock::now();
     auto connection = std::make_unique<odbc::Connection>(settings);
-    if (!connection->connect(attributesFor(platform::dataFolder() / fileName, settings))) {
+    if (!connection->connect(attributesFor(platform::dataFolder() / fileName))) {
         connection->diagnostics().REPORTODBCDBERROR();
         return nullptr;
     }
-    constexpr int locked = 5;
-    connection->waitForLocksInTurns(lockTurn(settings), locked);
+    // Connecting is a part of what the user is doing, which waits for the lock as long as the settings say in all.
+    // The check of the file leaves the time of one whole send to the statement that follows it.
+    const Clock::time_point waitsEnd = start + connection->answerTime() - toShowTheMessage;
+    connection->waitForLocksInTurns(lockTurn, lockedCode);
+    connection->waitForLocksUntil(waitsEnd - longestSend);
     if (isEmpty(*connection)) {
         if (!runScript(*connection, platform::readFile(script).value_or(""))) return nullptr;
         connection->setAutocommit(settings.autocommit);
     }
+    // The statement that follows has what is left of the time.
+    if (connection->refusedForLock()) connection->waitForLocksUntil(waitsEnd);
     return connection;
 }
 

@@ -1,5 +1,7 @@
 #include "fquery/library/messages.h"
 
+#include <optional>
+
 #include "fcore/object/settings/messages.h"
 #include "fquery/library/library.h"
 
@@ -7,6 +9,9 @@ namespace vireo {
 namespace {
 
 HeldMessages* holding = nullptr;
+
+/// The statement that the user gave up on, which its server may still carry out.
+std::optional<std::string> leftRunning;
 
 }  // namespace
 
@@ -28,8 +33,26 @@ std::string_view LOADDRCSTRING(DatabaseText id) {
     case DatabaseText::partlyStored:
         return "The form's values were stored in %s. Another data source refused them, and these tables were not "
                "changed: %s";
+    case DatabaseText::mayStillRun:
+        return "The database server did not confirm that it stopped this statement, and may still carry it out:\n%s";
     }
     return {};
+}
+
+std::string shownStatement(std::string_view sql) {
+    constexpr size_t longestStatement = 800;
+    constexpr std::string_view ellipsis = "...";
+    if (sql.size() <= longestStatement) return std::string(sql);
+    return std::string(sql.substr(0, longestStatement - ellipsis.size())).append(ellipsis);
+}
+
+void noteStatementLeftRunning(std::string_view sql) {
+    leftRunning = sql;
+}
+
+std::string takeStatementLeftRunning() {
+    const std::optional<std::string> taken = std::exchange(leftRunning, std::nullopt);
+    return taken ? fillIn(LOADDRCSTRING(DatabaseText::mayStillRun), shownStatement(*taken)) : std::string();
 }
 
 void DBERRORMESSAGESTRING(std::string_view text, std::string_view caption) {

@@ -24,9 +24,19 @@ enum class DatabaseText {
     serverSilent = 13104,
     nothingStored = 13105,
     partlyStored = 13106,
+    mayStillRun = 13110,
 };
 
 std::string_view LOADDRCSTRING(DatabaseText id);
+
+/// A statement as a message shows it: a long one is cut short.
+std::string shownStatement(std::string_view sql);
+
+/// Notes the statement that the user gave up on, when its server did not confirm that it stopped it.
+void noteStatementLeftRunning(std::string_view sql);
+/// What follows the message that the user stopped their work, when the last statement that they gave up on may still
+/// be carried out by its server: says so, and names it. Empty otherwise. It is said once.
+std::string takeStatementLeftRunning();
 
 /// The library's error box, over the program's main window or the dialog that is running.
 void DBERRORMESSAGESTRING(std::string_view text, std::string_view caption = "Vireo Forms");

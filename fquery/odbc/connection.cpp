@@ -19,6 +19,8 @@ SQLHENV _GLOBALHENV = SQL_NULL_HENV;
 /// Those with which a driver or a server gives up waiting.
 constexpr std::string_view timeoutStates[] = {"HYT00", "HYT01", "S1T00", "57014"};
 constexpr std::string_view noAnswerState = "HYT00";
+/// So that the message of a statement that waited for a lock is up by the time that the settings give.
+constexpr auto toShowTheMessage = std::chrono::milliseconds(100);
 
 bool isTimeout(const Diagnostics& failure) {
     return std::any_of(std::begin(timeoutStates), std::end(timeoutStates),
@@ -69,17 +71,11 @@ bool Diagnostics::hasState(std::string_view prefix) const {
 }
 
 void Diagnostics::REPORTODBCDBERROR(std::string_view sql, std::string_view caption) const {
-    constexpr size_t longestStatement = 800;
-    constexpr std::string_view ellipsis = "...";
     const std::string_view general = LOADDRCSTRING(DatabaseText::databaseError);
 
     std::string text(records.empty() ? general : "");
     for (const Record& record : records) text += (text.empty() ? "" : "\n") + record.message;
-    if (sql.size() > longestStatement) {
-        text.append("\n").append(sql.substr(0, longestStatement - ellipsis.size())).append(ellipsis);
-    } else if (!sql.empty()) {
-        text.append("\n").append(sql);
-    }
+    if (!sql.empty()) text.append("\n").append(shownStatement(sql));
     DBERRORMESSAGESTRING(text, caption.empty() ? general : caption);
 }
 
@@ -349,14 +345,28 @@ void Connection::waitForLocksInTurns(std::chrono::milliseconds turn, int lockedC
     lockTurns = {turn, lockedCode};
 }
 
-bool Connection::sendAgain(void* statement, int result, Clock::duration waited, Clock::duration taken) const {
-    if (!lockTurns || SQL_SUCCEEDED(result) || silent || abandoned) return false;
+void Connection::waitForLocksUntil(Clock::time_point end) {
+    lockWaitsEnd = end;
+}
+
+bool Connection::sendAgain(void* statement, int result, Clock::duration waited, Clock::time_point first) {
+    lockRefusal = false;
+    if (!lockTurns || SQL_SUCCEEDED(result) || silent || abandoned) {
+        lockWaitsEnd.reset();
+        return false;
+    }
     const auto [turn, lockedCode] = *lockTurns;
     // Unlike SQLError, this leaves the records pending.
     SQLINTEGER code = 0;
     SQLGetDiagField(SQL_HANDLE_STMT, statement, 1, SQL_DIAG_NATIVE, &code, 0, nullptr);
-    // A refusal that came at once, as one that would deadlock does, would only come again.
-    return code == lockedCode && waited >= turn / 2 && taken + turn / 2 < answerLimit;
+    lockRefusal = code == lockedCode;
+    // A refusal that came at once, as one that would deadlock does, would only come again. The next send is likely to
+    // wait as long as the last.
+    const Clock::time_point end =
+        lockWaitsEnd && first < *lockWaitsEnd ? *lockWaitsEnd : first + answerLimit - toShowTheMessage;
+    if (lockRefusal && waited >= turn / 2 && Clock::now() + waited <= end) return true;
+    lockWaitsEnd.reset();
+    return false;
 }
 
 void Connection::notice(const Diagnostics& failure) {

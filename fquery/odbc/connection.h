@@ -103,6 +103,11 @@ public:
     /// Whether the user gave up on the last call that could wait for the server, before its time was up. Its failure
     /// is no news to them.
     bool gaveUp() const { return abandoned; }
+    /// Whether that call had to be ended without the server's word that it stopped the statement: a server that goes
+    /// on later may still carry it out. A driver that reaches its data without a server has returned by itself.
+    bool endedUnconfirmed() const { return abandoned && forced && !sockets.empty(); }
+    /// How long a call may wait for the server.
+    std::chrono::seconds answerTime() const { return answerLimit; }
     /// How long the server may take to begin answering a statement. Drivers that honour it end the statement
     /// themselves, a moment before the watchdog would.
     std::chrono::seconds statementTimeout() const;
@@ -120,12 +125,18 @@ public:
     bool complete(Completion completion);
 
     /// For a driver that waits by itself for the lock that another program holds, a turn at a time, and then refuses
-    /// the statement with that native code: a statement so refused is to be sent again while the settings' time
-    /// allows another turn.
+    /// the statement with that native code: a statement so refused is sent again while there is time for another
+    /// send, so that it waits for the settings' time from its first send at most.
     void waitForLocksInTurns(std::chrono::milliseconds turn, int lockedCode);
-    /// Whether the statement's last call is to be made again. It took `waited`, and all of them `taken`.
+    /// Has the statements that follow, and begin before then, wait for the lock until then at most, as one step of
+    /// the user's, which began before them: until one of them is no longer refused for the lock, or is refused for the
+    /// last time.
+    void waitForLocksUntil(std::chrono::steady_clock::time_point end);
+    /// Whether the statement's last call is to be made again. It took `waited`, and the first was made at `first`.
     bool sendAgain(void* statement, int result, std::chrono::steady_clock::duration waited,
-                   std::chrono::steady_clock::duration taken) const;
+                   std::chrono::steady_clock::time_point first);
+    /// Whether the last statement was refused for the lock, for the last time.
+    bool refusedForLock() const { return lockRefusal; }
 
     /// Takes note of a failure, which may mean that the server has gone.
     void notice(const Diagnostics& failure);
@@ -171,6 +182,8 @@ private:
     std::shared_ptr<Cancel> cancelling;
     std::chrono::seconds loginLimit, answerLimit;
     std::optional<std::pair<std::chrono::milliseconds, int>> lockTurns;
+    std::optional<std::chrono::steady_clock::time_point> lockWaitsEnd;
+    bool lockRefusal = false;
     std::vector<platform::SocketId> sockets;
 };
 

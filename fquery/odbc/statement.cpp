@@ -42,7 +42,7 @@ Statement::Statement(Connection& owner) : connection(owner) {
 Statement::~Statement() {
     // No lock is held while the user reads the message.
     if (statement) connection.freeStatement(statement);
-    if (failure && !givenUp) diagnostics.REPORTODBCDBERROR(shownText);
+    if (failure && !givenUp && !quiet) diagnostics.REPORTODBCDBERROR(shownText);
 }
 
 template <class Call>
@@ -50,6 +50,7 @@ int Statement::bounded(Call call, bool startsWork) {
     const int result = connection.bounded(statement, call, startsWork);
     waitedTooLong = connection.timedOut();
     givenUp = givenUp || connection.gaveUp();
+    if (connection.endedUnconfirmed() && !shownText.empty()) noteStatementLeftRunning(shownText);
     return result;
 }
 
@@ -81,19 +82,24 @@ bool Statement::execute(const SqlStatement& sql) {
                                parameterType(parameter), std::max<SQLLEN>(lengths[i], 1), 0,
                                const_cast<char*>(parameter.bytes.data()), lengths[i], &lengths[i]));
     }
-    return execute(sql.sentText(quote));
+    return run(sql.sentText(quote));
 }
 
 bool Statement::execute(std::string text) {
+    shownText = platform::fromUtf8(text);
+    return run(std::move(text));
+}
+
+bool Statement::run(std::string text) {
     if (failure) return false;
     const Scoped running(databaseLibraryState()._PROCESSINGDBQUERY, true);
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
+    const Clock::time_point first = Clock::now();
     for (;;) {
         const Clock::time_point sent = Clock::now();
         const int result =
             bounded([&] { return SQLExecDirect(statement, charsOf(text), static_cast<SQLINTEGER>(text.size())); });
-        if (!connection.sendAgain(statement, result, Clock::now() - sent, Clock::now() - start)) return check(result);
+        if (!connection.sendAgain(statement, result, Clock::now() - sent, first)) return check(result);
     }
 }
 

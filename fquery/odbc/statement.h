@@ -37,8 +37,11 @@ public:
 
     /// Once a call has failed, the others do nothing.
     bool failed() const { return failure; }
+    /// The user is not told of the failure: the caller has dealt with it.
+    void keepFailureQuiet() { quiet = true; }
 
 private:
+    bool run(std::string text);
     /// For the calls that may wait for the server.
     template <class Call>
     int bounded(Call call, bool startsWork = true);
@@ -49,6 +52,7 @@ private:
     bool failure = false;
     bool waitedTooLong = false;
     bool givenUp = false;
+    bool quiet = false;
     Diagnostics diagnostics;
     std::string shownText;
 };

@@ -9,6 +9,7 @@
 #include "filler/document/host/cursors.h"
 #include "filler/document/host/messages.h"
 #include "filler/document/host/status_line.h"
+#include "fquery/library/messages.h"
 #include "platform/gui/application.h"
 #include "platform/system/clock.h"
 #include "script/vsi.h"
@@ -92,10 +93,15 @@ void runStoppably(const std::function<void()>& scripts) {
     std::optional<std::string> stopped;
     {
         const StoppableRun run;
+        // What an earlier run that the user did not stop left behind.
+        takeStatementLeftRunning();
         scripts();
         stopped = current->stopped;
     }
-    if (stopped) ERRORMESSAGE(Msg::scriptStopped, false, *stopped);
+    if (!stopped) return;
+    const std::string leftRunning = takeStatementLeftRunning();
+    if (leftRunning.empty()) return ERRORMESSAGE(Msg::scriptStopped, false, *stopped);
+    ERRORMESSAGESTRING(NEWRCSTRING(Msg::scriptStopped, *stopped) + "\n" + leftRunning);
 }
 
 bool scriptRuns() {

@@ -192,5 +192,36 @@ TEST_F(ShortTimeout, ABuiltInSQLiteFileThatAnotherConnectionHoldsKeepsAStatement
     platform::removeFile(platform::dataFolder() / "built-in.db");
 }
 
+TEST_F(ShortTimeout, ConnectingToABuiltInSQLiteFileThatAnotherConnectionHoldsWholeIsPartOfTheWaitOfTheFirstStatement) {
+    constexpr int longer = 4;
+    WriteToPrivateIni("DatabaseTimeout", longer);
+    const ScratchFolder folder;
+    setBuiltInSource({"Built In", platform::Path("built-in.db"),
+                      platform::Path(folder.write("built-in.sql", "CREATE TABLE t (n INTEGER);\n"))});
+    // It holds the file after its write, so that no one else can read it either.
+    const Ref<DATABASE> holder = GETDATABASECONNECTION("Built In");
+    ASSERT_TRUE(holder->CONNECT());
+    ASSERT_FALSE(change(*holder, "PRAGMA locking_mode = EXCLUSIVE").failed);
+    ASSERT_FALSE(change(*holder, "INSERT INTO t VALUES (1)").failed);
+
+    const Ref<DATABASE> waiter = makeRef<DATABASE>("Built In", DatabaseType::odbc, ConnectionProperties());
+    const Clock::duration waited = timed([&] {
+        EXPECT_TRUE(waiter->CONNECT());
+        EXPECT_TRUE(change(*waiter, "INSERT INTO t VALUES (2)").failed);
+    });
+    EXPECT_THAT(messages.take(), ElementsAre("[SQLite]database is locked (5)\nINSERT INTO t VALUES (2)"));
+    EXPECT_GT(waited, std::chrono::seconds(longer - 1));
+    // Far below the time of two waits, for the connection and for the statement.
+    EXPECT_LT(waited, std::chrono::milliseconds(longer * 1500));
+
+    holder->disconnect();
+    EXPECT_FALSE(change(*waiter, "INSERT INTO t VALUES (2)").failed);
+    const SqlResult found = waiter->EXECUTESQL(SqlStatement("SELECT COUNT(*) FROM t"), true);
+    EXPECT_EQ(Value::printText(found.records.at(0)->getValue(0)), "2") << "the file is not filled again";
+    waiter->disconnect();
+    CLOSEDATABASES();
+    platform::removeFile(platform::dataFolder() / "built-in.db");
+}
+
 }  // namespace
 }  // namespace test

@@ -55,10 +55,14 @@ TEST_P(ScriptWait, CtrlBreakOrPauseStopsTheScriptAndTheServersStatementAlsoAgain
         const char* server;
         bool frozen;
         const char* key;
+        const char* message;
     };
     // So that the driver does not end the statement first.
     WriteToPrivateIni("DatabaseTimeout", 120);
-    for (const Case& test : {Case{"answering", false, "Ctrl+Pause"}, Case{"frozen", true, "Pause"}}) {
+    for (const Case& test : {Case{"answering", false, "Ctrl+Pause", "The script BUTTONGO was stopped."},
+                             Case{"frozen", true, "Pause",
+                                  "The script BUTTONGO was stopped.\nThe database server did not confirm that it "
+                                  "stopped this statement, and may still carry it out:\nSELECT pg_sleep(30)"}}) {
         SCOPED_TRACE(test.server);
         app.restart();
         app.newForm(Template("Other").field("Note"));
@@ -70,7 +74,7 @@ TEST_P(ScriptWait, CtrlBreakOrPauseStopsTheScriptAndTheServersStatementAlsoAgain
                  app.pressLater(test.key, 0);
              });
         app.clickButton(app.display(), "Go");
-        EXPECT_THAT(app.takeMessages(), ElementsAre("The script BUTTONGO was stopped."));
+        EXPECT_THAT(app.takeMessages(), ElementsAre(test.message));
         EXPECT_EQ(app.value("A"), "1");
         if (test.frozen) office.thawServer();
         EXPECT_TRUE(stopsSleeping()) << "a server that answers is asked to stop the statement";
