@@ -20,7 +20,8 @@ public:
     /// its settings allow more, and takes the request once it is back.
     static constexpr std::chrono::milliseconds answerPatience{60'000};
     /// How long the first instance may take to answer before the user is shown that the later start waits: a running
-    /// one answers within a few milliseconds, and a window for so short a wait would only flicker.
+    /// one answers within a millisecond, or once it has opened the form of a start just before, and a window for so
+    /// short a wait would only flicker.
     static constexpr std::chrono::milliseconds noticeableWait{200};
 
     /// What the user sees of a wait for the answer.

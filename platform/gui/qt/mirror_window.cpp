@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -60,6 +62,16 @@ constexpr size_t windowWords = 9;
 constexpr std::array atomNames = {"WM_PROTOCOLS", "WM_DELETE_WINDOW",    "_NET_WM_NAME",
                                   "UTF8_STRING",  "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DIALOG"};
 enum Atom { protocols, deleteWindow, netName, utf8, windowType, dialogType, atomCount };
+
+QtMessageHandler usualMessages = nullptr;
+
+/// The offscreen platform complains of each thing that only a real desktop can do, which is no news to the user of a
+/// mirror in a terminal.
+void dropOffscreenComplaints(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith("This plugin does not support")) return;
+    if (usualMessages) return usualMessages(type, context, message);
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
 
 }  // namespace
 
@@ -155,6 +167,8 @@ std::unique_ptr<MirrorWindow> MirrorWindow::open(QWidget& widget) {
         display->atoms[each] = atom->atom;
     }
     display->readKeyboard();
+    static bool quietened = false;
+    if (!std::exchange(quietened, true)) usualMessages = qInstallMessageHandler(dropOffscreenComplaints);
     return std::unique_ptr<MirrorWindow>(new MirrorWindow(widget, std::move(display)));
 }
 
