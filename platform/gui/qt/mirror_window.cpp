@@ -13,6 +13,7 @@
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -35,10 +36,12 @@ Reply<T> reply(T* answer) {
 constexpr uint8_t pictureDepth = 24;
 constexpr uint8_t pictureBitsPerPixel = 32;
 constexpr uint32_t redMask = 0xff0000, greenMask = 0x00ff00, blueMask = 0x0000ff;
+/// The bit of an event's type that says that a program sent it, as window managers send some.
+constexpr uint8_t sentByProgram = 0x80;
 /// What a request to put a picture holds besides its pixels.
 constexpr uint32_t putImageHeaderBytes = 24;
 
-/// The key symbols that a dialog's buttons answer to, and Qt's keys for them.
+/// The key symbols that a dialog's buttons answer to, as the keys lie without Shift, and Qt's keys for them.
 struct KeyOfDialogs {
     xcb_keysym_t symbol;
     Qt::Key key;
@@ -47,8 +50,9 @@ struct KeyOfDialogs {
 constexpr std::array keysOfDialogs = {
     KeyOfDialogs{0xff0d, Qt::Key_Return, "\r"},   KeyOfDialogs{0xff8d, Qt::Key_Enter, "\r"},
     KeyOfDialogs{0xff1b, Qt::Key_Escape, "\x1b"}, KeyOfDialogs{0x0020, Qt::Key_Space, " "},
-    KeyOfDialogs{0xff09, Qt::Key_Tab, "\t"},      KeyOfDialogs{0xfe20, Qt::Key_Backtab, ""},
+    KeyOfDialogs{0xff09, Qt::Key_Tab, "\t"},
 };
+constexpr KeyOfDialogs shiftTab{0xfe20, Qt::Key_Backtab, ""};
 
 /// The properties by which window managers know a dialog; WM_NORMAL_HINTS and WM_HINTS are records of 32-bit words.
 namespace hints {
@@ -83,7 +87,7 @@ struct MirrorWindow::Display {
     /// False when the display's pixels are not those of Qt's pictures.
     bool takesPictures() const;
     void readKeyboard();
-    std::optional<KeyOfDialogs> keyOf(xcb_keycode_t code, uint16_t state) const;
+    std::optional<KeyOfDialogs> keyOf(xcb_keycode_t code, bool shifted) const;
     void setProperty(xcb_atom_t property, xcb_atom_t type, uint8_t format, uint32_t count, const void* data) const {
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, property, type, format, count, data);
     }
@@ -99,6 +103,8 @@ struct MirrorWindow::Display {
     xcb_window_t window = XCB_NONE;
     xcb_gcontext_t painter = XCB_NONE;
     QSize size;
+    /// Of the pixels of a request to put a picture. Found at the start, since asking may read events ahead.
+    uint32_t largestPicture = 0;
 };
 
 bool MirrorWindow::Display::takesPictures() const {
@@ -108,8 +114,10 @@ bool MirrorWindow::Display::takesPictures() const {
     if (screen->root_depth != pictureDepth || setup->image_byte_order != order) return false;
     bool packed = false;
     for (auto format = xcb_setup_pixmap_formats_iterator(setup); format.rem; xcb_format_next(&format)) {
+        // Rows of such pixels need no padding.
         if (format.data->depth == pictureDepth)
-            packed = format.data->bits_per_pixel == pictureBitsPerPixel && format.data->scanline_pad == 32;
+            packed =
+                format.data->bits_per_pixel == pictureBitsPerPixel && format.data->scanline_pad <= pictureBitsPerPixel;
     }
     for (auto depth = xcb_screen_allowed_depths_iterator(screen); depth.rem; xcb_depth_next(&depth)) {
         for (auto visual = xcb_depth_visuals_iterator(depth.data); visual.rem; xcb_visualtype_next(&visual)) {
@@ -133,15 +141,12 @@ void MirrorWindow::Display::readKeyboard() {
     symbols.assign(first, first + xcb_get_keyboard_mapping_keysyms_length(mapping.get()));
 }
 
-std::optional<KeyOfDialogs> MirrorWindow::Display::keyOf(xcb_keycode_t code, uint16_t state) const {
+std::optional<KeyOfDialogs> MirrorWindow::Display::keyOf(xcb_keycode_t code, bool shifted) const {
+    if (code < firstKeycode || symbolsPerKeycode == 0) return std::nullopt;
     const size_t at = static_cast<size_t>(code - firstKeycode) * symbolsPerKeycode;
-    if (code < firstKeycode || symbolsPerKeycode == 0 || at >= symbols.size()) return std::nullopt;
-    const bool shifted = (state & XCB_MOD_MASK_SHIFT) != 0;
-    const xcb_keysym_t plain = symbols[at];
+    if (at >= symbols.size()) return std::nullopt;
     for (const KeyOfDialogs& known : keysOfDialogs) {
-        if (known.symbol != plain) continue;
-        if (known.key == Qt::Key_Tab && shifted) return keysOfDialogs.back();
-        return known;
+        if (known.symbol == symbols[at]) return known.key == Qt::Key_Tab && shifted ? shiftTab : known;
     }
     return std::nullopt;
 }
@@ -167,6 +172,7 @@ std::unique_ptr<MirrorWindow> MirrorWindow::open(QWidget& widget) {
         display->atoms[each] = atom->atom;
     }
     display->readKeyboard();
+    display->largestPicture = xcb_get_maximum_request_length(display->connection) * 4 - putImageHeaderBytes;
     static bool quietened = false;
     if (!std::exchange(quietened, true)) usualMessages = qInstallMessageHandler(dropOffscreenComplaints);
     return std::unique_ptr<MirrorWindow>(new MirrorWindow(widget, std::move(display)));
@@ -269,9 +275,8 @@ void MirrorWindow::refresh() {
         xcb_configure_window(own.connection, own.window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
     }
     const QImage picture = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const uint32_t largest = xcb_get_maximum_request_length(own.connection) * 4 - putImageHeaderBytes;
     const auto stride = static_cast<uint32_t>(picture.bytesPerLine());
-    const int rowsAtOnce = std::max(1, static_cast<int>(largest / stride));
+    const int rowsAtOnce = std::max(1, static_cast<int>(own.largestPicture / stride));
     for (int top = 0; top < picture.height(); top += rowsAtOnce) {
         const int rows = std::min(rowsAtOnce, picture.height() - top);
         xcb_put_image(own.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, own.window, own.painter,
@@ -288,7 +293,8 @@ void MirrorWindow::takeEvents() {
     while (xcb_generic_event_t* raw = xcb_poll_for_event(own.connection)) {
         const auto event = reply(raw);
         QWindow* target = widget ? widget->windowHandle() : nullptr;
-        switch (event->response_type & ~0x80) {
+        const auto kind = static_cast<uint8_t>(event->response_type & ~sentByProgram);
+        switch (kind) {
         case XCB_EXPOSE:
             if (reinterpret_cast<const xcb_expose_event_t*>(raw)->count == 0) refresh();
             break;
@@ -302,7 +308,7 @@ void MirrorWindow::takeEvents() {
         case XCB_BUTTON_RELEASE: {
             const auto* click = reinterpret_cast<const xcb_button_press_event_t*>(raw);
             if (click->detail != XCB_BUTTON_INDEX_1 || !target) break;
-            const bool press = (event->response_type & ~0x80) == XCB_BUTTON_PRESS;
+            const bool press = kind == XCB_BUTTON_PRESS;
             const QPointF at(click->event_x, click->event_y);
             QMouseEvent mouse(press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, at, at,
                               target->mapToGlobal(at), Qt::LeftButton, press ? Qt::LeftButton : Qt::NoButton,
@@ -314,10 +320,12 @@ void MirrorWindow::takeEvents() {
         case XCB_KEY_PRESS:
         case XCB_KEY_RELEASE: {
             const auto* pressed = reinterpret_cast<const xcb_key_press_event_t*>(raw);
-            const std::optional<KeyOfDialogs> key = own.keyOf(pressed->detail, pressed->state);
+            const bool shifted = (pressed->state & XCB_MOD_MASK_SHIFT) != 0;
+            const std::optional<KeyOfDialogs> key = own.keyOf(pressed->detail, shifted);
             if (!key || !target) break;
-            const bool press = (event->response_type & ~0x80) == XCB_KEY_PRESS;
-            QKeyEvent typed(press ? QEvent::KeyPress : QEvent::KeyRelease, key->key, Qt::NoModifier,
+            const bool press = kind == XCB_KEY_PRESS;
+            QKeyEvent typed(press ? QEvent::KeyPress : QEvent::KeyRelease, key->key,
+                            shifted ? Qt::ShiftModifier : Qt::NoModifier,
                             QString::fromLatin1(key->text.data(), static_cast<qsizetype>(key->text.size())));
             QApplication::sendEvent(target, &typed);
             refreshLater();
