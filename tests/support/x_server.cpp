@@ -10,15 +10,27 @@
 
 namespace test {
 
+/// Numbers that other X servers of this machine leave alone: a desktop's and xvfb-run's lie below them. Servers that
+/// chose for themselves would all take the lowest free numbers, which the servers of tests that end free again all the
+/// time, and a test could then be given the number of a server that is on its way out.
+constexpr int firstDisplayOfTests = 1000;
+constexpr int displaysOfTests = 50'000;
+constexpr int displayAttempts = 20;
+
 XServer::XServer(Manager wanted) {
-    int ends[2];
-    EXPECT_EQ(pipe(ends), 0);
-    server = std::make_unique<Child>(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ends[1]),
-                                                              "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
-    close(ends[1]);
-    // The number of the display comes once the server takes connections; nothing, if it failed.
-    for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) display += digit;
-    close(ends[0]);
+    const int first = firstDisplayOfTests + static_cast<int>(getpid() % displaysOfTests);
+    for (int attempt = 0; attempt < displayAttempts && display.empty(); ++attempt) {
+        const std::string number = std::to_string(first + attempt);
+        int ends[2];
+        EXPECT_EQ(pipe(ends), 0);
+        server = std::make_unique<Child>(std::vector<std::string>{"Xvfb", ":" + number, "-displayfd",
+                                                                  std::to_string(ends[1]), "-nolisten", "tcp",
+                                                                  "-screen", "0", "1024x768x24"});
+        close(ends[1]);
+        // The number comes once the server takes connections; nothing, if another server has the display.
+        for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) display += digit;
+        close(ends[0]);
+    }
     display.insert(0, ":");
     if (wanted == Manager::none || display == ":") return;
     // It runs the command once it manages the screen.
