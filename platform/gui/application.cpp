@@ -30,6 +30,7 @@ namespace platform {
 namespace {
 
 std::optional<int> quitCode;
+bool lackedThreads = false;
 bool inMainLoop = false;
 std::vector<QEventLoop*> modalLoops;
 Qt::KeyboardModifiers heldModifiers;
@@ -224,8 +225,13 @@ Start startApplication(std::string_view name) {
     const auto isSet = [](const char* variable) { return !qEnvironmentVariableIsEmpty(variable); };
     if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM")) return Start::noDesktop;
     // Without them, Qt would wait for ever, or show windows that stay black.
-    if (willShowWindows(false) && threadsToSpare() < threadsForDesktop) return Start::tooFewThreads;
-    return createApplication(name, false) ? Start::started : Start::tooFewThreads;
+    lackedThreads = willShowWindows(false) && threadsToSpare() < threadsForDesktop;
+    if (!lackedThreads) lackedThreads = !createApplication(name, false);
+    return lackedThreads ? Start::tooFewThreads : Start::started;
+}
+
+bool desktopLacksThreads() {
+    return lackedThreads;
 }
 
 bool showsWindows() {

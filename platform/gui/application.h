@@ -24,6 +24,8 @@ enum class Start { started, noDesktop, tooFewThreads };
 Start startApplication(std::string_view name);
 /// Whether the windows show on a desktop, rather than on Qt's offscreen platform.
 bool showsWindows();
+/// Whether startApplication found a desktop, but gave `tooFewThreads`.
+bool desktopLacksThreads();
 /// For windows and message boxes.
 void setApplicationIcon(const Image& icon);
 

@@ -91,6 +91,14 @@ void includeAreasInTabOrder(const NativeDialog& dialog) {
     }
 }
 
+/// Whether the user will see the dialog, or the program shows nothing by intent, as on Qt's offscreen platform in
+/// tests. Where Qt could not start on the desktop, a mirror on the X display shows it, if there is one.
+bool reachesUser(NativeDialog& dialog) {
+    if (dialog.mirror || showsWindows() || !desktopLacksThreads()) return true;
+    dialog.mirror = MirrorWindow::open(*dialog.outer);
+    return dialog.mirror != nullptr;
+}
+
 Window* usualOwner(Window* named) {
     if (Window* running = windowOf(QApplication::activeModalWidget())) return running;
     Window* owner = named ? named : focusedWindow();
@@ -158,7 +166,7 @@ void Dialog::setOwner(Window* owner, bool blocking) {
 
 int Dialog::run(Window* owner) {
     NativeDialog& dialog = nativeOf(*this);
-    if (dialog.loop || isQuitting()) return failed;
+    if (dialog.loop || isQuitting() || !reachesUser(dialog)) return failed;
     Window* above = usualOwner(owner);
     dialog.activeBefore = QApplication::activeWindow();
     setOwner(above == this ? nullptr : above, true);
@@ -193,6 +201,12 @@ void Dialog::end(int result) {
 void Dialog::fitToContents() {
     native().outer->layout()->activate();
     native().outer->adjustSize();
+}
+
+bool Dialog::showToUser() {
+    if (!reachesUser(nativeOf(*this))) return false;
+    show();
+    return true;
 }
 
 void Dialog::on(int id, std::function<void()> action) {

@@ -31,7 +31,8 @@ public:
     Control* find(int id) const;
 
     /// Shows the dialog modally over `owner`, or over the dialog that is running, and gives what end() was given.
-    /// Gives `failed` when it cannot be shown: it is running already, or the program has been told to quit.
+    /// Gives `failed` when it cannot be shown: it is running already, the program has been told to quit, or the user
+    /// would not see it (see showToUser).
     int run(Window* owner = nullptr);
     /// Closes the dialog. The first result counts.
     void end(int result);
@@ -39,6 +40,10 @@ public:
     void setOwner(Window* owner, bool blocking = false);
     /// Gives the dialog the size that its shown controls need.
     void fitToContents();
+    /// Shows a modeless dialog as show() does. In a program that found the desktop but could not start Qt there for
+    /// want of threads, a dialog shows in a window of the X display that mirrors it and needs no thread; false when
+    /// there is no such display to be reached, and the dialog stays hidden.
+    bool showToUser();
 
     /// Sees every command first and takes it by answering true. Otherwise idOk ends the dialog with `accepted` and
     /// idCancel with `refused`. Esc and closing the window send idCancel, with or without such a button.

@@ -11,12 +11,14 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "platform/gui/application.h"
 #include "platform/gui/qt/convert.h"
 #include "platform/system/descriptor.h"
 #include "platform/system/ending.h"
@@ -84,6 +86,46 @@ bool writeAll(int socket, std::string_view bytes) {
         bytes.remove_prefix(static_cast<size_t>(written));
     }
     return true;
+}
+
+/// Whether the socket has something to read, or has been shut at the other end, by the time given.
+bool readableBy(int socket, Clock::time_point until) {
+    pollfd polled{.fd = socket, .events = POLLIN, .revents = 0};
+    int result;
+    do {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now());
+        result = poll(&polled, 1, static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, left.count())));
+    } while (result < 0 && errno == EINTR);
+    return result > 0;
+}
+
+using HandedOver = SingleInstance::HandedOver;
+
+/// The answer comes through the socket before the deadline. Events are delivered only once the user has been shown
+/// that the wait goes on, so a later start that is answered at once touches nothing of its windows.
+HandedOver awaitAnswer(int socket, const SingleInstance::Waiting& waiting, Clock::time_point deadline) {
+    const auto answer = [socket](bool readable) {
+        return readable && answered(socket) ? HandedOver::yes : HandedOver::unanswered;
+    };
+    if (!waiting.begins) return answer(readableBy(socket, deadline));
+    if (readableBy(socket, std::min(deadline, Clock::now() + SingleInstance::noticeableWait)) ||
+        Clock::now() >= deadline)
+        return answer(readableBy(socket, Clock::now()));
+    waiting.begins();
+    bool ready = false;
+    QSocketNotifier notifier(socket, QSocketNotifier::Read);
+    QObject::connect(&notifier, &QSocketNotifier::activated, [&] {
+        ready = true;
+        notifier.setEnabled(false);
+    });
+    while (!ready && Clock::now() < deadline) {
+        // An answer that came meanwhile still counts.
+        if (waiting.stopped && waiting.stopped())
+            return readableBy(socket, Clock::now()) && answered(socket) ? HandedOver::yes : HandedOver::stopped;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        waitForEvents(static_cast<int>(std::max<std::chrono::milliseconds::rep>(1, left.count())));
+    }
+    return answer(ready || readableBy(socket, Clock::now()));
 }
 
 }  // namespace
@@ -191,19 +233,21 @@ bool SingleInstance::isFirst() const {
     return native->first;
 }
 
-bool SingleInstance::handOver(std::string_view request, std::chrono::milliseconds answerWithin) {
+SingleInstance::HandedOver SingleInstance::handOver(std::string_view request, const Waiting& waiting,
+                                                    std::chrono::milliseconds answerWithin) {
+    const auto deadline = Clock::now() + answerWithin;
     const std::optional<sockaddr_un> address = addressOf(native->path);
-    if (!address) return false;
+    if (!address) return HandedOver::unanswered;
     // The first instance may have the lock and not yet be listening.
-    for (const auto deadline = Clock::now() + patience; Clock::now() < deadline;
-         std::this_thread::sleep_for(retryInterval)) {
+    for (const auto given = Clock::now() + patience; Clock::now() < given; std::this_thread::sleep_for(retryInterval)) {
         const Descriptor socket = newSocket();
-        if (!socket) return false;
+        if (!socket) return HandedOver::unanswered;
         limitWaits(socket.get(), answerWithin);
         if (connect(socket.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) continue;
-        return writeAll(socket.get(), request) && shutdown(socket.get(), SHUT_WR) == 0 && answered(socket.get());
+        if (!writeAll(socket.get(), request) || shutdown(socket.get(), SHUT_WR) != 0) return HandedOver::unanswered;
+        return awaitAnswer(socket.get(), waiting, deadline);
     }
-    return false;
+    return HandedOver::unanswered;
 }
 
 }  // namespace platform

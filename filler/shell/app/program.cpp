@@ -23,6 +23,7 @@
 #include "filler/shell/app/artwork.h"
 #include "filler/shell/app/logo_window.h"
 #include "filler/shell/app/opening.h"
+#include "filler/shell/app/start_notices.h"
 #include "filler/shell/bars/status_bar.h"
 #include "filler/shell/bars/tool_bar.h"
 #include "filler/shell/editing/clipboard.h"
@@ -137,19 +138,16 @@ int WINMAIN(std::span<const std::string> arguments) {
     if (!CHECKSPACE()) return EXIT_FAILURE;
     const CommandLine commandLine = parseCommandLine(arguments);
 
-    // A later start shows no window: it hands its file over without the threads that windows need.
+    // A later start shows no window of its own unless the running filler keeps it waiting: it hands its file over
+    // without the threads that windows on the desktop need.
     platform::SingleInstance firstStart(LOADRCSTRING(Msg::className));
-    if (!firstStart.isFirst()) {
-        if (firstStart.handOver(absoluteName(commandLine.fileName))) return EXIT_SUCCESS;
-        std::fputs("Vireo Forms is running already, but does not answer.\n", stderr);
-        return EXIT_FAILURE;
-    }
+    if (!firstStart.isFirst())
+        return handOverToRunningFiller(firstStart, absoluteName(commandLine.fileName)) ? EXIT_SUCCESS : EXIT_FAILURE;
     if (start == platform::Start::tooFewThreads) {
-        std::fprintf(stderr,
-                     "Vireo Forms cannot start: it needs %d more threads to show its windows, and the system lets "
-                     "this user start %s. Raise the user's limit of processes (ulimit -u), or end some of the user's "
-                     "programs.\n",
-                     platform::threadsForDesktop, threadsToSpareText().c_str());
+        tellWhyNotStarted("Vireo Forms cannot start: it needs " + std::to_string(platform::threadsForDesktop) +
+                          " more threads to show its windows, and the system lets this user start " +
+                          threadsToSpareText() +
+                          ". Raise the user's limit of processes (ulimit -u), or end some of the user's programs.");
         return EXIT_FAILURE;
     }
 

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "platform/gui/dialog.h"
+#include "platform/gui/qt/mirror_window.h"
 #include "platform/gui/qt/native_window.h"
 
 namespace platform {
@@ -18,6 +19,8 @@ struct NativeDialog : Window::Native {
     QPointer<QWidget> activeBefore;  ///< The window that was active when it began to run.
     QPointer<QWidget> popupBefore;   ///< The pop-up that was open then.
     std::optional<int> result;
+    /// Where the dialog shows when Qt could not start on the desktop.
+    std::unique_ptr<MirrorWindow> mirror;
 };
 
 inline NativeDialog& nativeOf(const Dialog& dialog) {

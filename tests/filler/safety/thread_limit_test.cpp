@@ -17,11 +17,13 @@
 #include "samples/template_builder.h"
 #include "tests/support/programs.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/x_server.h"
 
 namespace vireo {
 namespace {
 
 namespace fs = std::filesystem;
+using test::XServer;
 
 /// A user of this test's own, whose processes are counted apart from every other's.
 uid_t userOfThisTest() {
@@ -77,51 +79,6 @@ test::Child startWithoutThreads(const std::vector<std::string>& arguments = {}) 
     return startWithLimit({}, arguments);
 }
 
-/// An X server of the test's own, on a display that no other uses, which any user of this machine may connect to.
-class XServer {
-public:
-    XServer() {
-        int ends[2];
-        EXPECT_EQ(pipe(ends), 0);
-        server = std::make_unique<test::Child>(std::vector<std::string>{
-            "Xvfb", "-displayfd", std::to_string(ends[1]), "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
-        close(ends[1]);
-        // The number of the display comes once the server takes connections; nothing, if it failed.
-        for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) display += digit;
-        close(ends[0]);
-        display.insert(0, ":");
-    }
-    /// A server that is killed leaves its lock and its socket behind.
-    ~XServer() {
-        kill(server->id(), SIGTERM);
-        server->endingSignal();
-    }
-    XServer(const XServer&) = delete;
-    XServer& operator=(const XServer&) = delete;
-
-    /// Whether a window whose title matches the pattern shows.
-    bool shows(const std::string& title) const {
-        return run({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}) == 0;
-    }
-    /// Whether the window with that title has the focus, so that keys go to it.
-    bool focusIn(const std::string& title) const {
-        return run({"sh", "-c", R"sh(test "$(xdotool getwindowfocus getwindowname)" = "$0")sh", title}) == 0;
-    }
-    /// Presses and releases a key in whichever window has the focus.
-    void key(const std::string& name) const { EXPECT_EQ(run({"xdotool", "key", name}), 0); }
-
-    std::string display;
-
-private:
-    int run(const std::vector<std::string>& arguments) const {
-        std::vector<std::string> command = {"env", "DISPLAY=" + display};
-        command.insert(command.end(), arguments.begin(), arguments.end());
-        return platform::Process(command).wait();
-    }
-
-    std::unique_ptr<test::Child> server;
-};
-
 TEST(ThreadLimit, AFillerThatCanStartNoThreadStillStartsAndASignalEndsItWithNothingLeft) {
     test::Child filler = startWithoutThreads();
 
@@ -162,14 +119,17 @@ TEST(ThreadLimit, AFillerThatCanStartNoThreadStillReadsADatabaseAndASignalEndsIt
     EXPECT_EQ(filler.endingSignal(), SIGTERM);
 }
 
-TEST(ThreadLimit, OnADesktopTheFillerEitherWorksOrEndsAtOnceSayingThatItHasTooFewThreads) {
-    const XServer desktop;
+/// What the filler wrote to its error output.
+std::string messagesIn(const std::string& file) {
+    std::ifstream said(file);
+    return std::string(std::istreambuf_iterator<char>(said), {});
+}
+
+TEST(ThreadLimit, OnADesktopTheFillerEitherWorksOrSaysAtOnceInAWindowAndOnItsErrorOutputThatItHasTooFewThreads) {
+    const XServer desktop(XServer::Manager::openbox);
     ASSERT_NE(desktop.display, ":");
     const std::string messages = fs::path(std::getenv("TMPDIR")) / "messages";
-    const auto said = [&] {
-        std::ifstream file(messages);
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    };
+    const auto said = [&] { return messagesIn(messages); };
     const struct {
         int processes;
         const char* spare;
@@ -186,9 +146,10 @@ TEST(ThreadLimit, OnADesktopTheFillerEitherWorksOrEndsAtOnceSayingThatItHasTooFe
             startWithLimit({processes,
                             {"DISPLAY=" + desktop.display, "QT_QPA_PLATFORM=xcb", "ASAN_OPTIONS=detect_leaks=0"},
                             messages});
-        ASSERT_TRUE(test::eventually([&] { return !filler.running() || desktop.focusIn("Open Form"); }));
+        const char* firstWindow = spare ? "Vireo Forms" : "Open Form";
+        ASSERT_TRUE(test::eventually([&] { return !filler.running() || desktop.focusIn(firstWindow); })) << said();
+        ASSERT_TRUE(filler.running()) << said();
         if (!spare) {
-            ASSERT_TRUE(filler.running()) << said();
             // The dialog of New Form, shown at the start, takes the key that closes it.
             desktop.key("Escape");
             EXPECT_TRUE(test::eventually([&] { return !desktop.shows("Open Form"); }));
@@ -197,11 +158,14 @@ TEST(ThreadLimit, OnADesktopTheFillerEitherWorksOrEndsAtOnceSayingThatItHasTooFe
             EXPECT_EQ(filler.endingSignal(), SIGTERM);
             continue;
         }
-        EXPECT_FALSE(filler.running());
-        EXPECT_EQ(filler.endingSignal(), 0);
+        // A terminal has the line while the window waits for its OK.
         EXPECT_THAT(said(), testing::HasSubstr("Vireo Forms cannot start: it needs 4 more threads to show its windows, "
                                                "and the system lets this user start " +
                                                std::string(spare) + "."));
+        desktop.key("Return");
+        EXPECT_EQ(filler.endingSignal(), 0);
+        EXPECT_FALSE(filler.running());
+        EXPECT_FALSE(desktop.shows("Vireo Forms"));
     }
 }
 
@@ -222,9 +186,34 @@ TEST(ThreadLimit, ALaterStartThatMayStartTooFewThreadsForWindowsStillHandsItsFil
                                        {(platform::programDirectory() / "Expense Report.VTM").native()});
     EXPECT_EQ(later.endingSignal(), 0);
     EXPECT_FALSE(later.running());
-    std::ifstream said(messages);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(said), {}), "");
+    EXPECT_EQ(messagesIn(messages), "");
     EXPECT_TRUE(test::eventually([&] { return desktop.shows(R"(Vireo Forms - \[Untitled\])"); }));
+    kill(first.id(), SIGTERM);
+    EXPECT_EQ(first.endingSignal(), SIGTERM);
+}
+
+TEST(ThreadLimit, ALaterStartThatMayStartTooFewThreadsForWindowsShowsAtOnceThatItWaitsForAFillerThatDoesNotAnswer) {
+    const XServer desktop(XServer::Manager::openbox);
+    ASSERT_NE(desktop.display, ":");
+    const int processes = 1 + platform::threadsForDesktop + 2;
+    const std::vector<std::string> onDesktop = {"DISPLAY=" + desktop.display, "QT_QPA_PLATFORM=xcb",
+                                                "ASAN_OPTIONS=detect_leaks=0"};
+    const std::string form = (platform::programDirectory() / "Expense Report.VTM").native();
+    test::Child first = startWithLimit({processes, onDesktop}, {form});
+    ASSERT_TRUE(test::eventually([&] { return !first.running() || desktop.shows(R"(Vireo Forms - \[Untitled\])"); }));
+    // It takes the connection, and never answers.
+    kill(first.id(), SIGSTOP);
+
+    const std::string messages = fs::path(std::getenv("TMPDIR")) / "messages";
+    test::Child later = startWithLimit({processes, onDesktop, messages}, {form});
+    ASSERT_TRUE(test::eventually([&] { return !later.running() || desktop.focusIn("Vireo Forms"); }));
+    EXPECT_TRUE(later.running());
+    // Stop Waiting has the keyboard.
+    desktop.key("Return");
+    EXPECT_EQ(later.endingSignal(), 0);
+    EXPECT_FALSE(desktop.shows("Vireo Forms"));
+    EXPECT_THAT(messagesIn(messages), testing::HasSubstr("Vireo Forms is running already, but does not answer.\n"));
+    kill(first.id(), SIGCONT);
     kill(first.id(), SIGTERM);
     EXPECT_EQ(first.endingSignal(), SIGTERM);
 }

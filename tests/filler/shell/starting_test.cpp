@@ -1,3 +1,6 @@
+#include <csignal>
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "fcore/object/settings/private_ini.h"
@@ -7,6 +10,8 @@
 #include "platform/system/files.h"
 #include "platform/system/folders.h"
 #include "tests/support/filler.h"
+#include "tests/support/programs.h"
+#include "tests/support/x_server.h"
 
 namespace vireo {
 namespace {
@@ -131,6 +136,46 @@ TEST_F(Starting, FileOfALaterStartWaitsForADialogAboutTheActiveForm) {
     });
     app.pick("File|Doc Info");
     EXPECT_TRUE(app.waitUntil([&] { return app.titles().size() == 2; }));
+}
+
+/// The real filler on the desktop, with what it writes to its error output going to the file.
+test::Child startOnDesktop(const test::XServer& desktop, const std::string& file, const std::string& messages) {
+    // The leak checker would need a thread of its own at the end, while the process is stopped.
+    return test::Child({"sh", "-c", R"(exec "$@" 2>"$0")", messages, "env", "DISPLAY=" + desktop.display,
+                        "QT_QPA_PLATFORM=xcb", "ASAN_OPTIONS=detect_leaks=0", test::programPath("vireoformsfiller"),
+                        file});
+}
+
+TEST(LaterStart, ShowsAtOnceThatTheRunningFillerKeepsItWaitingUntilThatAnswersOrTheUserStopsWaiting) {
+    const test::XServer desktop(test::XServer::Manager::openbox);
+    ASSERT_NE(desktop.display, ":");
+    const std::string form = (platform::programDirectory() / "Expense Report.VTM").native();
+    const test::ScratchFolder folder;
+    const std::string messages = folder.path("messages");
+    const auto said = [&] {
+        std::ifstream file(messages);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    test::Child first = startOnDesktop(desktop, form, "/dev/null");
+    ASSERT_TRUE(test::eventually([&] { return !first.running() || desktop.shows(R"(Vireo Forms - \[Untitled\])"); }));
+    // As one that waits for a database server: it takes the connection, and answers once it goes on.
+    kill(first.id(), SIGSTOP);
+
+    test::Child stopped = startOnDesktop(desktop, form, messages);
+    ASSERT_TRUE(test::eventually([&] { return !stopped.running() || desktop.focusIn("Vireo Forms"); }));
+    EXPECT_TRUE(stopped.running());
+    desktop.key("Escape");
+    EXPECT_EQ(stopped.endingSignal(), 0);
+    EXPECT_EQ(said(), "Vireo Forms is running already, but does not answer.\n");
+
+    test::Child answered = startOnDesktop(desktop, form, messages);
+    ASSERT_TRUE(test::eventually([&] { return !answered.running() || desktop.shows("Vireo Forms"); }));
+    kill(first.id(), SIGCONT);
+    EXPECT_EQ(answered.endingSignal(), 0);
+    EXPECT_FALSE(desktop.shows("Vireo Forms"));
+    EXPECT_EQ(said(), "");
+    kill(first.id(), SIGTERM);
+    EXPECT_EQ(first.endingSignal(), SIGTERM);
 }
 
 }  // namespace

@@ -26,8 +26,9 @@ TEST(Clipboard, CarriesTextWithPrivateFormatsAndRendersLate) {
 }
 
 /// Hands the request over from another thread, while the first instance's events are delivered on this one.
-bool handOverWhileRunning(test::Ui& ui, SingleInstance& later, const std::string& request) {
-    std::future<bool> handedOver = std::async(std::launch::async, [&] { return later.handOver(request); });
+SingleInstance::HandedOver handOverWhileRunning(test::Ui& ui, SingleInstance& later, const std::string& request) {
+    std::future<SingleInstance::HandedOver> handedOver =
+        std::async(std::launch::async, [&] { return later.handOver(request); });
     ui.waitUntil([&] { return handedOver.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     return handedOver.get();
 }
@@ -41,7 +42,7 @@ TEST(SingleInstance, LaterStartsHandOverUntilTheFirstEnds) {
     for (const char* request : {"/forms/a.vfm", ""}) {
         SingleInstance later("filler");
         EXPECT_FALSE(later.isFirst());
-        EXPECT_TRUE(handOverWhileRunning(ui, later, request));
+        EXPECT_EQ(handOverWhileRunning(ui, later, request), SingleInstance::HandedOver::yes);
     }
     ui.waitUntil([&] { return requests.size() == 2; });
     EXPECT_THAT(requests, testing::UnorderedElementsAre("/forms/a.vfm", ""));
@@ -56,11 +57,28 @@ TEST(SingleInstance, AFirstInstanceThatDoesNotAnswerTakesNothing) {
     first.onRequest = [&](const std::string& request) { requests.push_back(request); };
     SingleInstance later("filler");
     // The first instance's events wait meanwhile, as those of one that hangs.
-    EXPECT_FALSE(later.handOver("/forms/unanswered.vfm", std::chrono::milliseconds(500)));
+    EXPECT_EQ(later.handOver("/forms/unanswered.vfm", {}, std::chrono::milliseconds(500)),
+              SingleInstance::HandedOver::unanswered);
 
-    EXPECT_TRUE(handOverWhileRunning(ui, later, "/forms/answered.vfm"));
+    EXPECT_EQ(handOverWhileRunning(ui, later, "/forms/answered.vfm"), SingleInstance::HandedOver::yes);
     ui.waitUntil([&] { return !requests.empty(); });
     EXPECT_THAT(requests, testing::ElementsAre("/forms/answered.vfm"));
+}
+
+TEST(SingleInstance, AWaitThatTheUserSeesDeliversTheEventsUntilTheAnswerComesOrTheUserStops) {
+    test::Ui ui;
+    std::vector<std::string> requests;
+    SingleInstance first("filler");
+    first.onRequest = [&](const std::string& request) { requests.push_back(request); };
+    SingleInstance later("filler");
+    // Nothing delivers the first instance's events before the wait is shown, so it cannot have answered by then.
+    int shown = 0;
+    EXPECT_EQ(later.handOver("/forms/stopped.vfm", {.begins = [&] { ++shown; }, .stopped = [] { return true; }}),
+              SingleInstance::HandedOver::stopped);
+    EXPECT_EQ(later.handOver("/forms/awaited.vfm", {.begins = [&] { ++shown; }}), SingleInstance::HandedOver::yes);
+    EXPECT_EQ(shown, 2);
+    ui.waitUntil([&] { return !requests.empty(); });
+    EXPECT_THAT(requests, testing::ElementsAre("/forms/awaited.vfm"));
 }
 
 }  // namespace
