@@ -172,6 +172,11 @@ enum class Msg : uint16_t {
     unreadableNotation = 13372,
     fieldHoldsPart = 13380,
     replaceLongerText = 13381,
+    recordChanged = 13390,
+    recordDeleted = 13391,
+    recordOfTable = 13392,
+    lineOfTable = 13393,
+    replaceUnshownCharacters = 13394,
 };
 
 /// The text of a message; empty for a number that the table lacks.
