@@ -208,6 +208,12 @@ bool overwrites(DBTABLE& table, const DBRECORD& baseline, const DBRECORD* now, s
     return false;
 }
 
+/// Once the form's values have replaced what others had stored, the form knows what the database holds, and a yes
+/// holds no longer.
+void forgetOverwrites(DBTABLE& table) {
+    std::erase_if(table.overwrites, [](const OverwriteAnswer& answer) { return answer.overwrite; });
+}
+
 std::string keysOf(const Row& row) {
     std::string keys;
     for (const ColumnValue& column : row) {
@@ -340,8 +346,10 @@ std::optional<Plan> planRecord(DBTABLE& table, Row row, const Ref<DBRECORD>& rec
         const SqlResult stored = table.QUERYDB(row);
         if (stored.failed) return false;
         if (stored.records.size() == 1) {
-            afterCommit.push_back(
-                [row, record, written, now = stored.records.front()] { takeWritten(*record, row, *now, written); });
+            afterCommit.push_back([&table, row, record, written, now = stored.records.front()] {
+                takeWritten(*record, row, *now, written);
+                forgetOverwrites(table);
+            });
         }
         return true;
     });
@@ -637,6 +645,7 @@ std::optional<Plan> planLines(DBTABLE& table) {
         afterCommit.push_back([&table, changes, records = written.records] {
             takeWrittenLines(table, changes, records);
             setLastRead(table, records);
+            forgetOverwrites(table);
         });
         return true;
     });
