@@ -103,8 +103,15 @@ std::string recordName(const DBTABLE& table, const Row& row) {
     return fillIn(LOADRCSTRING(Msg::recordOfTable), table.name(), keysOf(row));
 }
 
-std::string lineName(const DBTABLE& table, const Row& keys) {
-    return fillIn(LOADRCSTRING(Msg::lineOfTable), table.name(), keysOf(keys));
+std::string lineName(const DBTABLE& table, const Row& keys, const DBRECORD& line) {
+    std::string shown;
+    for (size_t column = 0; column < table.attributes.size(); ++column) {
+        const FORMFIELD* field = fieldOfColumn(table, column);
+        if (!field || !spansCellsP(*table.attributes[column])) continue;
+        const std::string text = shownText(*field, baselineValue(line, column));
+        if (!text.empty()) shown += (shown.empty() ? "" : ", ") + text;
+    }
+    return fillIn(LOADRCSTRING(Msg::lineOfTable), table.name(), keysOf(keys), shown);
 }
 
 std::string fieldNamesOf(const DBTABLE& table, const std::vector<size_t>& columns, int row) {

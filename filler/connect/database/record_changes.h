@@ -39,7 +39,8 @@ void forgetOverwrites(DBTABLE& table);
 
 /// How the user knows a record: by its table and keys.
 std::string recordName(const DBTABLE& table, const Row& row);
-std::string lineName(const DBTABLE& table, const Row& keys);
+/// A line also by what the form took it to hold.
+std::string lineName(const DBTABLE& table, const Row& keys, const DBRECORD& line);
 /// The fields of the columns, in that row of a run.
 std::string fieldNamesOf(const DBTABLE& table, const std::vector<size_t>& columns, int row);
 

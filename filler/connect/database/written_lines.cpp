@@ -232,7 +232,7 @@ std::optional<Plan> planLines(DBTABLE& table) {
             if (line) taken[*line] = true;
             const int shownRow = static_cast<int>(index) - table.currentRecord;
             if ((!line || !conflicts.empty()) &&
-                !overwrites(table, *record, line ? lines[*line].get() : nullptr, lineName(table, keys),
+                !overwrites(table, *record, line ? lines[*line].get() : nullptr, lineName(table, keys, *record),
                             line ? fieldNamesOf(table, conflicts, shownRow) : "")) {
                 if (!line || !row) continue;
                 std::erase_if(

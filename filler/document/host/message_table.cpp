@@ -188,7 +188,7 @@ std::string_view LOADRCSTRING(Msg id) {
                "with. Store it again as the form shows it?\n\nNo leaves it out, and the form's file keeps your "
                "changes.";
     case Msg::recordOfTable: return "the record of %s with %s";
-    case Msg::lineOfTable: return "a line of %s with %s";
+    case Msg::lineOfTable: return "a line of %s with %s (%s)";
     case Msg::replaceUnshownCharacters:
         return "You have changed %s, where the database holds characters that the field shows as \"?\". Saving "
                "your change replaces these of them: %s. Replace them?\n\nNo keeps the database's text as it is.";

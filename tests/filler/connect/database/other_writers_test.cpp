@@ -97,7 +97,19 @@ TEST_P(OtherWriters, KeepWhatTheyStoredInColumnsThatTheFormHasNotChanged) {
     save();
     EXPECT_THAT(app.takeMessages(), ElementsAre(testing::HasSubstr("where you have changed Telephone.")))
         << "the form has never shown 555-9999";
+
     EXPECT_THAT(lines(), ElementsAre("B100|Brass screws|43", "B220|Hinge|10", "P014|Notebook|2"));
+
+    // A record that is gone comes back only with a yes.
+    other().run("DELETE FROM order_lines");
+    other().run("DELETE FROM orders");
+    app.enter("Buyer", "Eve");
+    app.answer("No");
+    save();
+    EXPECT_THAT(app.takeMessages(), ElementsAre(StartsWith("You have changed the record of orders with order_number "
+                                                           "2002, which is no longer in the database")));
+    EXPECT_THAT(order(), IsEmpty());
+    EXPECT_THAT(lines(), IsEmpty());
 }
 
 TEST_P(OtherWriters, AReopenedFormWritesOnlyWhatChangesAfterItOpens) {
@@ -146,25 +158,27 @@ TEST_P(OtherWriters, ChangedAndDeletedLinesAreNeitherDoubledNorBroughtBack) {
     app.enter("Items_C4", "6");
     app.answer("No");
     save();
-    EXPECT_THAT(app.takeMessage(), StartsWith("In the database, a line of order_lines with order_number 2002 no "
-                                              "longer holds what the form read or was opened with, where you have "
-                                              "changed Items_C4."));
+    EXPECT_THAT(app.takeMessage(), StartsWith("In the database, a line of order_lines with order_number 2002 (P014, "
+                                              "Notebook, 3, $9.75) no longer holds what the form read or was "
+                                              "opened with, where you have changed Items_C4."));
     EXPECT_THAT(lines(), ElementsAre("B220|Stainless hinge|12", "P014|Lab notebook|5"));
 
     // A line that is gone comes back only with a yes, and only that once.
-    const std::string gone =
-        "You have changed a line of order_lines with order_number 2002, which is no longer in the database";
+    const auto gone = [](std::string_view quantity) {
+        return "You have changed a line of order_lines with order_number 2002 (B220, Stainless hinge, " +
+               std::string(quantity) + ", $3.85), which is no longer in the database";
+    };
     other().run("DELETE FROM order_lines WHERE item = 'B220'");
     app.enter("Items_C3", "13");
     app.answer("Yes");
     save();
-    EXPECT_THAT(app.takeMessage(), StartsWith(gone));
+    EXPECT_THAT(app.takeMessage(), StartsWith(gone("12")));
     EXPECT_THAT(lines(), ElementsAre("B220|Stainless hinge|13", "P014|Lab notebook|5"));
     other().run("DELETE FROM order_lines WHERE item = 'B220'");
     app.enter("Items_C3", "14");
     app.answer("No");
     save();
-    EXPECT_THAT(app.takeMessage(), StartsWith(gone));
+    EXPECT_THAT(app.takeMessage(), StartsWith(gone("13")));
     EXPECT_THAT(lines(), ElementsAre("P014|Lab notebook|5"));
 }
 
