@@ -113,6 +113,33 @@ void clearRowsShowing(DBTABLE& table, const Records& records) {
     }
 }
 
+/// Whether the record was read under the keys that the row shows.
+bool readUnderShownKeys(const DBTABLE& table, int row, const DBRECORD& record) {
+    for (size_t column = 0; column < std::min(table.attributes.size(), record.cells.size()); ++column) {
+        const DBATTRIBUTE& attribute = *table.attributes[column];
+        const FORMFIELD* field = attribute.key ? GETFIELDAT(attribute, row) : nullptr;
+        if (field && !showsFetchedValue(*field, field->value.get(), record.cells[column].value.get())) return false;
+    }
+    return true;
+}
+
+/// Undo has brought back the keys and the rows that they had replaced. A row that shows a record as it was read under
+/// these keys stands for that record again, so that a save changes the record rather than adding another beside it.
+void takeBackReadRecords(DBTABLE& table) {
+    for (int row = 0; row < NUMBERRECORDSLINKED(table); ++row) {
+        if (!ALLKEYSFILLEDP(table, row) || !SOMETABLEVALUEFILLEDP(table, row)) continue;
+        const auto read =
+            std::find_if(table.readBefore.begin(), table.readBefore.end(), [&](const Ref<DBRECORD>& record) {
+                return readUnderShownKeys(table, row, *record) && showsStoredRecordP(table, row, *record);
+            });
+        if (read == table.readBefore.end()) continue;
+        // One of its own, since the database may hold several lines alike.
+        const size_t index = static_cast<size_t>(table.currentRecord + row);
+        recordAt(table, index);
+        table.records[index] = makeRef<DBRECORD>((*read)->cells);
+    }
+}
+
 void READQUERY(DBTABLE& table, int row, bool fillAll) {
     // A failure counts as finding nothing, so that a later save keeps the records that the form never got to show.
     const SqlResult found = table.QUERYDB(table.linkedRow(row));
@@ -219,6 +246,7 @@ void setAttributeValue(Object& link, FORMFIELD& field, Value* value) {
     if (fillAll) forgetRecords(table);
     // Undo brings back by itself what the key had replaced, edits included.
     if (row >= 0 && !_DOINGUNDOP) MAYBEQUERY(table, row, fillAll);
+    if (fillAll && _DOINGUNDOP && attribute.key) takeBackReadRecords(table);
 }
 
 void rememberShownRecords(Object& query) {

@@ -32,10 +32,13 @@ Ref<DBRECORD> recordOfRow(DBTABLE& table, size_t index) {
     return table.records[index];
 }
 
-/// Once the record has been written: the form takes the record to hold what it has stored in those columns.
-void takeWritten(DBRECORD& record, const Row& row, const DBRECORD& stored, const std::vector<size_t>& written) {
-    if (!knownP(&record)) {
+/// Once the record has been written: the form takes the record to hold what it has stored in those columns, or with
+/// `whole` in all of them.
+void takeWritten(DBRECORD& record, const Row& row, const DBRECORD& stored, const std::vector<size_t>& written,
+                 bool whole) {
+    if (whole) {
         record.cells = stored.cells;
+        record.opened.clear();
         return;
     }
     for (const size_t column : written) {
@@ -45,6 +48,64 @@ void takeWritten(DBRECORD& record, const Row& row, const DBRECORD& stored, const
             record.opened[column] = row[column].value;
         }
     }
+}
+
+/// Whether the form knew the record under the row's keys. Undo may bring back the keys that it replaced.
+bool readUnderKeys(const DBTABLE& table, const Row& row, const DBRECORD& record) {
+    for (size_t column = 0; column < table.attributes.size(); ++column) {
+        const FORMFIELD* field = fieldOfColumn(table, column);
+        if (row[column].key && field &&
+            !showsFetchedValue(*field, row[column].value.get(), baselineValue(record, column))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Leaves in `row` the columns that the save writes to the record that the database holds as `now`, and has the
+/// others stay as they are. Which columns those are.
+std::vector<size_t> settleColumns(DBTABLE& table, Row& row, const Ref<DBRECORD>& record, const DBRECORD& now) {
+    const size_t columns = std::min(table.attributes.size(), now.cells.size());
+    const auto stay = [&](size_t column) {
+        row[column].kept = now.cells[column];
+        row[column].stays = true;
+    };
+    const bool known = knownP(record.get()) && readUnderKeys(table, row, *record);
+    std::vector<size_t> conflicts;
+    for (size_t column = 0; column < columns; ++column) {
+        if (row[column].key) continue;
+        const FORMFIELD* field = fieldOfColumn(table, column);
+        const Value* held = row[column].value.get();
+        // Without a record that it has read, the form has changed what it does not show as the database holds it.
+        const bool changed = known ? changedP(table, column, held, *record)
+                                   : field && !showsFetchedValue(*field, held, now.getValue(static_cast<int>(column)));
+        if (!changed) {
+            stay(column);
+        } else if (known && storedChangedP(table, column, *record, now.cells[column])) {
+            conflicts.push_back(column);
+        }
+    }
+    if (!conflicts.empty() &&
+        !overwrites(table, *record, &now, recordName(table, row), fieldNamesOf(table, conflicts, 0))) {
+        std::for_each(conflicts.begin(), conflicts.end(), stay);
+    }
+    std::vector<size_t> written;
+    for (size_t column = 0; column < columns; ++column) {
+        if (row[column].key || row[column].stays) continue;
+        storeText(table, column, row[column], now.cells[column]);
+        if (!row[column].stays) written.push_back(column);
+    }
+    return written;
+}
+
+/// Whether a record that someone else has deleted since the form read it is stored again: only with the user's
+/// changes, and the user's yes.
+bool restoresDeleted(DBTABLE& table, const Row& row, const DBRECORD& record) {
+    bool changed = false;
+    for (size_t column = 0; column < table.attributes.size(); ++column) {
+        changed = changed || changedP(table, column, row[column].value.get(), record);
+    }
+    return changed && overwrites(table, record, nullptr, recordName(table, row), "");
 }
 
 /// For a record with all its keys, whose values are in `row`. `record` is what the form knew of it.
@@ -58,55 +119,23 @@ std::optional<Plan> planRecord(DBTABLE& table, Row row, const Ref<DBRECORD>& rec
     const SqlResult stored = table.QUERYDB(row);
     if (stored.failed) return std::nullopt;
 
+    const bool whole = !knownP(record.get()) || !readUnderKeys(table, row, *record);
     std::vector<size_t> written;
     if (stored.records.size() == 1) {
-        const DBRECORD& now = *stored.records.front();
-        const bool known = knownP(record.get());
-        std::vector<size_t> conflicts;
-        for (size_t column = 0; column < std::min(table.attributes.size(), now.cells.size()); ++column) {
-            ColumnValue& value = row[column];
-            if (value.key) continue;
-            const FORMFIELD* field = fieldOfColumn(table, column);
-            const bool changed = known ? changedP(table, column, value.value.get(), *record)
-                                       : field && !showsFetchedValue(*field, value.value.get(), now.getValue(column));
-            if (!changed) {
-                value.kept = now.cells[column];
-                value.stays = true;
-            } else if (known && storedChangedP(table, column, *record, now.cells[column])) {
-                conflicts.push_back(column);
-            }
-        }
-        if (!conflicts.empty() &&
-            !overwrites(table, *record, &now, recordName(table, row), fieldNamesOf(table, conflicts, 0))) {
-            for (const size_t column : conflicts) {
-                row[column].kept = now.cells[column];
-                row[column].stays = true;
-            }
-        }
-        for (size_t column = 0; column < std::min(table.attributes.size(), now.cells.size()); ++column) {
-            if (row[column].key || row[column].stays) continue;
-            storeText(table, column, row[column], now.cells[column]);
-            if (!row[column].stays) written.push_back(column);
-        }
+        written = settleColumns(table, row, record, *stored.records.front());
         if (written.empty()) return plan;
     } else {
-        if (stored.records.empty() && !record->cells.empty()) {
-            // Someone else has deleted the record that the form read. It comes back only with the user's changes.
-            bool changed = false;
-            for (size_t column = 0; column < table.attributes.size(); ++column) {
-                changed = changed || changedP(table, column, row[column].value.get(), *record);
-            }
-            if (!changed || !overwrites(table, *record, nullptr, recordName(table, row), "")) return plan;
-        }
+        const bool readHere = !record->cells.empty() && readUnderKeys(table, row, *record);
+        if (stored.records.empty() && readHere && !restoresDeleted(table, row, *record)) return plan;
         for (size_t column = 0; column < table.attributes.size(); ++column) written.push_back(column);
     }
     plan.statements.push_back([&table, row] { return table.WRITEDB(row); });
-    plan.rereads.push_back([&table, row, record, written](AfterCommit& afterCommit) {
+    plan.rereads.push_back([&table, row, record, written, whole](AfterCommit& afterCommit) {
         const SqlResult stored = table.QUERYDB(row);
         if (stored.failed) return false;
         if (stored.records.size() == 1) {
-            afterCommit.push_back([&table, row, record, written, now = stored.records.front()] {
-                takeWritten(*record, row, *now, written);
+            afterCommit.push_back([&table, row, record, written, whole, now = stored.records.front()] {
+                takeWritten(*record, row, *now, written, whole);
                 forgetOverwrites(table);
             });
         }

@@ -165,23 +165,20 @@ void takeWrittenLines(DBTABLE& table, const std::vector<LineChange>& changes, co
     }
 }
 
-}  // namespace
+/// Which line each of the form's records stands for: the one that it was read from, or that a form file showed.
+struct LineMatch {
+    std::vector<std::optional<size_t>> lineOf;
+    /// The lines that a record stands for.
+    std::vector<bool> taken;
+};
 
-std::optional<Plan> planLines(DBTABLE& table) {
-    const Row keys = table.linkedRow(0);
-    if (!keysAreExact(table, keys)) return std::nullopt;
-    const SqlResult stored = table.QUERYDB(keys);
-    if (stored.failed) return std::nullopt;
-    const Records& lines = stored.records;
-
-    // Which line each record stands for: the one that it was read from, or that a form file showed.
-    std::vector<bool> taken(lines.size());
-    std::vector<std::optional<size_t>> lineOf(table.records.size());
+LineMatch matchLines(DBTABLE& table, const Records& lines) {
+    LineMatch match{std::vector<std::optional<size_t>>(table.records.size()), std::vector<bool>(lines.size())};
     const auto findLine = [&](size_t recordIndex, auto same) {
-        for (size_t index = 0; index < lines.size() && !lineOf[recordIndex]; ++index) {
-            if (!taken[index] && same(*table.records[recordIndex], *lines[index])) {
-                taken[index] = true;
-                lineOf[recordIndex] = index;
+        for (size_t index = 0; index < lines.size() && !match.lineOf[recordIndex]; ++index) {
+            if (!match.taken[index] && same(*table.records[recordIndex], *lines[index])) {
+                match.taken[index] = true;
+                match.lineOf[recordIndex] = index;
             }
         }
     };
@@ -196,69 +193,75 @@ std::optional<Plan> planLines(DBTABLE& table) {
                      [&](const DBRECORD& record, const DBRECORD& line) { return showedLine(table, record, line); });
         }
     }
-    // Where the database holds no line of these keys, what a form file showed has not been stored yet.
-    const bool unstored = lines.empty();
+    return match;
+}
 
-    std::vector<LineChange> changes;
-    for (size_t index = 0; index < table.records.size(); ++index) {
-        const Ref<DBRECORD>& record = table.records[index];
-        const std::optional<Row> row = rowOfRecord(table, *record);
-        const bool known = knownP(record.get()) && !(unstored && record->cells.empty());
-        std::vector<size_t> changed;
-        for (size_t column = 0; column < table.attributes.size(); ++column) {
-            if (isLineColumn(table, column) && (!known || changedP(table, column, record->getValue(column), *record))) {
-                changed.push_back(column);
-            }
-        }
-        if (!known) {
-            if (row && keysFilled(*row)) changes.push_back({record, nullptr, row, changed});
-            continue;
-        }
-        if (row && changed.empty()) continue;
-
-        std::optional<size_t> line = lineOf[index];
-        if (!line) {
-            // Someone else has changed the line or deleted it.
-            line = likeliestLine(table, *record, lines, taken);
-            if (!line && !row) continue;
-            std::vector<size_t> conflicts;
-            for (size_t column = 0; line && column < table.attributes.size(); ++column) {
-                const bool writes =
-                    !row ? isLineColumn(table, column) : std::count(changed.begin(), changed.end(), column) > 0;
-                if (writes && storedChangedP(table, column, *record, lines[*line]->cells[column])) {
-                    conflicts.push_back(column);
-                }
-            }
-            if (line) taken[*line] = true;
-            const int shownRow = static_cast<int>(index) - table.currentRecord;
-            if ((!line || !conflicts.empty()) &&
-                !overwrites(table, *record, line ? lines[*line].get() : nullptr, lineName(table, keys, *record),
-                            line ? fieldNamesOf(table, conflicts, shownRow) : "")) {
-                if (!line || !row) continue;
-                std::erase_if(
-                    changed, [&](size_t column) { return std::count(conflicts.begin(), conflicts.end(), column) > 0; });
-                if (changed.empty()) continue;
-            }
-        }
-        const Ref<DBRECORD> held = line ? lines[*line] : nullptr;
-        std::optional<Row> replacement;
-        if (row && held) replacement = changedLine(table, *record, held.get(), stored.columns, changed);
-        if (row && !held) {
-            // Stored again, with what the form read of the columns that it does not show.
-            const DBRECORD* read = record->cells.empty() ? nullptr : record.get();
-            changed.clear();
-            for (size_t column = 0; column < table.attributes.size(); ++column) {
-                if (isLineColumn(table, column)) changed.push_back(column);
-            }
-            replacement = changedLine(table, *record, read, stored.columns, changed);
-        }
-        if (replacement) {
-            std::erase_if(changed, [&](size_t column) { return (*replacement)[column].stays; });
-            if (held && changed.empty()) continue;
-        }
-        changes.push_back({record, held, replacement, changed});
+std::vector<size_t> lineColumns(const DBTABLE& table) {
+    std::vector<size_t> columns;
+    for (size_t column = 0; column < table.attributes.size(); ++column) {
+        if (isLineColumn(table, column)) columns.push_back(column);
     }
+    return columns;
+}
 
+bool contains(const std::vector<size_t>& columns, size_t column) {
+    return std::count(columns.begin(), columns.end(), column) > 0;
+}
+
+/// What the save does for the record at `index`; nothing when it leaves the database as it is.
+std::optional<LineChange> changeOfRecord(DBTABLE& table, const Row& keys, size_t index, const SqlResult& stored,
+                                         LineMatch& match) {
+    const Records& lines = stored.records;
+    const Ref<DBRECORD>& record = table.records[index];
+    const std::optional<Row> row = rowOfRecord(table, *record);
+    // Where the database holds no line of these keys, what a form file showed has not been stored yet.
+    const bool known = knownP(record.get()) && !(lines.empty() && record->cells.empty());
+    std::vector<size_t> changed = lineColumns(table);
+    std::erase_if(changed, [&](size_t column) {
+        return known && !changedP(table, column, record->getValue(static_cast<int>(column)), *record);
+    });
+    if (!known) {
+        if (row && keysFilled(*row)) return LineChange{record, nullptr, row, changed};
+        return std::nullopt;
+    }
+    if (row && changed.empty()) return std::nullopt;
+
+    std::optional<size_t> line = match.lineOf[index];
+    if (!line) {
+        // Someone else has changed the line or deleted it.
+        line = likeliestLine(table, *record, lines, match.taken);
+        if (!line && !row) return std::nullopt;
+        std::vector<size_t> conflicts;
+        for (const size_t column : line ? lineColumns(table) : std::vector<size_t>()) {
+            if ((!row || contains(changed, column)) &&
+                storedChangedP(table, column, *record, lines[*line]->cells[column])) {
+                conflicts.push_back(column);
+            }
+        }
+        if (line) match.taken[*line] = true;
+        const int shownRow = static_cast<int>(index) - table.currentRecord;
+        if ((!line || !conflicts.empty()) &&
+            !overwrites(table, *record, line ? lines[*line].get() : nullptr, lineName(table, keys, *record),
+                        line ? fieldNamesOf(table, conflicts, shownRow) : "")) {
+            if (!line || !row) return std::nullopt;
+            std::erase_if(changed, [&](size_t column) { return contains(conflicts, column); });
+            if (changed.empty()) return std::nullopt;
+        }
+    }
+    if (!row) return LineChange{record, lines[*line], std::nullopt, {}};
+
+    const Ref<DBRECORD> held = line ? lines[*line] : nullptr;
+    // A line that is stored again takes with it what the form read of the columns that it does not show.
+    if (!held) changed = lineColumns(table);
+    const DBRECORD* base = held ? held.get() : record->cells.empty() ? nullptr : record.get();
+    Row replacement = changedLine(table, *record, base, stored.columns, changed);
+    std::erase_if(changed, [&](size_t column) { return replacement[column].stays; });
+    if (held && changed.empty()) return std::nullopt;
+    return LineChange{record, held, std::move(replacement), changed};
+}
+
+/// Changes alike lines together.
+Plan planChanges(DBTABLE& table, const Row& keys, const SqlResult& stored, const std::vector<LineChange>& changes) {
     Plan plan;
     Records done;
     for (const LineChange& change : changes) {
@@ -272,8 +275,9 @@ std::optional<Plan> planLines(DBTABLE& table) {
         std::vector<LineChange> alike;
         std::copy_if(changes.begin(), changes.end(), std::back_inserter(alike),
                      [&](const LineChange& other) { return sameLine(other.line); });
-        plan.statements.push_back(
-            [&table, lines, columns = stored.columns, alike] { return changeLines(table, lines, columns, alike); });
+        plan.statements.push_back([&table, lines = stored.records, columns = stored.columns, alike] {
+            return changeLines(table, lines, columns, alike);
+        });
     }
     if (changes.empty()) return plan;
     plan.rereads.push_back([&table, keys, changes](AfterCommit& afterCommit) {
@@ -287,6 +291,23 @@ std::optional<Plan> planLines(DBTABLE& table) {
         return true;
     });
     return plan;
+}
+
+}  // namespace
+
+std::optional<Plan> planLines(DBTABLE& table) {
+    const Row keys = table.linkedRow(0);
+    if (!keysAreExact(table, keys)) return std::nullopt;
+    const SqlResult stored = table.QUERYDB(keys);
+    if (stored.failed) return std::nullopt;
+    LineMatch match = matchLines(table, stored.records);
+    std::vector<LineChange> changes;
+    for (size_t index = 0; index < table.records.size(); ++index) {
+        if (std::optional<LineChange> change = changeOfRecord(table, keys, index, stored, match)) {
+            changes.push_back(std::move(*change));
+        }
+    }
+    return planChanges(table, keys, stored, changes);
 }
 
 }  // namespace vireo

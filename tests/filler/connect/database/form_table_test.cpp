@@ -90,6 +90,16 @@ TEST_P(FormTable, AKeyWithoutRecordsKeepsTheRowsThatWereTypedOrChanged) {
     EXPECT_EQ(lines(), before);
 }
 
+TEST_P(FormTable, UndoOfTheKeyBringsBackItsLinesOnce) {
+    app.enter("Order", "2");
+    app.command(command::undo);
+    EXPECT_EQ(shownItems(), "abc");
+    app.enter("T_B2", "11");
+    save();
+    before[0] = "1|a|11|ra";
+    EXPECT_EQ(lines(), before);
+}
+
 TEST_P(FormTable, ARefusedLineLeavesAllTheOldOnes) {
     app.enter("T_B2", "11");
     app.enter("T_B4", "100");

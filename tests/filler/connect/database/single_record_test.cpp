@@ -122,6 +122,19 @@ TEST_P(SingleRecord, AnEditOfATextLongerThanTheFieldReplacesItOnlyAfterAYes) {
     EXPECT_TRUE(stored() == "Ann Leigh|" + note.substr(2, longestFieldText - 2));
 }
 
+TEST_P(SingleRecord, UndoOfAKeySavesTheRecordOfTheKeyThatItBringsBack) {
+    app.newForm(person());
+    app.enter("Id", "1");
+    app.enter("Id", "2");
+    app.command(command::undo);
+    EXPECT_EQ(app.value("Name"), "Ann Lee");
+    app.enter("Name", "Ann Leigh");
+    save();
+    EXPECT_THAT(app.takeMessages(), IsEmpty());
+    EXPECT_THAT(office.rows("SELECT name, CAST(pay AS INTEGER) FROM people ORDER BY id"),
+                ElementsAre("Ann Leigh|10", "Bob Lee|20", "Cy Dorn|30"));
+}
+
 TEST_P(SingleRecord, ABinaryColumnSurvivesWhateverItsLength) {
     const std::string type = GetParam() == Engine::sqlite ? "BLOB" : "BYTEA";
     office.run("CREATE TABLE photos (id INTEGER, name TEXT, photo " + type + ")");
