@@ -42,10 +42,12 @@ struct ReplacementAnswer {
 };
 
 /// Whether the user lets the form's values replace those that someone else has stored in one of its records since
-/// the form read it. `storedNow` tells what the database held when the user was asked.
+/// the form read it. `storedNow` tells what the database held when the user was asked, and `writtenNow` what the form
+/// was to write there.
 struct OverwriteAnswer {
     const DBRECORD* record;
     std::string storedNow;
+    std::string writtenNow;
     bool overwrite;
 };
 

@@ -20,6 +20,7 @@ struct Conflict {
     DBTABLE* table;
     const DBRECORD* record;
     std::string storedNow;
+    std::string writtenNow;
     /// As the user knows it.
     std::string recordName;
     /// The fields of those columns; empty when the record is no longer there.
@@ -33,6 +34,15 @@ std::string contentsOf(const DBRECORD* record) {
     std::string contents;
     for (const StoredCell& cell : record ? record->cells : std::vector<StoredCell>()) {
         contents += cell.bytes ? std::to_string(cell.bytes->size()) + ":" + *cell.bytes : "-";
+    }
+    return contents;
+}
+
+std::string contentsOf(const Values& values) {
+    std::string contents;
+    for (const Ref<Value>& value : values) {
+        const std::string text = Value::printText(value.get());
+        contents += value ? std::to_string(text.size()) + ":" + text : "-";
     }
     return contents;
 }
@@ -82,16 +92,18 @@ bool storedChangedP(const DBTABLE& table, size_t column, const DBRECORD& baselin
     return field && !showsFetchedValue(*field, baselineValue(baseline, column), now.value.get());
 }
 
-bool overwrites(DBTABLE& table, const DBRECORD& baseline, const DBRECORD* now, std::string name,
+bool overwrites(DBTABLE& table, const DBRECORD& baseline, const DBRECORD* now, const Values& written, std::string name,
                 std::string fieldNames) {
     // Where the form's scripts end the transactions, what the database holds may be the form's own work that is not
     // committed yet, or its last save that a script has rolled back, so the form's values replace it as before.
     if (table.database && !table.database->autocommits()) return true;
-    const std::string storedNow = contentsOf(now);
+    const std::string storedNow = contentsOf(now), writtenNow = contentsOf(written);
     for (const OverwriteAnswer& answer : table.overwrites) {
-        if (answer.record == &baseline && answer.storedNow == storedNow) return answer.overwrite;
+        if (answer.record == &baseline && answer.storedNow == storedNow && answer.writtenNow == writtenNow) {
+            return answer.overwrite;
+        }
     }
-    unansweredConflicts.push_back({&table, &baseline, storedNow, std::move(name), std::move(fieldNames)});
+    unansweredConflicts.push_back({&table, &baseline, storedNow, writtenNow, std::move(name), std::move(fieldNames)});
     return false;
 }
 
@@ -134,7 +146,8 @@ void forgetConflicts() {
 
 void askAboutConflicts() {
     for (const Conflict& conflict : std::exchange(unansweredConflicts, {})) {
-        conflict.table->overwrites.push_back({conflict.record, conflict.storedNow, userLetsOverwrite(conflict)});
+        conflict.table->overwrites.push_back(
+            {conflict.record, conflict.storedNow, conflict.writtenNow, userLetsOverwrite(conflict)});
     }
 }
 

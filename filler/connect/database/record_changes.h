@@ -25,8 +25,9 @@ bool changedP(const DBTABLE& table, size_t column, const Value* held, const DBRE
 bool storedChangedP(const DBTABLE& table, size_t column, const DBRECORD& baseline, const StoredCell& now);
 
 /// Whether the form's values are to replace what someone else has stored in the record, which `now` holds, or has
-/// deleted. Until the user has been asked, they are not.
-bool overwrites(DBTABLE& table, const DBRECORD& baseline, const DBRECORD* now, std::string name,
+/// deleted. `written` are the values that the form would write there. Until the user has been asked, they are not; an
+/// answer holds while the database and the form hold what they held when it was given.
+bool overwrites(DBTABLE& table, const DBRECORD& baseline, const DBRECORD* now, const Values& written, std::string name,
                 std::string fieldNames);
 /// Whether the save in progress has met something that it must ask about before it writes.
 bool conflictsPending();

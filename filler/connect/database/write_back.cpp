@@ -62,6 +62,12 @@ bool readUnderKeys(const DBTABLE& table, const Row& row, const DBRECORD& record)
     return true;
 }
 
+Values valuesOf(const Row& row, const std::vector<size_t>& columns) {
+    Values values;
+    for (const size_t column : columns) values.push_back(row[column].value);
+    return values;
+}
+
 /// Leaves in `row` the columns that the save writes to the record that the database holds as `now`, and has the
 /// others stay as they are. Which columns those are.
 std::vector<size_t> settleColumns(DBTABLE& table, Row& row, const Ref<DBRECORD>& record, const DBRECORD& now) {
@@ -85,8 +91,8 @@ std::vector<size_t> settleColumns(DBTABLE& table, Row& row, const Ref<DBRECORD>&
             conflicts.push_back(column);
         }
     }
-    if (!conflicts.empty() &&
-        !overwrites(table, *record, &now, recordName(table, row), fieldNamesOf(table, conflicts, 0))) {
+    if (!conflicts.empty() && !overwrites(table, *record, &now, valuesOf(row, conflicts), recordName(table, row),
+                                          fieldNamesOf(table, conflicts, 0))) {
         std::for_each(conflicts.begin(), conflicts.end(), stay);
     }
     std::vector<size_t> written;
@@ -101,11 +107,11 @@ std::vector<size_t> settleColumns(DBTABLE& table, Row& row, const Ref<DBRECORD>&
 /// Whether a record that someone else has deleted since the form read it is stored again: only with the user's
 /// changes, and the user's yes.
 bool restoresDeleted(DBTABLE& table, const Row& row, const DBRECORD& record) {
-    bool changed = false;
+    std::vector<size_t> changed;
     for (size_t column = 0; column < table.attributes.size(); ++column) {
-        changed = changed || changedP(table, column, row[column].value.get(), record);
+        if (changedP(table, column, row[column].value.get(), record)) changed.push_back(column);
     }
-    return changed && overwrites(table, record, nullptr, recordName(table, row), "");
+    return !changed.empty() && overwrites(table, record, nullptr, valuesOf(row, changed), recordName(table, row), "");
 }
 
 /// For a record with all its keys, whose values are in `row`. `record` is what the form knew of it.

@@ -204,6 +204,12 @@ std::vector<size_t> lineColumns(const DBTABLE& table) {
     return columns;
 }
 
+Values valuesOf(const DBRECORD& record, const std::vector<size_t>& columns) {
+    Values values;
+    for (const size_t column : columns) values.push_back(record.getValue(static_cast<int>(column)));
+    return values;
+}
+
 bool contains(const std::vector<size_t>& columns, size_t column) {
     return std::count(columns.begin(), columns.end(), column) > 0;
 }
@@ -241,7 +247,8 @@ std::optional<LineChange> changeOfRecord(DBTABLE& table, const Row& keys, size_t
         if (line) match.taken[*line] = true;
         const int shownRow = static_cast<int>(index) - table.currentRecord;
         if ((!line || !conflicts.empty()) &&
-            !overwrites(table, *record, line ? lines[*line].get() : nullptr, lineName(table, keys, *record),
+            !overwrites(table, *record, line ? lines[*line].get() : nullptr,
+                        valuesOf(*record, line ? conflicts : changed), lineName(table, keys, *record),
                         line ? fieldNamesOf(table, conflicts, shownRow) : "")) {
             if (!line || !row) return std::nullopt;
             std::erase_if(changed, [&](size_t column) { return contains(conflicts, column); });

@@ -162,6 +162,16 @@ TEST_P(OtherWriters, ChangedAndDeletedLinesAreNeitherDoubledNorBroughtBack) {
                                               "Notebook, 3, $9.75) no longer holds what the form read or was "
                                               "opened with, where you have changed Items_C4."));
     EXPECT_THAT(lines(), ElementsAre("B220|Stainless hinge|12", "P014|Lab notebook|5"));
+    app.enter("Items_C3", "13");
+    save();
+    EXPECT_THAT(app.takeMessages(), IsEmpty()) << "the answer holds while the form and the database hold the same";
+    app.enter("Items_C4", "7");
+    app.answer("Yes");
+    save();
+    EXPECT_THAT(app.takeMessage(), StartsWith("In the database, a line of order_lines with order_number 2002 (P014, "
+                                              "Notebook, 3, $9.75) no longer holds"))
+        << "another value is another question";
+    EXPECT_THAT(lines(), ElementsAre("B220|Stainless hinge|13", "P014|Lab notebook|7"));
 
     // A line that is gone comes back only with a yes, and only that once.
     const auto gone = [](std::string_view quantity) {
@@ -169,17 +179,17 @@ TEST_P(OtherWriters, ChangedAndDeletedLinesAreNeitherDoubledNorBroughtBack) {
                std::string(quantity) + ", $3.85), which is no longer in the database";
     };
     other().run("DELETE FROM order_lines WHERE item = 'B220'");
-    app.enter("Items_C3", "13");
+    app.enter("Items_C3", "14");
     app.answer("Yes");
     save();
-    EXPECT_THAT(app.takeMessage(), StartsWith(gone("12")));
-    EXPECT_THAT(lines(), ElementsAre("B220|Stainless hinge|13", "P014|Lab notebook|5"));
+    EXPECT_THAT(app.takeMessage(), StartsWith(gone("13")));
+    EXPECT_THAT(lines(), ElementsAre("B220|Stainless hinge|14", "P014|Lab notebook|7"));
     other().run("DELETE FROM order_lines WHERE item = 'B220'");
-    app.enter("Items_C3", "14");
+    app.enter("Items_C3", "15");
     app.answer("No");
     save();
-    EXPECT_THAT(app.takeMessage(), StartsWith(gone("13")));
-    EXPECT_THAT(lines(), ElementsAre("P014|Lab notebook|5"));
+    EXPECT_THAT(app.takeMessage(), StartsWith(gone("14")));
+    EXPECT_THAT(lines(), ElementsAre("P014|Lab notebook|7"));
 }
 
 TEST_P(OtherWriters, TwoLinesAlikeStayTwo) {
