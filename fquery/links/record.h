@@ -39,6 +39,9 @@ public:
     RecordStatus status;
     /// Empty unless the row came from a database. Setting a value leaves these as they are.
     std::vector<StoredCell> cells;
+    /// For a record that the form showed when it was opened from a file, and has not read since: the value of each
+    /// column as the form held it then.
+    Values opened;
 };
 
 using Records = std::vector<Ref<DBRECORD>>;

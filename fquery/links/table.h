@@ -41,6 +41,16 @@ struct ReplacementAnswer {
     bool replace;
 };
 
+/// Whether the user lets the form's values replace those that someone else has stored in one of its records since
+/// the form read it. `storedNow` tells what the database held when the user was asked, and `writtenNow` what the form
+/// was to write there.
+struct OverwriteAnswer {
+    const DBRECORD* record;
+    std::string storedNow;
+    std::string writtenNow;
+    bool overwrite;
+};
+
 /// The records behind the rows of a form. The program keeps them up; they are neither saved nor copied.
 struct RecordWindow {
     /// Those that were fetched or entered.
@@ -56,6 +66,7 @@ struct RecordWindow {
     Values inexactKeys;
     /// Given at a save, they hold until the form is closed.
     std::vector<ReplacementAnswer> replacements;
+    std::vector<OverwriteAnswer> overwrites;
 };
 
 /// The link of a form to one database table. Its attributes stand in the order of the table's columns.
@@ -102,6 +113,8 @@ public:
     // all columns; without one nothing is sent.
 
     std::optional<int64_t> UPDATEDB(const Row& row, bool allColumns = false);
+    /// Sets the row's columns in the records that hold exactly what `match` holds, in every column.
+    std::optional<int64_t> UPDATEDB(const Row& row, const Row& match);
     /// Sends nothing for a row without any value.
     std::optional<int64_t> INSERTDB(const Row& row);
     /// Sends nothing while a key is empty.

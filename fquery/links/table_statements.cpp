@@ -28,6 +28,14 @@ bool writeCondition(SqlStatement& sql, const Row& row, bool allColumns) {
         [&](const ColumnValue& column) { column.READQUERY(sql, true); });
 }
 
+/// The keys are always set, so that there is a statement whose count tells whether the record exists.
+bool writeSettings(SqlStatement& sql, const Row& row) {
+    return writeColumns(
+        sql, row, " SET ", ", ",
+        [](const ColumnValue& column) { return column.linked && (column.key || !column.stays); },
+        [&](const ColumnValue& column) { column.READQUERY(sql, false); });
+}
+
 }  // namespace
 
 Row DBTABLE::linkedRow(int row) const {
@@ -83,12 +91,12 @@ bool DBTABLE::WRITEDB(const Row& row) {
 
 std::optional<int64_t> DBTABLE::UPDATEDB(const Row& row, bool allColumns) {
     SqlStatement sql = statementOn("UPDATE ");
-    // The keys are always set, so that there is a statement whose count tells whether the record exists.
-    const bool sets = writeColumns(
-        sql, row, " SET ", ", ",
-        [](const ColumnValue& column) { return column.linked && (column.key || !column.kept); },
-        [&](const ColumnValue& column) { column.READQUERY(sql, false); });
-    return sets && writeCondition(sql, row, allColumns) ? change(sql) : 0;
+    return writeSettings(sql, row) && writeCondition(sql, row, allColumns) ? change(sql) : 0;
+}
+
+std::optional<int64_t> DBTABLE::UPDATEDB(const Row& row, const Row& match) {
+    SqlStatement sql = statementOn("UPDATE ");
+    return writeSettings(sql, row) && writeCondition(sql, match, true) ? change(sql) : 0;
 }
 
 std::optional<int64_t> DBTABLE::INSERTDB(const Row& row) {

@@ -22,8 +22,10 @@ struct ColumnValue {
     /// Whether the form has a field for it.
     bool linked = false;
     Ref<Value> value;
-    /// What the database is to go on holding, in place of `value`.
+    /// What the database is to hold, in place of `value`.
     std::optional<StoredCell> kept;
+    /// An UPDATE leaves the column as the database holds it.
+    bool stays = false;
 };
 
 using Row = std::vector<ColumnValue>;

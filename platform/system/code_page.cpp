@@ -144,6 +144,20 @@ std::optional<std::string> nearestInCodePage(std::string_view utf8) {
     return text;
 }
 
+std::vector<std::string_view> splitUtf8(std::string_view utf8) {
+    std::vector<std::string_view> characters;
+    for (std::string_view rest = utf8; !rest.empty();) {
+        const size_t before = rest.size();
+        takeCharacter(rest);
+        characters.push_back(utf8.substr(utf8.size() - before, before - rest.size()));
+    }
+    return characters;
+}
+
+char32_t firstCharacter(std::string_view utf8) {
+    return utf8.empty() ? 0 : takeCharacter(utf8);
+}
+
 std::string packUtf8(std::string_view utf8) {
     std::string text = fromUtf8(utf8);
     return toUtf8(text) == utf8 ? text : std::string(utf8);

@@ -5,12 +5,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
 std::string toUtf8(std::string_view text);
 /// Characters that the code page lacks, and bytes that are no UTF-8, become '?'.
 std::string fromUtf8(std::string_view utf8);
+
+/// The bytes of each character that fromUtf8 makes of the text, in order.
+std::vector<std::string_view> splitUtf8(std::string_view utf8);
+/// The first character of UTF-8 text; '?' for a malformed sequence, 0 for none.
+char32_t firstCharacter(std::string_view utf8);
 
 /// As fromUtf8, but what the code page cannot express keeps its bytes, so that unpackUtf8 can give it back.
 std::string packUtf8(std::string_view utf8);

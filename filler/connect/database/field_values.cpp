@@ -68,7 +68,11 @@ void setFromDatabase(FORMFIELD& field, Value* fetched) {
 bool showsFetchedValue(const FORMFIELD& field, const Value* held, Value* fetched) {
     // A record that no field has shown holds all that was read.
     if (held && Value::Eql(held, fetched)) return true;
-    return field.PRINTVALUE(held)->plainText() == field.PRINTVALUE(accepted(field, fetched).get())->plainText();
+    return field.PRINTVALUE(held)->plainText() == shownText(field, fetched);
+}
+
+std::string shownText(const FORMFIELD& field, Value* fetched) {
+    return field.PRINTVALUE(accepted(field, fetched).get())->plainText();
 }
 
 std::string nameInMessages(const FORMFIELD& field) {

@@ -25,6 +25,9 @@ void setFromDatabase(FORMFIELD& field, Value* fetched);
 /// null. Then nobody has edited it, and the database has the better copy.
 bool showsFetchedValue(const FORMFIELD& field, const Value* held, Value* fetched);
 
+/// The text that the field shows after reading `fetched`.
+std::string shownText(const FORMFIELD& field, Value* fetched);
+
 /// How the user knows the field in a message: by its title, or by its name when it has none.
 std::string nameInMessages(const FORMFIELD& field);
 

@@ -51,6 +51,16 @@ void CLEARFIELDS(DBTABLE& table) {
     }
 }
 
+/// A record with the same values, which knows nothing of what the database holds. A new one, so that `ShownState`
+/// can put the old one back.
+Ref<DBRECORD> enteredCopy(const DBRECORD& record) {
+    Ref<DBRECORD> entered = makeRef<DBRECORD>(RecordStatus::added, record.count());
+    for (int column = 0; column < static_cast<int>(record.count()); ++column) {
+        entered->setValue(record.getValue(column), column);
+    }
+    return entered;
+}
+
 DBRECORD& recordAt(DBTABLE& table, size_t index) {
     while (table.records.size() <= index) {
         table.records.push_back(makeRef<DBRECORD>(RecordStatus::added, table.attributes.size()));
@@ -66,9 +76,13 @@ void SETVALUEINTORECORD(DBTABLE& table, int index, int column, const Ref<Value>&
     if (record.status == RecordStatus::fetched) record.status = RecordStatus::changed;
 }
 
-/// Records that were read under other keys are none of the form's business any more.
+/// Records that were read under other keys are none of the form's business any more, and what a form file showed of
+/// them is not what the new keys hold.
 void forgetRecords(DBTABLE& table) {
-    if (!table.lastRead) return;
+    if (!table.lastRead) {
+        for (Ref<DBRECORD>& record : table.records) record = enteredCopy(*record);
+        return;
+    }
     table.records.clear();
     table.currentRecord = 0;
     table.lastRead.reset();
@@ -99,11 +113,42 @@ void clearRowsShowing(DBTABLE& table, const Records& records) {
     }
 }
 
+/// Whether the record was read under the keys that the row shows.
+bool readUnderShownKeys(const DBTABLE& table, int row, const DBRECORD& record) {
+    for (size_t column = 0; column < std::min(table.attributes.size(), record.cells.size()); ++column) {
+        const DBATTRIBUTE& attribute = *table.attributes[column];
+        const FORMFIELD* field = attribute.key ? GETFIELDAT(attribute, row) : nullptr;
+        if (field && !showsFetchedValue(*field, field->value.get(), record.cells[column].value.get())) return false;
+    }
+    return true;
+}
+
+/// Undo has brought back the keys and the rows that they had replaced. A row that shows a record as it was read under
+/// these keys stands for that record again, so that a save changes the record rather than adding another beside it.
+void takeBackReadRecords(DBTABLE& table) {
+    for (int row = 0; row < NUMBERRECORDSLINKED(table); ++row) {
+        if (!ALLKEYSFILLEDP(table, row) || !SOMETABLEVALUEFILLEDP(table, row)) continue;
+        const auto read =
+            std::find_if(table.readBefore.begin(), table.readBefore.end(), [&](const Ref<DBRECORD>& record) {
+                return readUnderShownKeys(table, row, *record) && showsStoredRecordP(table, row, *record);
+            });
+        if (read == table.readBefore.end()) continue;
+        // One of its own, since the database may hold several lines alike.
+        const size_t index = static_cast<size_t>(table.currentRecord + row);
+        recordAt(table, index);
+        table.records[index] = makeRef<DBRECORD>((*read)->cells);
+    }
+}
+
 void READQUERY(DBTABLE& table, int row, bool fillAll) {
     // A failure counts as finding nothing, so that a later save keeps the records that the form never got to show.
     const SqlResult found = table.QUERYDB(table.linkedRow(row));
     failedReads += found.failed;
     if (!fillAll) {
+        // The row's record is now the one read, or none that the database holds.
+        const size_t index = static_cast<size_t>(table.currentRecord + row);
+        recordAt(table, index);
+        table.records[index] = found.records.empty() ? enteredCopy(*table.records[index]) : found.records.front();
         if (!found.records.empty()) SETRECORDINTOFIELDS(table, row, *found.records.front());
         return;
     }
@@ -201,6 +246,25 @@ void setAttributeValue(Object& link, FORMFIELD& field, Value* value) {
     if (fillAll) forgetRecords(table);
     // Undo brings back by itself what the key had replaced, edits included.
     if (row >= 0 && !_DOINGUNDOP) MAYBEQUERY(table, row, fillAll);
+    if (fillAll && _DOINGUNDOP && attribute.key) takeBackReadRecords(table);
+}
+
+void rememberShownRecords(Object& query) {
+    if (!isQuery(query)) return;
+    for (const Owned<DBTABLE>& table : static_cast<const DBQUERY&>(query).tables) {
+        const int rows = NUMBERRECORDSLINKED(*table);
+        for (int row = 0; row < rows; ++row) {
+            const bool shown = rows == 1 || !sharesKeysP(*table)
+                                   ? ALLKEYSFILLEDP(*table, row)
+                                   : ALLKEYSFILLEDP(*table, 0) && SOMETABLEVALUEFILLEDP(*table, row);
+            if (!shown) continue;
+            DBRECORD& record = recordAt(*table, table->currentRecord + row);
+            record.opened.clear();
+            for (const Owned<DBATTRIBUTE>& attribute : table->attributes) {
+                record.opened.push_back(GETFIELDLINKVALUEPROC(*attribute, row));
+            }
+        }
+    }
 }
 
 int recordCount(const Object& table) {

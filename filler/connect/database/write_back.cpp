@@ -1,4 +1,5 @@
-// Saving a form writes its values to the linked tables.
+// Saving a form writes its values to the linked tables: the columns that the form has changed since it read their
+// records, or since it was opened, and nothing else.
 
 #include <algorithm>
 #include <functional>
@@ -6,240 +7,176 @@
 #include <string>
 #include <vector>
 
-#include "fcore/object/settings/help.h"
-#include "fcore/object/strings/text.h"
-#include "fcore/text/window/message_box.h"
 #include "filler/connect/database/field_links.h"
 #include "filler/connect/database/field_values.h"
+#include "filler/connect/database/record_changes.h"
 #include "filler/connect/database/shown_records.h"
-#include "filler/connect/scripting/key_playback.h"
+#include "filler/connect/database/stored_texts.h"
+#include "filler/connect/database/write_plan.h"
+#include "filler/connect/database/written_lines.h"
 #include "filler/connect/scripting/trust.h"
 #include "filler/document/form/form.h"
-#include "filler/document/host/application.h"
 #include "filler/document/host/cursors.h"
 #include "filler/document/host/database.h"
-#include "filler/document/host/messages.h"
-#include "filler/document/tables/table.h"
 #include "fquery/library/messages.h"
 #include "fquery/links/query.h"
 
 namespace vireo {
 namespace {
 
-/// A changed text in a field that holds only the beginning of what its column holds.
-struct CutTextEdit {
-    DBTABLE* table;
-    size_t column;
-    /// As the field shows it.
-    std::string text;
-    std::string fieldName;
-    size_t storedLength;
-};
-
-/// Those that the save in progress has met and left as the database holds them, since the user has not been asked.
-std::vector<CutTextEdit> unasked;
-
-/// Of the fields in the column's run, the one that shows the text; else the first.
-const FORMFIELD& fieldShowing(const DBTABLE& table, const DBATTRIBUTE& attribute, std::string_view text) {
-    for (int row = 1; row < NUMBERRECORDSLINKED(table); ++row) {
-        const FORMFIELD* field = GETFIELDAT(attribute, row);
-        if (field && field->PRINTVALUE(field->value.get())->plainText() == text) return *field;
-    }
-    return *GETFIELDAT(attribute, 0);
-}
-
-/// Whether the user has let the field's text replace the longer one that the database holds.
-bool mayReplaceWhole(DBTABLE& table, size_t column, const Value* held, const Value* stored) {
-    if (textLength(stored) <= longestFieldText) return true;
-    const DBATTRIBUTE& attribute = *table.attributes[column];
-    const std::string text = GETFIELDAT(attribute, 0)->PRINTVALUE(held)->plainText();
-    const auto sameEdit = [&](const auto& other) { return other.column == column && other.text == text; };
-    const auto answer = std::find_if(table.replacements.begin(), table.replacements.end(), sameEdit);
-    if (answer != table.replacements.end()) return answer->replace;
-    if (std::none_of(unasked.begin(), unasked.end(),
-                     [&](const CutTextEdit& edit) { return edit.table == &table && sameEdit(edit); })) {
-        const std::string name = nameInMessages(fieldShowing(table, attribute, text));
-        unasked.push_back({&table, column, text, name, textLength(stored)});
-    }
-    return false;
-}
-
-/// Has each column keep what the database holds, unless its field shows something else. So whatever reading has cut,
-/// rounded or refused survives, also when the form has been saved and opened again in between. A changed text that
-/// the field holds only the beginning of replaces the whole only once the user has agreed.
-void keepUnedited(DBTABLE& table, Row& row, const std::vector<StoredCell>& cells) {
-    for (size_t column = 0; column < std::min(table.attributes.size(), cells.size()); ++column) {
-        const FORMFIELD* field = GETFIELDAT(*table.attributes[column], 0);
-        ColumnValue& written = row[column];
-        Value* stored = cells[column].value.get();
-        if (!written.key && (!field || showsFetchedValue(*field, written.value.get(), stored) ||
-                             !mayReplaceWhole(table, column, written.value.get(), stored))) {
-            written.kept = cells[column];
-        }
-    }
-}
-
-/// Tells the user when they are not.
-bool keysAreExact(const DBTABLE& table, const Row& row) {
-    const bool exact = std::none_of(row.begin(), row.end(), [&](const ColumnValue& column) {
-        return column.key && std::count(table.inexactKeys.begin(), table.inexactKeys.end(), column.value) > 0;
-    });
-    if (!exact) DBDLLERRORMESSAGE(DatabaseText::keyNotRepresentable);
-    return exact;
-}
-
-/// The values of one of the table's records, shown or not, together with those of the plain fields. Nothing when it
-/// has no value of its own.
-std::optional<Row> rowOfRecord(const DBTABLE& table, const DBRECORD& record) {
-    Row row = table.linkedRow(0);
-    bool filled = false;
-    for (int column = 0; column < std::ssize(row); ++column) {
-        if (!spansCellsP(*table.attributes[column])) continue;
-        const Ref<Value> value = record.getValue(column);
-        row[column].value = Value::printText(value.get()).empty() ? nullptr : value;
-        filled = filled || row[column].value;
-    }
-    return filled ? std::optional(row) : std::nullopt;
-}
-
-bool keysFilled(const Row& row) {
-    return std::none_of(row.begin(), row.end(), [](const ColumnValue& column) { return column.key && !column.value; });
-}
-
-bool writeRow(DBTABLE& table, Row row) {
-    if (!keysAreExact(table, row)) return false;
-    if (hasKeysP(table)) {
-        const SqlResult stored = table.QUERYDB(row);
-        if (stored.failed) return false;
-        if (stored.records.size() == 1) keepUnedited(table, row, stored.records.front()->cells);
-    }
-    return table.WRITEDB(row);
-}
-
-/// What a table takes in once the transaction that wrote it has been committed.
-using AfterCommit = std::vector<std::function<void()>>;
-
-/// Writes the form's values to one table, inside a transaction that its caller ends.
-using TableWriter = std::function<bool(AfterCommit&)>;
-
-/// The rows of a form table whose rows each have their own key, or none, that have all their keys.
-std::vector<Row> rowsToWrite(const DBTABLE& table) {
-    std::vector<Row> rows;
-    for (const Ref<DBRECORD>& record : table.records) {
-        const std::optional<Row> row = rowOfRecord(table, *record);
-        if (row && keysFilled(*row)) rows.push_back(*row);
-    }
-    return rows;
-}
-
-bool scrollsP(const DBTABLE& table) {
-    return std::any_of(table.attributes.begin(), table.attributes.end(), [](const Owned<DBATTRIBUTE>& attribute) {
-        const TABLE* grid = spansCellsP(*attribute) ? GETFIELDAT(*attribute, 0)->GETTABLE() : nullptr;
-        return grid && grid->scrollBar;
-    });
-}
-
-/// How many of the form's values would be unedited if its first row showed `stored[first]`.
-int likeness(const DBTABLE& table, const Records& stored, size_t first, size_t rows) {
-    int matches = 0;
-    for (size_t row = 0; row < std::min({rows, table.records.size(), stored.size() - first}); ++row) {
-        for (int column = 0; column < std::ssize(table.attributes); ++column) {
-            const DBATTRIBUTE& attribute = *table.attributes[column];
-            const Value* held = spansCellsP(attribute) ? table.records[row]->getValue(column) : nullptr;
-            matches +=
-                held && showsFetchedValue(*GETFIELDAT(attribute, 0), held, stored[first + row]->getValue(column));
-        }
-    }
-    return matches;
-}
-
-/// A saved form does not say how far its table was scrolled.
-size_t likeliestFirstRecord(const DBTABLE& table, const Records& stored, size_t rows) {
-    size_t best = 0;
-    int bestLikeness = 0;
-    for (size_t first = 0; first < stored.size() && scrollsP(table); ++first) {
-        const int matches = likeness(table, stored, first, rows);
-        if (matches > bestLikeness) std::tie(best, bestLikeness) = std::pair(first, matches);
-    }
-    return best;
-}
-
-void appendUnseen(DBTABLE& table, const Ref<DBRECORD>& record) {
-    const size_t endOfView = table.currentRecord + NUMBERRECORDSLINKED(table);
-    while (table.records.size() < endOfView) {
+/// The form's record for one of its rows, made when there is none.
+Ref<DBRECORD> recordOfRow(DBTABLE& table, size_t index) {
+    while (table.records.size() <= index) {
         table.records.push_back(makeRef<DBRECORD>(RecordStatus::added, table.attributes.size()));
     }
-    table.records.push_back(record);
+    return table.records[index];
 }
 
-/// For a table that was not read since the form was opened: its rows stand for as many of the stored records, and it
-/// takes the others in.
-void adoptStoredRecords(DBTABLE& table, const Records& stored) {
-    const size_t rows = NUMBERRECORDSLINKED(table);
-    const size_t first = likeliestFirstRecord(table, stored, rows);
-    for (size_t index = first; index < stored.size(); ++index) {
-        const size_t row = index - first;
-        if (row >= rows) {
-            appendUnseen(table, stored[index]);
-        } else if (row < table.records.size()) {
-            table.records[row]->cells = stored[index]->cells;
-        }
+/// Once the record has been written: the form takes the record to hold what it has stored in those columns, or with
+/// `whole` in all of them.
+void takeWritten(DBRECORD& record, const Row& row, const DBRECORD& stored, const std::vector<size_t>& written,
+                 bool whole) {
+    if (whole) {
+        record.cells = stored.cells;
+        record.opened.clear();
+        return;
     }
-    table.records.insert(table.records.begin(), stored.begin(), stored.begin() + static_cast<ptrdiff_t>(first));
-    table.currentRecord += static_cast<int>(first);
-}
-
-/// Takes in what others have stored since the table was read.
-void adoptNewRecords(DBTABLE& table, const Records& stored) {
-    Records known = *table.lastRead;
-    for (const Ref<DBRECORD>& record : stored) {
-        const auto same = std::find_if(known.begin(), known.end(),
-                                       [&](const Ref<DBRECORD>& other) { return record->storedAlike(*other); });
-        if (same == known.end()) {
-            appendUnseen(table, record);
-        } else {
-            known.erase(same);
+    for (const size_t column : written) {
+        if (!record.cells.empty() && column < record.cells.size() && column < stored.cells.size()) {
+            record.cells[column] = stored.cells[column];
+        } else if (column < record.opened.size()) {
+            record.opened[column] = row[column].value;
         }
     }
 }
 
-/// A record that nobody has touched goes back as it came, and so do the columns that the link does not know.
-bool insertRecord(DBTABLE& table, const DBRECORD& record, const std::vector<ResultColumn>& columns) {
-    const bool untouched = record.status == RecordStatus::fetched;
-    std::optional<Row> row = rowOfRecord(table, record);
-    if (!row && !untouched) return true;
-    if (!row) row = table.linkedRow(0);
-
-    keepUnedited(table, *row, record.cells);
-    for (size_t column = 0; column < std::min(record.cells.size(), columns.size()); ++column) {
-        const StoredCell& cell = record.cells[column];
-        if (column >= table.attributes.size()) {
-            row->push_back({.name = columns[column].name, .kept = cell});
-        } else if (spansCellsP(*table.attributes[column]) && cell.value == record.getValue(static_cast<int>(column))) {
-            (*row)[column].kept = cell;
+/// Whether the form knew the record under the row's keys. Undo may bring back the keys that it replaced.
+bool readUnderKeys(const DBTABLE& table, const Row& row, const DBRECORD& record) {
+    for (size_t column = 0; column < table.attributes.size(); ++column) {
+        const FORMFIELD* field = fieldOfColumn(table, column);
+        if (row[column].key && field &&
+            !showsFetchedValue(*field, row[column].value.get(), baselineValue(record, column))) {
+            return false;
         }
     }
-    return table.INSERTDB(*row).has_value();
-}
-
-/// For a form table whose rows share their keys: all records with those keys are replaced.
-bool replaceRecords(DBTABLE& table, AfterCommit& afterCommit) {
-    const Row keys = table.linkedRow(0);
-    if (!keysAreExact(table, keys)) return false;
-    const SqlResult stored = table.QUERYDB(keys);
-    if (stored.failed) return false;
-    table.lastRead ? adoptNewRecords(table, stored.records) : adoptStoredRecords(table, stored.records);
-    // Until the new records are committed, the stored ones are what the database holds.
-    setLastRead(table, stored.records);
-
-    if (!table.DELETEDB(keys)) return false;
-    for (const Ref<DBRECORD>& record : Records(table.records)) {
-        if (!insertRecord(table, *record, stored.columns)) return false;
-    }
-    const SqlResult written = table.QUERYDB(keys);
-    if (written.failed) return false;
-    afterCommit.push_back([&table, records = written.records] { setLastRead(table, records); });
     return true;
+}
+
+Values valuesOf(const Row& row, const std::vector<size_t>& columns) {
+    Values values;
+    for (const size_t column : columns) values.push_back(row[column].value);
+    return values;
+}
+
+/// Leaves in `row` the columns that the save writes to the record that the database holds as `now`, and has the
+/// others stay as they are. Which columns those are.
+std::vector<size_t> settleColumns(DBTABLE& table, Row& row, const Ref<DBRECORD>& record, const DBRECORD& now) {
+    const size_t columns = std::min(table.attributes.size(), now.cells.size());
+    const auto stay = [&](size_t column) {
+        row[column].kept = now.cells[column];
+        row[column].stays = true;
+    };
+    const bool known = knownP(record.get()) && readUnderKeys(table, row, *record);
+    std::vector<size_t> conflicts;
+    for (size_t column = 0; column < columns; ++column) {
+        if (row[column].key) continue;
+        const FORMFIELD* field = fieldOfColumn(table, column);
+        const Value* held = row[column].value.get();
+        // Without a record that it has read, the form has changed what it does not show as the database holds it.
+        const bool changed = known ? changedP(table, column, held, *record)
+                                   : field && !showsFetchedValue(*field, held, now.getValue(static_cast<int>(column)));
+        if (!changed) {
+            stay(column);
+        } else if (known && storedChangedP(table, column, *record, now.cells[column])) {
+            conflicts.push_back(column);
+        }
+    }
+    if (!conflicts.empty() && !overwrites(table, *record, &now, valuesOf(row, conflicts), recordName(table, row),
+                                          fieldNamesOf(table, conflicts, 0))) {
+        std::for_each(conflicts.begin(), conflicts.end(), stay);
+    }
+    std::vector<size_t> written;
+    for (size_t column = 0; column < columns; ++column) {
+        if (row[column].key || row[column].stays) continue;
+        storeText(table, column, row[column], now.cells[column]);
+        if (!row[column].stays) written.push_back(column);
+    }
+    return written;
+}
+
+/// Whether a record that someone else has deleted since the form read it is stored again: only with the user's
+/// changes, and the user's yes.
+bool restoresDeleted(DBTABLE& table, const Row& row, const DBRECORD& record) {
+    std::vector<size_t> changed;
+    for (size_t column = 0; column < table.attributes.size(); ++column) {
+        if (changedP(table, column, row[column].value.get(), record)) changed.push_back(column);
+    }
+    return !changed.empty() && overwrites(table, record, nullptr, valuesOf(row, changed), recordName(table, row), "");
+}
+
+/// For a record with all its keys, whose values are in `row`. `record` is what the form knew of it.
+std::optional<Plan> planRecord(DBTABLE& table, Row row, const Ref<DBRECORD>& record) {
+    if (!keysAreExact(table, row)) return std::nullopt;
+    Plan plan;
+    if (!hasKeysP(table)) {
+        plan.statements.push_back([&table, row] { return table.WRITEDB(row); });
+        return plan;
+    }
+    const SqlResult stored = table.QUERYDB(row);
+    if (stored.failed) return std::nullopt;
+
+    const bool whole = !knownP(record.get()) || !readUnderKeys(table, row, *record);
+    std::vector<size_t> written;
+    if (stored.records.size() == 1) {
+        written = settleColumns(table, row, record, *stored.records.front());
+        if (written.empty()) return plan;
+    } else {
+        const bool readHere = !record->cells.empty() && readUnderKeys(table, row, *record);
+        if (stored.records.empty() && readHere && !restoresDeleted(table, row, *record)) return plan;
+        for (size_t column = 0; column < table.attributes.size(); ++column) written.push_back(column);
+    }
+    plan.statements.push_back([&table, row] { return table.WRITEDB(row); });
+    plan.rereads.push_back([&table, row, record, written, whole](AfterCommit& afterCommit) {
+        const SqlResult stored = table.QUERYDB(row);
+        if (stored.failed) return false;
+        if (stored.records.size() == 1) {
+            afterCommit.push_back([&table, row, record, written, whole, now = stored.records.front()] {
+                takeWritten(*record, row, *now, written, whole);
+                forgetOverwrites(table);
+            });
+        }
+        return true;
+    });
+    return plan;
+}
+
+/// How the form's values go to a table; nothing when none of its rows has all its keys.
+Planner plannerFor(DBTABLE& table) {
+    if (NUMBERRECORDSLINKED(table) == 1) {
+        if (!ALLKEYSFILLEDP(table, 0)) return {};
+        return [&table] { return planRecord(table, table.linkedRow(0), recordOfRow(table, 0)); };
+    }
+    storeShownRows(table);
+    if (sharesKeysP(table)) {
+        if (!ALLKEYSFILLEDP(table, 0)) return {};
+        return [&table] { return planLines(table); };
+    }
+    // Each row has keys of its own.
+    Records records;
+    for (const Ref<DBRECORD>& record : table.records) {
+        const std::optional<Row> row = rowOfRecord(table, *record);
+        if (row && keysFilled(*row)) records.push_back(record);
+    }
+    if (records.empty()) return {};
+    return [&table, records]() -> std::optional<Plan> {
+        Plan plan;
+        for (const Ref<DBRECORD>& record : records) {
+            std::optional<Plan> own = planRecord(table, *rowOfRecord(table, *record), record);
+            if (!own) return std::nullopt;
+            plan.append(std::move(*own));
+        }
+        return plan;
+    };
 }
 
 bool mayWrite(const DBTABLE& table, Form& form) {
@@ -250,27 +187,9 @@ bool writesBackP(const DBTABLE& table) {
     return table.updateMode && !table.connection.readOnly && table.databaseType == DatabaseType::odbc;
 }
 
-/// How the form's values go to a table; nothing when none of its rows has all its keys.
-TableWriter writerFor(DBTABLE& table) {
-    if (NUMBERRECORDSLINKED(table) == 1) {
-        if (!ALLKEYSFILLEDP(table, 0)) return {};
-        return [&table](AfterCommit&) { return writeRow(table, table.linkedRow(0)); };
-    }
-    storeShownRows(table);
-    if (sharesKeysP(table)) {
-        if (!ALLKEYSFILLEDP(table, 0)) return {};
-        return [&table](AfterCommit& afterCommit) { return replaceRecords(table, afterCommit); };
-    }
-    std::vector<Row> rows = rowsToWrite(table);
-    if (rows.empty()) return {};
-    return [&table, rows = std::move(rows)](AfterCommit&) {
-        return std::all_of(rows.begin(), rows.end(), [&](const Row& row) { return writeRow(table, row); });
-    };
-}
-
 struct TableWrite {
     DBTABLE* table;
-    TableWriter write;
+    Planner plan;
 };
 
 /// The tables that one Save writes over one connection. They are written in one transaction, so that they stand or
@@ -313,11 +232,22 @@ std::optional<std::vector<SourceWrite>> openSources(const std::vector<TableWrite
     return sources;
 }
 
+/// Works out the statements of one table and runs them. False when something failed, or when someone else has stored
+/// what the user is to be asked about first.
+bool writeTable(const TableWrite& write, AfterCommit& afterCommit) {
+    std::optional<Plan> plan = write.plan();
+    if (!plan || conflictsPending()) return false;
+    return std::all_of(plan->statements.begin(), plan->statements.end(), [](const auto& run) { return run(); }) &&
+           std::all_of(plan->rereads.begin(), plan->rereads.end(), [&](const auto& run) { return run(afterCommit); });
+}
+
+enum class Outcome { written, failed, askFirst };
+
 /// Writes the tables in their order, each data source in a transaction of its own, and commits only when all have
 /// been written. So only a commit that fails can leave some data sources stored and others not; those after it are
 /// rolled back. Whatever failed is shown once every transaction has ended, so that no box keeps other users waiting on
 /// the locks of a write that has failed. A connection without autocommit leaves its transaction to the form's scripts.
-bool writeTables(std::vector<SourceWrite>& sources, const std::vector<TableWrite>& writes) {
+Outcome writeTables(std::vector<SourceWrite>& sources, const std::vector<TableWrite>& writes) {
     HeldMessages failures;
     const auto begin = [](const SourceWrite& source) {
         return !source.database->autocommits() || source.database->beginTransaction();
@@ -326,8 +256,9 @@ bool writeTables(std::vector<SourceWrite>& sources, const std::vector<TableWrite
     while (begun < sources.size() && begin(sources[begun])) ++begun;
     bool written = begun == sources.size();
     for (auto write = writes.begin(); written && write != writes.end(); ++write) {
-        written = write->write(sourceOf(sources, *write->table).afterCommit);
+        written = writeTable(*write, sourceOf(sources, *write->table).afterCommit);
     }
+    const bool askFirst = conflictsPending();
 
     std::vector<const DBTABLE*> stored, refused;
     for (size_t index = 0; index < sources.size(); ++index) {
@@ -344,26 +275,46 @@ bool writeTables(std::vector<SourceWrite>& sources, const std::vector<TableWrite
             written = false;
         }
         refused.insert(refused.end(), source.tables.begin(), source.tables.end());
+        source.afterCommit.clear();
     }
     failures.show();
+    if (askFirst) return Outcome::askFirst;
     if (!refused.empty()) reportUnstored(stored, refused);
-    return refused.empty();
+    return refused.empty() ? Outcome::written : Outcome::failed;
 }
 
-/// No is the default, so that Enter keeps the database's text.
-bool userLetsReplace(const CutTextEdit& edit) {
-    const ScriptKeysBarred realKeysOnly;
-    constexpr uint16_t flags = messageBox::yesNo | messageBox::iconQuestion | messageBox::defaultButton2;
-    const std::string question =
-        fillIn(LOADRCSTRING(Msg::replaceLongerText), edit.fieldName, longestFieldText, edit.storedLength);
-    return vireoMessageBox(_HMAINWND, question, _SZAPPNAME, flags, generalHelp, _HELPFILENAME) == MessageButton::yes;
+/// Before anything is written: works out each table's statements, and asks about what others have stored since the
+/// form read it. False when that failed; the user has been told why.
+bool planAndAsk(const std::vector<TableWrite>& writes) {
+    forgetConflicts();
+    for (const TableWrite& write : writes) {
+        if (!write.plan()) {
+            forgetConflicts();
+            std::vector<const DBTABLE*> tables;
+            for (const TableWrite& each : writes) tables.push_back(each.table);
+            reportUnstored({}, tables);
+            return false;
+        }
+    }
+    askAboutConflicts();
+    return true;
+}
+
+/// Asks first, and writes then. When someone else has stored something meanwhile that the user must be asked about,
+/// nothing is written, and it begins again.
+bool askAndWrite(std::vector<SourceWrite>& sources, const std::vector<TableWrite>& writes) {
+    for (;;) {
+        if (!planAndAsk(writes)) return false;
+        const Outcome outcome = writeTables(sources, writes);
+        if (outcome != Outcome::askFirst) return outcome == Outcome::written;
+    }
 }
 
 /// Once the save has been committed, so that no table waits for the answers: asks about the changed texts that it has
-/// left as the database holds them, and writes again the tables whose texts the user lets replace the whole.
+/// left as the database holds them, and writes again the tables whose texts the user lets replace what it holds.
 bool replaceWholeTexts(const std::vector<TableWrite>& writes) {
     std::vector<TableWrite> again;
-    for (const CutTextEdit& edit : std::exchange(unasked, {})) {
+    for (const CutTextEdit& edit : takeUnaskedTexts()) {
         const bool replace = userLetsReplace(edit);
         edit.table->replacements.push_back({edit.column, edit.text, replace});
         const auto ofTable = [&](const TableWrite& write) { return write.table == edit.table; };
@@ -373,10 +324,34 @@ bool replaceWholeTexts(const std::vector<TableWrite>& writes) {
     }
     if (again.empty()) return true;
     std::optional<std::vector<SourceWrite>> sources = openSources(again);
-    return sources && writeTables(*sources, again);
+    return sources && askAndWrite(*sources, again);
 }
 
 }  // namespace
+
+bool keysAreExact(const DBTABLE& table, const Row& row) {
+    const bool exact = std::none_of(row.begin(), row.end(), [&](const ColumnValue& column) {
+        return column.key && std::count(table.inexactKeys.begin(), table.inexactKeys.end(), column.value) > 0;
+    });
+    if (!exact) DBDLLERRORMESSAGE(DatabaseText::keyNotRepresentable);
+    return exact;
+}
+
+std::optional<Row> rowOfRecord(const DBTABLE& table, const DBRECORD& record) {
+    Row row = table.linkedRow(0);
+    bool filled = false;
+    for (int column = 0; column < std::ssize(row); ++column) {
+        if (!spansCellsP(*table.attributes[column])) continue;
+        const Ref<Value> value = record.getValue(column);
+        row[column].value = Value::printText(value.get()).empty() ? nullptr : value;
+        filled = filled || row[column].value;
+    }
+    return filled ? std::optional(row) : std::nullopt;
+}
+
+bool keysFilled(const Row& row) {
+    return std::none_of(row.begin(), row.end(), [](const ColumnValue& column) { return column.key && !column.value; });
+}
 
 bool closeQuery(Object& query, Form& form) {
     std::vector<TableWrite> writes;
@@ -387,7 +362,7 @@ bool closeQuery(Object& query, Form& form) {
             if (!form.options.saveToFile) return false;
             continue;
         }
-        if (TableWriter write = writerFor(*table)) writes.push_back({table.get(), std::move(write)});
+        if (Planner plan = plannerFor(*table)) writes.push_back({table.get(), std::move(plan)});
     }
     if (writes.empty()) return true;
 
@@ -399,8 +374,8 @@ bool closeQuery(Object& query, Form& form) {
         reportUnstored({}, tables);
         return false;
     }
-    unasked.clear();
-    return writeTables(*sources, writes) && replaceWholeTexts(writes);
+    takeUnaskedTexts();
+    return askAndWrite(*sources, writes) && replaceWholeTexts(writes);
 }
 
 }  // namespace vireo

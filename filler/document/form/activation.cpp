@@ -7,6 +7,7 @@
 #include "filler/document/form/form_globals.h"
 #include "filler/document/host/application.h"
 #include "filler/document/host/cursors.h"
+#include "filler/document/host/database.h"
 #include "filler/document/host/messages.h"
 #include "filler/document/host/ole.h"
 #include "filler/document/host/undo.h"
@@ -64,6 +65,7 @@ Form* openFilledForm(const Path& name) {
 bool startForm(Form& form, bool isNew) {
     const FormWatch alive(form);
     form.SETCURRENT(nullptr);
+    if (!isNew && form.dbQuery) rememberShownRecords(*form.dbQuery);
     form.INITIALIZEVIREOSCRIPTS(false);
     if (alive && isNew) takeDefaultValues(form);
     if (alive) isNew ? form.EXECUTENEWFORMSCRIPT() : form.EXECUTEOPENFORMSCRIPT();

@@ -26,6 +26,10 @@ bool isQuery(const Object& object);
 /// Reads a `DBQUERY` of a template of version 0.9 or older, which stands there without a type id.
 Owned<Object> readOldQuery(File& file);
 
+/// Takes what a form opened from a file shows in the linked fields of a `DBQUERY` for what their records held when
+/// it was saved, so that a save writes only what has changed since.
+void rememberShownRecords(Object& query);
+
 /// Writes the form's values back through each table of a `DBQUERY`. False when that failed or was cancelled.
 bool closeQuery(Object& query, Form& form);
 

@@ -186,6 +186,19 @@ std::string_view LOADRCSTRING(Msg id) {
     case Msg::replaceLongerText:
         return "You have changed %s, which shows only the first %d of the %d characters in the database. Replace "
                "all of them with what it shows now?\n\nNo keeps the database's text as it is.";
+    case Msg::recordChanged:
+        return "In the database, %s no longer holds what the form read or was opened with, where you have changed "
+               "%s. Replace what it holds there with what the form shows?\n\nNo keeps the database's values, and the "
+               "form's file keeps yours.";
+    case Msg::recordDeleted:
+        return "You have changed %s, which is no longer in the database that the form read it from or was opened "
+               "with. Store it again as the form shows it?\n\nNo leaves it out, and the form's file keeps your "
+               "changes.";
+    case Msg::recordOfTable: return "the record of %s with %s";
+    case Msg::lineOfTable: return "a line of %s with %s (%s)";
+    case Msg::replaceUnshownCharacters:
+        return "You have changed %s, where the database holds characters that the field shows as \"?\". Saving "
+               "your change replaces these of them: %s. Replace them?\n\nNo keeps the database's text as it is.";
     }
     return {};
 }

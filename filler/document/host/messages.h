@@ -175,6 +175,11 @@ enum class Msg : uint16_t {
     andMoreFields = 13375,
     fieldHoldsPart = 13380,
     replaceLongerText = 13381,
+    recordChanged = 13390,
+    recordDeleted = 13391,
+    recordOfTable = 13392,
+    lineOfTable = 13393,
+    replaceUnshownCharacters = 13394,
 };
 
 /// The text of a message; empty for a number that the table lacks.

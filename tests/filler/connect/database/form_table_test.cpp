@@ -90,11 +90,21 @@ TEST_P(FormTable, AKeyWithoutRecordsKeepsTheRowsThatWereTypedOrChanged) {
     EXPECT_EQ(lines(), before);
 }
 
+TEST_P(FormTable, UndoOfTheKeyBringsBackItsLinesOnce) {
+    app.enter("Order", "2");
+    app.command(command::undo);
+    EXPECT_EQ(shownItems(), "abc");
+    app.enter("T_B2", "11");
+    save();
+    before[0] = "1|a|11|ra";
+    EXPECT_EQ(lines(), before);
+}
+
 TEST_P(FormTable, ARefusedLineLeavesAllTheOldOnes) {
     app.enter("T_B2", "11");
     app.enter("T_B4", "100");
     save();
-    EXPECT_THAT(app.takeMessages(), ElementsAre(HasSubstr("INSERT INTO lines")));
+    EXPECT_THAT(app.takeMessages(), ElementsAre(HasSubstr("UPDATE lines SET ord = 1, qty = 100 WHERE")));
     EXPECT_EQ(lines(), before);
     EXPECT_TRUE(app.form().modified);
     EXPECT_EQ(app.form().fileName, app.path("Saved.VFM")) << "the file was written all the same";
@@ -150,11 +160,15 @@ TEST_P(FormTable, AFormFromElsewhereAsksOnceForEachTableUntilItsWindowCloses) {
     app.openForm("Mailed.VFM");
     app.answer("Yes");
     app.answer("No");
+    app.answer("Yes");
+    app.enter("T_B2", "13");
     app.enter("Note", "n13");
     save();
     save();
-    EXPECT_EQ(app.takeMessages().size(), 2U) << "a window of its own asks again";
-    EXPECT_EQ(lines().front(), "1|a|12|ra");
+    EXPECT_THAT(app.takeMessages(),
+                ElementsAre(HasSubstr("table lines"), HasSubstr("table notes"), HasSubstr("a line of lines")))
+        << "a window of its own asks again, and the database never held what the file shows";
+    EXPECT_EQ(lines().front(), "1|a|13|ra");
     EXPECT_THAT(notes(), ElementsAre("1|n12"));
 }
 
@@ -215,15 +229,18 @@ using LostServer = FormTable;
 INSTANTIATE_TEST_SUITE_P(On, LostServer, testing::Values(Engine::postgres));
 
 TEST_P(LostServer, InTheMiddleOfAWriteBackLeavesTheOldRowsAndTheFormModified) {
-    // The second line that is inserted pulls the plug.
+    // The second line that is written pulls the plug.
     office.run(
         "CREATE FUNCTION crash() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
         "COPY (SELECT 1) TO PROGRAM 'kill -QUIT `head -1 postmaster.pid`'; PERFORM pg_sleep(200); END $$");
-    office.run("CREATE TRIGGER crash AFTER INSERT ON lines FOR EACH ROW WHEN (NEW.qty = 66) EXECUTE FUNCTION crash()");
+    office.run(
+        "CREATE TRIGGER crash AFTER INSERT OR UPDATE ON lines FOR EACH ROW WHEN (NEW.qty = 66) EXECUTE FUNCTION "
+        "crash()");
     save();
+    app.enter("T_B2", "11");
     app.enter("T_B3", "66");
     save();
-    EXPECT_THAT(app.takeMessages(), ElementsAre(HasSubstr("INSERT INTO lines")));
+    EXPECT_THAT(app.takeMessages(), ElementsAre(HasSubstr("UPDATE lines SET ord = 1, qty = 66")));
     EXPECT_TRUE(app.form().modified);
 
     office.restartServer();
@@ -232,6 +249,7 @@ TEST_P(LostServer, InTheMiddleOfAWriteBackLeavesTheOldRowsAndTheFormModified) {
     office.run("DROP TRIGGER crash ON lines");
     save();
     EXPECT_FALSE(app.form().modified);
+    before[0] = "1|a|11|ra";
     before[1] = "1|b|66|rb";
     EXPECT_EQ(lines(), before);
 }

@@ -108,10 +108,31 @@ TEST_P(SingleRecord, AnEditOfATextLongerThanTheFieldReplacesItOnlyAfterAYes) {
     EXPECT_TRUE(stored() == "Ann Leigh|" + note) << "the answer holds while the form is open";
 
     app.saveAndReopen();
+    save();
+    EXPECT_TRUE(stored() == "Ann Leigh|" + note) << "what a form file shows is no change";
+    app.clickField("Notes");
+    app.press("Ctrl+Home");
+    app.press("Del");
+    app.type("\t");
+    app.answer("Yes");
     app.answer("Yes");
     save();
-    EXPECT_THAT(app.takeMessage(), StartsWith("You have changed Notes"));
-    EXPECT_TRUE(stored() == "Ann Leigh|" + note.substr(1, longestFieldText - 1));
+    EXPECT_THAT(app.takeMessages(), ElementsAre(StartsWith("In the database, the record of people with id 1 no longer"),
+                                                StartsWith("You have changed Notes")));
+    EXPECT_TRUE(stored() == "Ann Leigh|" + note.substr(2, longestFieldText - 2));
+}
+
+TEST_P(SingleRecord, UndoOfAKeySavesTheRecordOfTheKeyThatItBringsBack) {
+    app.newForm(person());
+    app.enter("Id", "1");
+    app.enter("Id", "2");
+    app.command(command::undo);
+    EXPECT_EQ(app.value("Name"), "Ann Lee");
+    app.enter("Name", "Ann Leigh");
+    save();
+    EXPECT_THAT(app.takeMessages(), IsEmpty());
+    EXPECT_THAT(office.rows("SELECT name, CAST(pay AS INTEGER) FROM people ORDER BY id"),
+                ElementsAre("Ann Leigh|10", "Bob Lee|20", "Cy Dorn|30"));
 }
 
 TEST_P(SingleRecord, ABinaryColumnSurvivesWhateverItsLength) {
