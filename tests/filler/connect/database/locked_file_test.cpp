@@ -33,6 +33,7 @@ protected:
                         .field("Buyer", text(40))
                         .link(Link(std::string(sampleDataSource), "orders")
                                   .key("order_number", "Order")
+                                  .column("order_date")
                                   .column("buyer", "Buyer")));
     }
 
