@@ -175,6 +175,24 @@ TEST_F(EditRoute, ARouteMadeOnTheSpotTravelsWithTheMailOnly) {
     EXPECT_EQ(app.takeMessage(), submitted("carol@x.org"));
 }
 
+TEST_F(EditRoute, SendWithoutAnAddressSaysSoAndKeepsWhatWasTyped) {
+    start(std::nullopt);
+    for (const char* type : {allAtOnce, oneAfterAnother, mixed}) {
+        edit([&](Dialog& dialog) {
+            app.choose(dialog[id::mailType], type);
+            app.fill(dialog[id::subject], "Trip");
+            app.clickButton(dialog, "Send");
+            EXPECT_EQ(app.takeMessage(), "Must enter a name to send the message to") << type;
+            ASSERT_TRUE(dialog.isShown());
+            EXPECT_EQ(dialog[id::mailType].text(), type);
+            EXPECT_EQ(dialog[id::subject].text(), "Trip");
+            EXPECT_EQ(shown(dialog), std::string(type) == allAtOnce ? "|" : "|()|()|()|");
+        });
+    }
+    EXPECT_TRUE(server.takeMail().empty());
+    EXPECT_FALSE(app.form().formRoute);
+}
+
 TEST_F(EditRoute, ChangingTheMailTypeRegroupsTheLaterStops) {
     start(routeThrough({"a@x.org", "*Boss"}));
     edit([&](Dialog& dialog) {
