@@ -206,6 +206,7 @@ bool createApplication(std::string_view name, bool offscreen) {
     const int threadsLeft = threadsToSpare() - (willShowWindows(offscreen) ? 1 : 0);
     const bool hasThreads = helpersMayStartThreads() || threadsLeft == 0 || keepOneImageThread();
     keepKeysOfGoneWindows();
+    keepKeysThatCloseLists();
     QApplication::setApplicationName(toQt(name));
     QApplication::setDesktopFileName("vireo-forms");
     QApplication::setQuitOnLastWindowClosed(false);

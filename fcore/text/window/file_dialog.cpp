@@ -191,9 +191,9 @@ private:
     bool confirmSaving() {
         if (exists(chosen)) {
             const std::string question = fillIn(loadMRCString(libraryText::overwriteQuestion), chosen.text());
-            if (vireoMessageBox(&dialog, question, dialog.text(), messageBox::yesNo | messageBox::iconQuestion) !=
-                MessageButton::yes)
-                return false;
+            // Yes loses the old file, so Enter keeps it.
+            constexpr uint16_t flags = messageBox::yesNo | messageBox::iconQuestion | messageBox::defaultButton2;
+            if (vireoMessageBox(&dialog, question, dialog.text(), flags) != MessageButton::yes) return false;
         }
         if (!offersPassword()) return true;
         std::optional<std::string> newPassword;

@@ -167,11 +167,16 @@ bool messageToUser(Window* parent, std::string_view title, std::string_view text
 }
 
 Answer askQuestion(Window* parent, bool useCancel, std::string_view title, std::string_view question, HelpId helpIndex,
-                   const Path& helpFile) {
-    Dialog dialog(
-        "MESSAGE", titleOr(title, "Message Box"),
-        column({textBesideIcon(StockIcon::question, question),
-                buttons({button(idOk, "&Yes").asDefault(), button(idNo, "&No"), cancelButton().hidden(!useCancel)})}));
+                   const Path& helpFile, Answer onEnter) {
+    const bool noOnEnter = onEnter == Answer::no;
+    Layout yes = button(idOk, "&Yes");
+    Layout no = button(idNo, "&No");
+    (noOnEnter ? no : yes).isDefault = true;
+    Dialog dialog("MESSAGE", titleOr(title, "Message Box"),
+                  column({textBesideIcon(StockIcon::question, question),
+                          buttons({std::move(yes), std::move(no), cancelButton().hidden(!useCancel)})}));
+    // Enter presses the button that has the keyboard.
+    dialog[noOnEnter ? idNo : idOk].setFocus();
     Answer answer = Answer::yes;
     dialog.on(idNo, [&] {
         answer = Answer::no;

@@ -70,9 +70,10 @@ std::optional<int16_t> queryUserInt(platform::Window* parent, std::string_view t
 bool messageToUser(platform::Window* parent, std::string_view title, std::string_view text,
                    HelpId helpIndex = generalHelp, const platform::Path& helpFile = {});
 
-/// Closing the dialog answers `cancel`, even without that button.
+/// Closing the dialog answers `cancel`, even without that button. Enter answers `onEnter`, which is `no` for a question
+/// whose Yes loses work that Undo cannot bring back.
 Answer askQuestion(platform::Window* parent, bool useCancel, std::string_view title, std::string_view question,
-                   HelpId helpIndex = generalHelp, const platform::Path& helpFile = {});
+                   HelpId helpIndex = generalHelp, const platform::Path& helpFile = {}, Answer onEnter = Answer::yes);
 /// The same with the program's name as its title, for a question that the caller has loaded and formatted.
 Answer askQuestion(platform::Window* parent, bool useCancel, HelpId helpIndex, const platform::Path& helpFile,
                    std::string_view question);

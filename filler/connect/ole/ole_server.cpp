@@ -57,7 +57,7 @@ bool updateBeforeClosing(Form& form) {
     const FORMFIELD* missing = form.CHECKFORREQUIREDFIELDS();
     if (!missing) return OMSVRUPDATEONEXIT(form);
     const uint16_t id = missing->fieldId;
-    if (userConfirms(Msg::closeWithoutRequiredFields)) return true;
+    if (userConfirmsLoss(Msg::closeWithoutRequiredFields)) return true;
     postFrameMessage(WM_DELAYEDEDIT, id);
     return false;
 }

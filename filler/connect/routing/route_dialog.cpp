@@ -109,6 +109,14 @@ private:
     void send() {
         if (!stops.acceptText()) return;
         editor.VERIFYROUTESTOPS();
+        // Sent on to nobody, the form would only be saved or closed, as if it had gone.
+        if (!editor.leadsSomewhere()) {
+            ERRORMESSAGE(Msg::mailNeedsRecipient, true, {}, {}, LOADRCSTRING(Msg::mailError));
+            editor.SETCURSTOP(editor.passedStop() + 1);
+            stops.showCurrentStop();
+            stops.focusCurrentStop();
+            return;
+        }
         editor.route().subject = unlessEmpty(dialog[id::subject].text());
         editor.route().messageText = unlessEmpty(dialog[id::messageText].text());
         dialog.end(Dialog::accepted);

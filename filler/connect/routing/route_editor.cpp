@@ -138,6 +138,11 @@ void RouteEditor::moveCurrentStop(int index) {
     current = index;
 }
 
+bool RouteEditor::leadsSomewhere() const {
+    const int next = type == MAILTYPE::allAtOnce ? passed + 1 : edited->GETNEXTROUTESTOPINDEX(passed + 1);
+    return edited->GETCURRENTROUTESTOP(next) != nullptr;
+}
+
 void RouteEditor::VERIFYROUTESTOPS() {
     for (int index = edited->stopCount() - 1; index > passed; --index) {
         StopAddresses& addresses = edited->stops[index]->addresses;

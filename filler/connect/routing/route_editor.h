@@ -45,6 +45,8 @@ public:
     void moveCurrentStop(int index);
     /// Drops the later stops that lead nowhere.
     void VERIFYROUTESTOPS();
+    /// Whether the form has a stop to go to from the passed one, among the stops that VERIFYROUTESTOPS has left.
+    bool leadsSomewhere() const;
 
 private:
     void regroup(bool stopForEachAddress);

@@ -114,7 +114,7 @@ Form::Closing Form::QUERYCLOSE(bool force) {
     }
     if (const FORMFIELD* missing = filledForm ? CHECKFORREQUIREDFIELDS() : nullptr) {
         const uint16_t id = missing->fieldId;
-        if (userConfirms(Msg::closeWithoutRequiredFields)) return Closing::allowed;
+        if (userConfirmsLoss(Msg::closeWithoutRequiredFields)) return Closing::allowed;
         postFrameMessage(WM_DELAYEDEDIT, id);
         return Closing::refused;
     }

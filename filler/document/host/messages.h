@@ -198,5 +198,7 @@ void ERRORMESSAGESTRING(std::string_view text, bool warning = true, std::string_
 
 /// Asks a question with Yes and No under the application's name; true for Yes.
 bool userConfirms(Msg id, std::string_view first = {});
+/// The same for a question whose Yes loses work that Undo cannot bring back: Enter answers No.
+bool userConfirmsLoss(Msg id);
 
 }  // namespace vireo

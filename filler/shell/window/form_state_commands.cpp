@@ -187,7 +187,7 @@ bool FormState::runToolCommand(int id) {
 }
 
 void FormState::deletePage() {
-    if (!currentPage || !currentPage->commentPage || !userConfirms(Msg::confirmDeletePage) || !endEdit()) return;
+    if (!currentPage || !currentPage->commentPage || !userConfirmsLoss(Msg::confirmDeletePage) || !endEdit()) return;
     clearSelectedObjects();
     form.CLEARUNDO();
     DELETECOMMENTPAGE();

@@ -109,6 +109,22 @@ TEST_F(Filling, EmptyRequiredFieldStopsTheSaveAndGetsTheKeyboard) {
     EXPECT_TRUE(app.form().modified);
 }
 
+TEST_F(Filling, EnterAtTheQuestionAboutAnEmptyRequiredFieldKeepsTheFormOpen) {
+    app.newForm(order());
+    app.type("12\t");
+    app.onDialog("MESSAGE", [&](platform::Dialog&) { app.press("Enter"); });
+    app.pick("File|Close Form");
+    EXPECT_EQ(app.takeMessage(), "Required Fields not entered.  Close anyway, and lose changes to form or database?");
+    ASSERT_TRUE(app.hasForm());
+    EXPECT_EQ(app.value("Qty"), "12");
+    EXPECT_EQ(app.fieldInEdit(), "Customer");
+
+    app.answer("Yes");
+    app.pick("File|Close Form");
+    app.takeMessage();
+    EXPECT_FALSE(app.hasForm());
+}
+
 TEST_F(Filling, SaveTakesWhatIsStillBeingTyped) {
     app.newForm(Template("Memo").field("Text"));
     app.saveAs("Memo.VFM");

@@ -72,6 +72,29 @@ TEST_F(FormDocument, SaveDialogSetsThePasswordAndCarriesTheTemplate) {
     EXPECT_EQ(app.value("Name"), "Ann");
 }
 
+TEST_F(FormDocument, ReturnInTheListOfFileTypesAndAtTheQuestionKeepsTheFileThatSaveAsWouldOverwrite) {
+    app.newForm(Template("Order").field("Name"));
+    app.saveAs("Old.VFM");
+    const std::optional<std::string> old = platform::readFile(app.form().fileName);
+    app.enter("Name", "Ann");
+    app.onDialog("FILEDIALOG", [&](Dialog& dialog) {
+        app.press("Alt+T");
+        app.press("Alt+Down");
+        app.press("Enter");
+        ASSERT_TRUE(dialog.isShown()) << "Return in the open list only takes the type";
+        app.press("Alt+N");
+        app.type("Old");
+        app.onDialog("MSGBOX", [&](Dialog&) { app.press("Enter"); });
+        app.press("Enter");
+        EXPECT_THAT(app.takeMessage(), testing::EndsWith("Old.VFM already exists. Do you want to overwrite?"));
+        ASSERT_TRUE(dialog.isShown());
+        app.clickButton(dialog, "Cancel");
+    });
+    app.command(command::saveFormAs);
+    EXPECT_EQ(platform::readFile(app.path("Old.VFM")), old);
+    EXPECT_EQ(app.value("Name"), "Ann");
+}
+
 TEST_F(FormDocument, PreviewOfAFormWithoutItsTemplateSaysSoWithoutAMessage) {
     constexpr int previewButton = 101, previewArea = 102, description = 103;
     app.newForm(Template("Order").field("Name").description("For ordering"));

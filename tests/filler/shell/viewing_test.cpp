@@ -109,6 +109,12 @@ TEST_F(Viewing, CommentPageIsAddedSavedAndDeletedWithItsUndoStep) {
     app.pick("Create|Line");
     app.dragOnPage({1000, 1000}, {2000, 2000});
 
+    const std::string shown = app.state().pageText();
+    app.onDialog("MESSAGE", [&](platform::Dialog&) { app.press("Enter"); });
+    app.pick("Page|Delete Page");
+    EXPECT_EQ(app.takeMessage(), "Are you sure you wish to delete this page?");
+    EXPECT_EQ(app.state().pageText(), shown) << "Enter keeps the page";
+
     app.answer("Yes");
     app.pick("Page|Delete Page");
     EXPECT_EQ(app.takeMessage(), "Are you sure you wish to delete this page?");

@@ -64,6 +64,27 @@ TEST_F(Dialogs, AQuestionIsAnsweredByALetterAlone) {
     EXPECT_EQ(question.run(), right);
 }
 
+TEST_F(Dialogs, ReturnOrEscInAnOpenListOnlyClosesItAndThenPressesTheButton) {
+    for (const Layout& list : {dropDownList(name), comboBox(name)}) {
+        Dialog listed("LISTED", "Listed", column({list, okCancel()}));
+        listed[name].setItems({"one", "two", "three"});
+        listed[name].select(0);
+        ui.onDialog("LISTED", [&](Dialog&) {
+            ui.press("Alt+Down");
+            ui.press("Down");
+            ui.press("Enter");
+            EXPECT_EQ(listed[name].text(), "two");
+            ui.press("Alt+Down");
+            ui.press("Down");
+            ui.press("Esc");
+            EXPECT_EQ(listed[name].text(), "two");
+            ASSERT_TRUE(listed.isShown());
+            ui.press("Enter");
+        });
+        EXPECT_EQ(listed.run(), Dialog::accepted);
+    }
+}
+
 TEST_F(Dialogs, QuittingEndsThemAndNoMoreCanOpen) {
     ui.onDialog("SAMPLE", [&](Dialog&) {
         EXPECT_EQ(dialog.run(), Dialog::failed);

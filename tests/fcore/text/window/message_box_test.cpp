@@ -96,6 +96,14 @@ TEST_F(Messages, AQuestionThatIsClosedOrCannotBeAskedIsCancelled) {
     EXPECT_FALSE(messageToUser(nullptr, "Title", "Text"));
 }
 
+TEST_F(Messages, EnterAnswersAQuestionWithTheAnswerThatTheCallerPrefers) {
+    for (const Answer onEnter : {Answer::yes, Answer::no}) {
+        ui.onDialog("MESSAGE", [&](Dialog&) { ui.press("Enter"); });
+        EXPECT_EQ(askQuestion(nullptr, true, "Title", "Delete?", generalHelp, {}, onEnter), onEnter);
+        EXPECT_EQ(ui.takeMessage(), "Delete?");
+    }
+}
+
 TEST_F(Messages, ANumberQueryAsksAgainWithTheRejectedText) {
     ui.onDialog("QUERYUSER", [&](Dialog&) { ui.type("abc\n"); });
     ui.onDialog("QUERYUSER", [&](Dialog& query) {

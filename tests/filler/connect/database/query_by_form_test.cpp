@@ -72,6 +72,12 @@ TEST_P(QueryByForm, TheDialogChangesTheConditions) {
     onQuery([&](platform::Dialog& dialog) {
         app.clickButton(dialog, "Change");
         EXPECT_EQ(app.takeBeeps(), 1);
+        app.choose(dialog[idConditions], "<pay>");
+        app.press("Alt+O");
+        app.press("Alt+Down");
+        app.press("Down");
+        app.press("Enter");
+        ASSERT_TRUE(dialog.isShown()) << "Return in the open list of operators only takes one";
         app.choose(dialog[idConditions], "name LIKE Ann");
         app.clickButton(dialog, "Clear");
         change(dialog, "<notes>", "IS NULL", "");

@@ -175,6 +175,65 @@ TEST_F(EditRoute, ARouteMadeOnTheSpotTravelsWithTheMailOnly) {
     EXPECT_EQ(app.takeMessage(), submitted("carol@x.org"));
 }
 
+TEST_F(EditRoute, SendWithoutAnAddressSaysSoAndKeepsWhatWasTyped) {
+    start(std::nullopt);
+    for (const char* type : {allAtOnce, oneAfterAnother, mixed}) {
+        edit([&](Dialog& dialog) {
+            app.choose(dialog[id::mailType], type);
+            app.fill(dialog[id::subject], "Trip");
+            app.clickButton(dialog, "Send");
+            EXPECT_EQ(app.takeMessage(), "Must enter a name to send the message to") << type;
+            ASSERT_TRUE(dialog.isShown());
+            EXPECT_EQ(dialog[id::mailType].text(), type);
+            EXPECT_EQ(dialog[id::subject].text(), "Trip");
+            EXPECT_EQ(shown(dialog), std::string(type) == allAtOnce ? "|" : "|()|()|()|");
+        });
+    }
+    EXPECT_TRUE(server.takeMail().empty());
+    EXPECT_FALSE(app.form().formRoute);
+}
+
+TEST_F(EditRoute, ReturnInAnOpenListOfTheRouteDialogsTakesTheEntryOnly) {
+    test::writeAddressBook("Family", "");
+    test::writeAddressBook("Office", "");
+    start(routeThrough({"a@x.org", "b@x.org"}));
+    // Moves through the list that the chord gives the keyboard, with the list open.
+    const auto pickInList = [&](std::string_view chord, std::string_view move) {
+        app.press(chord);
+        app.press("Alt+Down");
+        app.press(move);
+        app.press("Enter");
+    };
+    edit([&](Dialog& dialog) {
+        pickInList("Alt+T", "Down");
+        EXPECT_EQ(dialog[id::mailType].text(), mixed);
+        app.onDialog("Options", [&](Dialog& options) {
+            pickInList("Alt+P", "Down");
+            EXPECT_EQ(options[111].text(), "Urgent");
+            ASSERT_TRUE(options.isShown());
+            app.clickButton(options, "Cancel");
+        });
+        app.clickButton(dialog, "Options");
+        app.click(dialog[id::togglePane]);
+        pickInList("Alt+B", "Down");
+        EXPECT_EQ(dialog[id::books].text(), "Office");
+        ASSERT_TRUE(dialog.isShown());
+    });
+
+    sendToNextStop();
+    sendToNextStop();
+    EXPECT_THAT(app.takeMessages(), ElementsAre(submitted("a@x.org"), submitted("b@x.org")));
+    server.takeMail();
+    app.onDialog("Return to Prior Stop", [&](Dialog& dialog) {
+        pickInList("Alt+S", "Up");
+        EXPECT_EQ(dialog[101].selection(), 0);
+        ASSERT_TRUE(dialog.isShown());
+        app.clickButton(dialog, "Cancel");
+    });
+    app.pick("Form|Return to Prior Stop");
+    EXPECT_TRUE(server.takeMail().empty());
+}
+
 TEST_F(EditRoute, ChangingTheMailTypeRegroupsTheLaterStops) {
     start(routeThrough({"a@x.org", "*Boss"}));
     edit([&](Dialog& dialog) {
