@@ -73,6 +73,12 @@ void Editor::begin(const EditorSetup& setup) {
         selectionAnchor = {};
         selectionEnd = text->endString();
     }
+    if (setup.place) {
+        cursor = positionAt(setup.place->caret);
+        selectionAnchor = positionAt(setup.place->anchor);
+        selectionEnd = cursor;
+        mouseSelecting = false;
+    }
 
     invalidateText();
     invalidateFrame();

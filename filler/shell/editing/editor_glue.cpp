@@ -139,6 +139,14 @@ Editor* FormState::STARTEDITOR(EditorSetup setup) {
     options.horizontalScroll = !area || area->horzScroll;
     options.frame = area != nullptr;
     setup.callbacks = editorCallbacks();
+    setup.place = std::exchange(resumedPlace, std::nullopt);
+    // Where the user edits now is where they go on on that page.
+    const auto* graphic = as<GRAPHIC>(setup.editedObject);
+    const PAGE* page = graphic ? graphic->GETPAGE() : nullptr;
+    std::erase_if(keptEntries, [page](const KeptEntry& kept) {
+        const FORMFIELD* field = kept.field.get();
+        return !field || field->GETPAGE() == page;
+    });
     return starteditorDLL(std::move(setup), surface, *this);
 }
 

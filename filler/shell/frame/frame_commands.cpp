@@ -13,6 +13,7 @@
 #include "filler/shell/settings/preferences.h"
 #include "filler/shell/window/form_state.h"
 #include "filler/shell/window/form_windows.h"
+#include "filler/shell/window/kept_entry.h"
 
 namespace vireo {
 namespace {
@@ -79,6 +80,7 @@ bool Frame::onHelpKey() {
 
 void Frame::onCommand(const platform::CommandEvent& event) {
     onMenuSelect(std::nullopt);
+    const EntryKeeper keeper;
     if (runOwnCommand(event.id)) return;
     if (FormState* state = activeFormState()) state->handleWMCommand({event.id});
 }
