@@ -118,6 +118,8 @@ void FormState::drawNextEntryFrame() {
     Region region;
     GETCALLERREGIONCALLBACK(area, region);
     Editor::drawFrame(surface, region);
+    // What is typed there replaces the whole text.
+    area->DISPLAYVALUESELECTED(surface, surface.pageOffset.x, surface.pageOffset.y + sectionTopOf(*area));
 }
 
 void FormState::invalidateEntryFrame(const GRAPHIC& graphic) {

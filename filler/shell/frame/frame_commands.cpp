@@ -80,7 +80,9 @@ bool Frame::onHelpKey() {
 
 void Frame::onCommand(const platform::CommandEvent& event) {
     onMenuSelect(std::nullopt);
-    const EntryKeeper keeper;
+    // Links write into an open entry. Once the user has pasted or updated them, the fields show what the links give.
+    std::optional<EntryKeeper> keeper;
+    if (event.id != command::pasteLink && event.id != command::updateLinks) keeper.emplace();
     if (runOwnCommand(event.id)) return;
     if (FormState* state = activeFormState()) state->handleWMCommand({event.id});
 }

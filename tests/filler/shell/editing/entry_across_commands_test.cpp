@@ -114,6 +114,16 @@ TEST_F(EntryAcrossCommands, TypingGoesOnWhereItStood) {
              app.pick(command::about);
          }},
         {"Zoom In", [&] { app.pick(command::zoomIn); }},
+        {"the Edit menu and Esc",
+         [&] {
+             app.press("Alt+E");
+             app.press("Esc");
+         }},
+        {"Field Properties and Esc",
+         [&] {
+             app.pick(command::properties);
+             app.press("Esc");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
