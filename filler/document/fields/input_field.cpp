@@ -105,7 +105,8 @@ void INPUTFIELD::drawValue(SimpleWindow& window, Coord dx, Coord dy) const {
 
 void INPUTFIELD::DISPLAYVALUESELECTED(SimpleWindow& window, Coord dx, Coord dy) const {
     if (listP() || !text || text->emptyStringP()) return;
-    text->drawSelectedChars(valueBox(window, dx, dy), {}, text->endString());
+    // The area's place is its superior's, as in a table cell.
+    text->drawSelectedChars(valueBox(window, dx + GETX() - x, dy + GETY() - y), {}, text->endString());
 }
 
 void INPUTFIELD::SETSTRING(const MultiParagraph& shown, bool withParagraphInfo) {

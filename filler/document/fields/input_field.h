@@ -63,7 +63,8 @@ public:
     /// On paper a list shows its chosen value as text.
     void DISPLAY(SimpleWindow& window, Coord dx, Coord dy) override;
     void DISPLAYVALUESONLY(SimpleWindow& window, Coord dx, Coord dy) override;
-    /// Inverts the shown text as a selection, where `DISPLAY` draws it; for a text that the next key replaces.
+    /// Inverts the shown text as a selection, for a text that the next key replaces. `dx` and `dy` give the origin of
+    /// the area's section.
     void DISPLAYVALUESELECTED(SimpleWindow& window, Coord dx, Coord dy) const;
     /// Shows a copy of a text in the area's fonts, and with `withParagraphInfo` in its justification and indents.
     void SETSTRING(const MultiParagraph& shown, bool withParagraphInfo);
