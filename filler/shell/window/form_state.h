@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "filler/document/host/messages.h"
@@ -160,6 +161,9 @@ private:
     std::vector<KeptEntry> keptEntries;
     /// Where the edit that `resumeKeptEntry` starts begins.
     std::optional<TextPlace> resumedPlace;
+    /// The last entry that went on: as it stood when it went on, and as it had been kept. Until the user changes it,
+    /// the next command keeps it as it had been, so that Clear Form and Undo bring back the caret with the text.
+    std::optional<std::pair<KeptEntry, KeptEntry>> lastResumed;
     std::unique_ptr<DisplayWindow> displayWindow;
     std::shared_ptr<platform::Menu> menu;
     /// Where the pop-up of the selected object belongs, if the bar has a place for it, and the one that is there.

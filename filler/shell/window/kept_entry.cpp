@@ -34,6 +34,11 @@ TextPlace placeIn(const MultiParagraph& shown, const KeptEntry& entry) {
     return {wholeSelected ? 0 : end, end};
 }
 
+bool sameEntry(const KeptEntry& one, const KeptEntry& other) {
+    return one.field.get() == other.field.get() && one.text == other.text && one.place.anchor == other.place.anchor &&
+           one.place.caret == other.place.caret;
+}
+
 }  // namespace
 
 EntryKeeper::EntryKeeper() {
@@ -60,7 +65,9 @@ std::optional<KeptEntry> FormState::openEntry() const {
     const auto* area = activeEditor ? as<INPUTFIELD>(activeEditor->getEditedObject()) : nullptr;
     FORMFIELD* field = area ? area->GETFIELD() : nullptr;
     if (!field || area->listP() || field->GETINPUTFIELD() != area) return std::nullopt;
-    return KeptEntry{FieldWatch(*field), activeEditor->getText().plainText(), activeEditor->place()};
+    KeptEntry open{FieldWatch(*field), activeEditor->getText().plainText(), activeEditor->place()};
+    if (lastResumed && sameEntry(lastResumed->first, open)) return lastResumed->second;
+    return open;
 }
 
 void FormState::takeInEntry() {
@@ -108,6 +115,8 @@ void FormState::resumeKeptEntry() {
     resumedPlace = placeIn(*area->text, entry);
     area->EDITSTRING(0, 0, false, false);
     resumedPlace.reset();
+    lastResumed.reset();
+    if (std::optional<KeptEntry> resumed = openEntry()) lastResumed.emplace(std::move(*resumed), entry);
 }
 
 }  // namespace vireo

@@ -1,6 +1,9 @@
 // An entry that a command takes in goes on afterwards, where it stood.
 
+#include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "fcore/object/core/scoped.h"
 #include "filler/document/host/commands.h"
@@ -125,16 +128,38 @@ TEST_F(EntryAcrossCommands, TypingGoesOnWhereItStood) {
              app.press("Esc");
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        app.restart();
-        app.openForm("Other.VFM");
-        app.openForm("Order.VFM");
-        app.type("Ann");
-        c.act();
-        EXPECT_EQ(app.fieldInEdit(), "Name");
-        app.type(" Smith\t");
-        EXPECT_EQ(app.value("Name"), "Ann Smith");
+    // The caret at the end of what was typed, and a selection inside it that the next letters replace.
+    struct Start {
+        const char* name;
+        const char* typed;
+        std::vector<const char*> moves;
+        const char* more;
+        const char* whole;
+    };
+    const Start starts[] = {
+        {"at the end", "Ann", {}, " Smith", "Ann Smith"},
+        {"a selection inside",
+         "Ann Smith",
+         {"Home", "Right", "Right", "Right", "Shift+Right", "Shift+Right", "Shift+Right"},
+         "ie Sm",
+         "Annie Smith"},
+    };
+    for (const Start& start : starts) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", " + start.name);
+            app.restart();
+            // What the cases before saved or printed.
+            std::filesystem::remove(app.path("Copy.VFM").native());
+            std::filesystem::remove(pdf);
+            app.openForm("Other.VFM");
+            app.openForm("Order.VFM");
+            app.type(start.typed);
+            for (const char* move : start.moves) app.press(move);
+            c.act();
+            EXPECT_EQ(app.fieldInEdit(), "Name");
+            app.type(std::string(start.more) + "\t");
+            EXPECT_EQ(app.value("Name"), start.whole);
+        }
     }
 }
 
