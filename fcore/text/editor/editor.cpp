@@ -49,7 +49,9 @@ Editor::Editor(const EditorSetup& setup, const SimpleWindow& displaySurface, Dis
       postFlag(setup.postFlag),
       textColor(setup.textColor),
       originalText(setup.text) {
-    adoptText(originalText ? originalText->copyMP() : makeRef<MultiParagraph>());
+    adoptText(setup.startText ? setup.startText->copyMP()
+              : originalText  ? originalText->copyMP()
+                              : makeRef<MultiParagraph>());
 }
 
 Editor::~Editor() = default;

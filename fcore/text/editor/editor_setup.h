@@ -93,6 +93,9 @@ struct EditorSetup {
     int initialLine = -1;
     /// Where the caret and the selection start, in place of the click; for an edit that goes on from an earlier one.
     std::optional<TextPlace> place;
+    /// What the edit starts with in place of a copy of `text`, which shows again if the edit is given up; for an edit
+    /// that goes on in what was typed where the object shows it in its own format.
+    Ref<MultiParagraph> startText;
     /// Gives the keyboard to the display's window first.
     bool setFocus = true;
     EditorCallbacks callbacks;

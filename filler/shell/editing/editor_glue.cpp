@@ -142,6 +142,7 @@ Editor* FormState::STARTEDITOR(EditorSetup setup) {
     options.frame = area != nullptr;
     setup.callbacks = editorCallbacks();
     setup.place = std::exchange(resumedPlace, std::nullopt);
+    setup.startText = std::exchange(resumedText, nullptr);
     // Where the user edits now is where they go on on that page.
     const auto* graphic = as<GRAPHIC>(setup.editedObject);
     const PAGE* page = graphic ? graphic->GETPAGE() : nullptr;

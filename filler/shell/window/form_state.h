@@ -161,6 +161,8 @@ private:
     std::vector<KeptEntry> keptEntries;
     /// Where the edit that `resumeKeptEntry` starts begins.
     std::optional<TextPlace> resumedPlace;
+    /// What that edit starts with, where it is not what the field shows.
+    Ref<MultiParagraph> resumedText;
     /// The last entry that went on: as it stood when it went on, and as it had been kept. Until the user changes it,
     /// the next command keeps it as it had been, so that Clear Form and Undo bring back the caret with the text.
     std::optional<std::pair<KeptEntry, KeptEntry>> lastResumed;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "fcore/object/restrictions/restriction.h"
 #include "fcore/text/editor/editor.h"
 #include "filler/document/fields/form_field.h"
 #include "filler/document/fields/input_field.h"
@@ -32,6 +33,22 @@ TextPlace placeIn(const MultiParagraph& shown, const KeptEntry& entry) {
     const auto [first, last] = std::minmax(entry.place.anchor, entry.place.caret);
     const bool wholeSelected = first == 0 && last == static_cast<int>(entry.text.size()) && last > 0;
     return {wholeSelected ? 0 : end, end};
+}
+
+/// Whether the entry's text stands for the value that the field holds now, which it may show in its own format, as an
+/// amount or a date.
+bool holdsWhatWasTyped(const FORMFIELD& field, const KeptEntry& entry) {
+    if (!entry.typed) return false;
+    const Ref<MultiParagraph> text = entry.typed->copyMP();
+    Ref<Value> read;
+    if (!field.restriction) {
+        read = parseGeneralValue(*text);
+    } else if (Verdict verdict = field.restriction->parse(*text, TextSource::typed); verdict.ok()) {
+        read = std::move(verdict.value);
+    } else {
+        return false;
+    }
+    return read && field.value && Value::Eql(read.get(), field.value.get());
 }
 
 bool sameEntry(const KeptEntry& one, const KeptEntry& other) {
@@ -65,7 +82,10 @@ std::optional<KeptEntry> FormState::openEntry() const {
     const auto* area = activeEditor ? as<INPUTFIELD>(activeEditor->getEditedObject()) : nullptr;
     FORMFIELD* field = area ? area->GETFIELD() : nullptr;
     if (!field || area->listP() || field->GETINPUTFIELD() != area) return std::nullopt;
-    KeptEntry open{FieldWatch(*field), activeEditor->getText().plainText(), activeEditor->place()};
+    KeptEntry open{.field = FieldWatch(*field),
+                   .text = activeEditor->getText().plainText(),
+                   .typed = activeEditor->getText().copyMP(),
+                   .place = activeEditor->place()};
     if (lastResumed && sameEntry(lastResumed->first, open)) return lastResumed->second;
     return open;
 }
@@ -112,9 +132,12 @@ void FormState::resumeKeptEntry() {
     // It goes on as the same entry: without the events and the pick list that begin one.
     if (!selected) selectObject(false, field);
     form.pendingChanges.discard();
-    resumedPlace = placeIn(*area->text, entry);
+    // Typing goes on in what was typed, not in the format that shows it: more digits of "12" are not cents of "$12.00".
+    if (area->text->plainText() != entry.text && holdsWhatWasTyped(field, entry)) resumedText = entry.typed;
+    resumedPlace = resumedText ? entry.place : placeIn(*area->text, entry);
     area->EDITSTRING(0, 0, false, false);
     resumedPlace.reset();
+    resumedText = nullptr;
     lastResumed.reset();
     if (std::optional<KeptEntry> resumed = openEntry()) lastResumed.emplace(std::move(*resumed), entry);
 }

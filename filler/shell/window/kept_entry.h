@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fcore/text/editor/editor_setup.h"
+#include "fcore/text/rich/multi_paragraph.h"
 #include "filler/document/fields/field_watch.h"
 #include "filler/document/form/form.h"
 
@@ -16,6 +17,8 @@ struct KeptEntry {
     FieldWatch field;
     /// What the entry held, to tell whether the field still shows it.
     std::string text;
+    /// The same with its fonts, for a field that shows what it took in by its own format.
+    Ref<MultiParagraph> typed;
     TextPlace place;
     /// It was kept while its page or its window was out of sight, whose selection may have been left meanwhile.
     bool waited = false;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fcore/object/core/scoped.h"
@@ -20,7 +21,7 @@ using EntryAcrossCommands = test::FillerTest;
 
 TEST_F(EntryAcrossCommands, TypingGoesOnWhereItStood) {
     const Scoped noHalt(_HALTPRINTPAGE, false);
-    app.newForm(Template("Order").field("Name").field("City").page().field("More"));
+    app.newForm(Template("Order").field("Name").field("City").field("Amount", money()).page().field("More"));
     app.saveAs("Order.VFM");
     app.newForm(Template("Other").field("Note"));
     app.saveAs("Other.VFM");
@@ -128,21 +129,25 @@ TEST_F(EntryAcrossCommands, TypingGoesOnWhereItStood) {
              app.press("Esc");
          }},
     };
-    // The caret at the end of what was typed, and a selection inside it that the next letters replace.
+    // The caret at the end of what was typed, a selection inside it that the next letters replace, and an amount whose
+    // digits go on as typed, not in the format that shows what was taken in ("$12.00").
     struct Start {
         const char* name;
+        const char* field;
         const char* typed;
         std::vector<const char*> moves;
         const char* more;
         const char* whole;
     };
     const Start starts[] = {
-        {"at the end", "Ann", {}, " Smith", "Ann Smith"},
+        {"at the end", "Name", "Ann", {}, " Smith", "Ann Smith"},
         {"a selection inside",
+         "Name",
          "Ann Smith",
          {"Home", "Right", "Right", "Right", "Shift+Right", "Shift+Right", "Shift+Right"},
          "ie Sm",
          "Annie Smith"},
+        {"an amount", "Amount", "12", {}, "34", "$1,234.00"},
     };
     for (const Start& start : starts) {
         for (const Case& c : cases) {
@@ -153,12 +158,18 @@ TEST_F(EntryAcrossCommands, TypingGoesOnWhereItStood) {
             std::filesystem::remove(pdf);
             app.openForm("Other.VFM");
             app.openForm("Order.VFM");
+            // The form opens with the first field selected; another one may hold what a case before saved.
+            if (std::string_view(start.field) != "Name") {
+                app.clickField(start.field);
+                app.press("Home");
+                app.press("Shift+End");
+            }
             app.type(start.typed);
             for (const char* move : start.moves) app.press(move);
             c.act();
-            EXPECT_EQ(app.fieldInEdit(), "Name");
+            EXPECT_EQ(app.fieldInEdit(), start.field);
             app.type(std::string(start.more) + "\t");
-            EXPECT_EQ(app.value("Name"), start.whole);
+            EXPECT_EQ(app.value(start.field), start.whole);
         }
     }
 }
