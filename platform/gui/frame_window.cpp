@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSessionManager>
@@ -48,8 +49,10 @@ public:
         const auto& press = *static_cast<QKeyEvent*>(event);
         const KeyEvent keys = fromQt(press);
         const bool helpKey = keys.key == Key::f1 && !keys.repeat;
-        if (&widget == QApplication::activePopupWidget())
-            return helpKey && windowOf(&widget) == &frame && helpOnMenu(frame);
+        if (&widget == QApplication::activePopupWidget()) {
+            if (helpKey) return windowOf(&widget) == &frame && helpOnMenu(frame);
+            return closeMenuOfBar(frame, const_cast<QWidget&>(widget), press);
+        }
 
         // A key that its widget does not want comes again for each parent.
         const QWidget* outer = frame.native().outer;
@@ -92,6 +95,25 @@ private:
         if (QWidget* before = QApplication::focusWidget(); before && before != bar) {
             const std::unique_ptr<QKeyEvent> again(press.clone());
             QCoreApplication::sendEvent(before, again.get());
+        }
+        return true;
+    }
+
+    /// Esc in a menu of the menu bar closes it and gives the keyboard back to where it was before, as a second Esc
+    /// would. Otherwise the bar would keep the keyboard and take the letters that are typed next for its menus.
+    static bool closeMenuOfBar(FrameWindow& frame, QWidget& popup, const QKeyEvent& press) {
+        static bool closing = false;
+        auto* menu = qobject_cast<QMenu*>(&popup);
+        QMenuBar* bar = nativeOf(frame).mainWindow->menuBar();
+        if (closing || !menu || press.key() != Qt::Key_Escape || !bar->actions().contains(menu->menuAction()))
+            return false;
+        const std::unique_ptr<QKeyEvent> again(press.clone());
+        closing = true;
+        QCoreApplication::sendEvent(menu, again.get());
+        closing = false;
+        if (bar->hasFocus()) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(bar, &escape);
         }
         return true;
     }

@@ -49,7 +49,9 @@ Editor::Editor(const EditorSetup& setup, const SimpleWindow& displaySurface, Dis
       postFlag(setup.postFlag),
       textColor(setup.textColor),
       originalText(setup.text) {
-    adoptText(originalText ? originalText->copyMP() : makeRef<MultiParagraph>());
+    adoptText(setup.startText ? setup.startText->copyMP()
+              : originalText  ? originalText->copyMP()
+                              : makeRef<MultiParagraph>());
 }
 
 Editor::~Editor() = default;
@@ -72,6 +74,12 @@ void Editor::begin(const EditorSetup& setup) {
     if (setup.selectAll && !text->emptyStringP()) {
         selectionAnchor = {};
         selectionEnd = text->endString();
+    }
+    if (setup.place) {
+        cursor = positionAt(setup.place->caret);
+        selectionAnchor = positionAt(setup.place->anchor);
+        selectionEnd = cursor;
+        mouseSelecting = false;
     }
 
     invalidateText();

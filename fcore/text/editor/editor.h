@@ -114,6 +114,8 @@ public:
     /// The earlier and the later end of the selection; the caret when there is none.
     Cursorpos selectionStart() const;
     Cursorpos selectionStop() const;
+    /// The caret and the selection, for a later edit of the same text to begin there.
+    TextPlace place() const;
     /// The font of the first selected character, or else the one in which typing goes on.
     const Font* getCurrentFont() const;
 

@@ -221,6 +221,13 @@ Cursorpos Editor::selectionStop() const {
     return selectionP() ? Cursorpos::maxPos(selectionAnchor, selectionEnd) : cursor;
 }
 
+TextPlace Editor::place() const {
+    const int caret = cursorOffset();
+    if (!selectionP()) return {caret, caret};
+    const int start = text->findPositionFromBegin(selectionStart());
+    return {start == caret ? text->findPositionFromBegin(selectionStop()) : start, caret};
+}
+
 void Editor::clearSelection() {
     if (selectionP()) text->drawInvalidate(textBox(), selectionStart(), selectionStop());
     selectionAnchor = selectionEnd = Cursorpos::none();

@@ -3,6 +3,7 @@
 // What the application hands over to start an edit.
 
 #include <functional>
+#include <optional>
 
 #include "fcore/object/core/object.h"
 #include "fcore/object/core/region.h"
@@ -67,6 +68,12 @@ struct EditorOptions {
     bool frame = false;
 };
 
+/// A place in a text as character offsets: the caret, and the other end of the selection that runs to it.
+struct TextPlace {
+    int anchor = 0;
+    int caret = 0;
+};
+
 struct EditorSetup {
     Object* editedObject = nullptr;
     /// The editor works on a copy. The caller hides this one; the editor shows it again unless it is replaced.
@@ -84,6 +91,11 @@ struct EditorSetup {
     bool insertReturnsToClick = false;
     /// Unless negative, the caret starts at the beginning of this line.
     int initialLine = -1;
+    /// Where the caret and the selection start, in place of the click; for an edit that goes on from an earlier one.
+    std::optional<TextPlace> place;
+    /// What the edit starts with in place of a copy of `text`, which shows again if the edit is given up; for an edit
+    /// that goes on in what was typed where the object shows it in its own format.
+    Ref<MultiParagraph> startText;
     /// Gives the keyboard to the display's window first.
     bool setFocus = true;
     EditorCallbacks callbacks;

@@ -92,11 +92,21 @@ void INPUTFIELD::DISPLAYVALUESONLY(SimpleWindow& window, Coord dx, Coord dy) {
     drawValue(window, dx, dy);
 }
 
+TextBox INPUTFIELD::valueBox(SimpleWindow& window, Coord dx, Coord dy) const {
+    const Coord raised = overhang(window);
+    return {window, dx + x + margin, dy + y - raised, width - 2 * margin, height + raised};
+}
+
 void INPUTFIELD::drawValue(SimpleWindow& window, Coord dx, Coord dy) const {
     const platform::Canvas::Saved saved(window.canvas());
     selectTextColor(window);
-    const Coord raised = overhang(window);
-    text->drawString({window, dx + x + margin, dy + y - raised, width - 2 * margin, height + raised});
+    text->drawString(valueBox(window, dx, dy));
+}
+
+void INPUTFIELD::DISPLAYVALUESELECTED(SimpleWindow& window, Coord dx, Coord dy) const {
+    if (listP() || !text || text->emptyStringP()) return;
+    // The area's place is its superior's, as in a table cell.
+    text->drawSelectedChars(valueBox(window, dx + GETX() - x, dy + GETY() - y), {}, text->endString());
 }
 
 void INPUTFIELD::SETSTRING(const MultiParagraph& shown, bool withParagraphInfo) {

@@ -63,6 +63,9 @@ public:
     /// On paper a list shows its chosen value as text.
     void DISPLAY(SimpleWindow& window, Coord dx, Coord dy) override;
     void DISPLAYVALUESONLY(SimpleWindow& window, Coord dx, Coord dy) override;
+    /// Inverts the shown text as a selection, for a text that the next key replaces. `dx` and `dy` give the origin of
+    /// the area's section.
+    void DISPLAYVALUESELECTED(SimpleWindow& window, Coord dx, Coord dy) const;
     /// Shows a copy of a text in the area's fonts, and with `withParagraphInfo` in its justification and indents.
     void SETSTRING(const MultiParagraph& shown, bool withParagraphInfo);
 
@@ -116,6 +119,7 @@ private:
     void adjustEditor(EditorSetup& setup) const override;
     void startEmpty();
     Coord overhang(const SimpleWindow& window) const;
+    TextBox valueBox(SimpleWindow& window, Coord dx, Coord dy) const;
     void drawValue(SimpleWindow& window, Coord dx, Coord dy) const;
     void focusControl();
     void selectEntry(int entry);

@@ -118,6 +118,8 @@ void FormState::drawNextEntryFrame() {
     Region region;
     GETCALLERREGIONCALLBACK(area, region);
     Editor::drawFrame(surface, region);
+    // What is typed there replaces the whole text.
+    area->DISPLAYVALUESELECTED(surface, surface.pageOffset.x, surface.pageOffset.y + sectionTopOf(*area));
 }
 
 void FormState::invalidateEntryFrame(const GRAPHIC& graphic) {
@@ -139,6 +141,15 @@ Editor* FormState::STARTEDITOR(EditorSetup setup) {
     options.horizontalScroll = !area || area->horzScroll;
     options.frame = area != nullptr;
     setup.callbacks = editorCallbacks();
+    setup.place = std::exchange(resumedPlace, std::nullopt);
+    setup.startText = std::exchange(resumedText, nullptr);
+    // Where the user edits now is where they go on on that page.
+    const auto* graphic = as<GRAPHIC>(setup.editedObject);
+    const PAGE* page = graphic ? graphic->GETPAGE() : nullptr;
+    std::erase_if(keptEntries, [page](const KeptEntry& kept) {
+        const FORMFIELD* field = kept.field.get();
+        return !field || field->GETPAGE() == page;
+    });
     return starteditorDLL(std::move(setup), surface, *this);
 }
 

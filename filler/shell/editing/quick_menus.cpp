@@ -63,7 +63,7 @@ void HANDLEMENUCHOICECOMMAND(const FormState& state, int id) {
 }
 
 void X_Y_LOCATION::HANDLEMENUCHOICE(int chosen) {
-    if (chosen == choice::properties) SETUPINFOBOX(true);
+    if (chosen == choice::properties) OPENINFOBOX();
 }
 
 void RECT::HANDLEMENUCHOICE(int chosen) {

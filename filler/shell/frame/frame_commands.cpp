@@ -13,6 +13,7 @@
 #include "filler/shell/settings/preferences.h"
 #include "filler/shell/window/form_state.h"
 #include "filler/shell/window/form_windows.h"
+#include "filler/shell/window/kept_entry.h"
 
 namespace vireo {
 namespace {
@@ -79,6 +80,9 @@ bool Frame::onHelpKey() {
 
 void Frame::onCommand(const platform::CommandEvent& event) {
     onMenuSelect(std::nullopt);
+    // Links write into an open entry. Once the user has pasted or updated them, the fields show what the links give.
+    std::optional<EntryKeeper> keeper;
+    if (event.id != command::pasteLink && event.id != command::updateLinks) keeper.emplace();
     if (runOwnCommand(event.id)) return;
     if (FormState* state = activeFormState()) state->handleWMCommand({event.id});
 }

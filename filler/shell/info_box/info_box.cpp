@@ -54,6 +54,11 @@ void SETUPINFOBOX(bool show) {
     POSTCHANGEINFOBOXSELECTION();
 }
 
+void OPENINFOBOX() {
+    SETUPINFOBOX(true);
+    if (infoBoxShownP()) _HWNDINFOBOX->takeKeyboard();
+}
+
 void SHOWOBJECTINFO(GRAPHIC& object) {
     _FORCEOBJECTINFOBOX = object.objectId;
     SHOWINFOBOX();

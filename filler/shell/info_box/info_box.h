@@ -8,6 +8,9 @@ class SelectableObject;
 /// Follows a change of the selection or of its properties; `show` also opens the info box. It closes when a filled
 /// form has neither a selection nor an edit. While it is closed, following costs nothing.
 void SETUPINFOBOX(bool show);
+/// Opens the info box for the user who asked for it, with the keyboard in it. Its Close and Esc give the keyboard
+/// back to the form window, where an entry goes on.
+void OPENINFOBOX();
 /// Opens the info box for an object that need not be selected, until the selection next changes.
 void SHOWOBJECTINFO(GRAPHIC& object);
 /// Has an open info box read its values again when the program is next idle.

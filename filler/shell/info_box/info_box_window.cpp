@@ -76,6 +76,13 @@ void InfoBoxWindow::followSelection() {
     }
 }
 
+void InfoBoxWindow::takeKeyboard() {
+    const std::vector<Control*> controls = propertyControls();
+    const auto usable = std::find_if(controls.begin(), controls.end(),
+                                     [](const Control* control) { return control->isEnabled() && control->isShown(); });
+    usable == controls.end() ? setFocus() : (*usable)->setFocus();
+}
+
 void InfoBoxWindow::prepare(Control& control) {
     if (control.kind() == ControlKind::dropDownList) fillList(control);
     if (control.kind() != ControlKind::edit) return;

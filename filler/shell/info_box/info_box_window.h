@@ -19,6 +19,8 @@ public:
 
     /// Shows the panel and the values of whatever is selected now.
     void followSelection();
+    /// Gives the keyboard to the first control that can be used, or else to the window.
+    void takeKeyboard();
 
     void onCommand(const platform::CommandEvent& event) override;
 

@@ -59,6 +59,11 @@ void FormState::display() {
 }
 
 void FormState::setActive() {
+    becomeActive();
+    resumeKeptEntry();
+}
+
+void FormState::becomeActive() {
     _STATE = this;
     createWindows();
     displayWindow->show();
@@ -77,7 +82,7 @@ void FormState::setActive() {
 void FormState::setInActive(bool sameForm) {
     if (_STATE != this) return;
     const Busy busy(*this);
-    finishedit(true);
+    takeInEntry();
     abandonTool();
     _MOVEITEMS.clear();
     // A field that waits to be edited is known by its id alone, which the next form may have too.

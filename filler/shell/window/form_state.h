@@ -3,9 +3,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "filler/document/host/messages.h"
+#include "filler/shell/window/kept_entry.h"
 #include "filler/shell/window/state.h"
 
 namespace platform {
@@ -48,6 +50,7 @@ public:
     /// Lays the window out again for the size that it has.
     void refit() override;
     void display() override;
+    /// Lets the entry that was kept on the page go on.
     void setActive() override;
     void setInActive(bool sameForm) override;
     void modifyVirtual() override;
@@ -105,6 +108,19 @@ public:
     /// Where that frame of a field or table cell would stand, for it to come or go as the selection changes.
     void invalidateEntryFrame(const GRAPHIC& graphic);
 
+    // Entries that go on after something has taken them in.
+
+    /// The entry of a text field that is open in this window, if any.
+    std::optional<KeptEntry> openEntry() const;
+    /// Ends the edit for a change of page or window. An entry that is taken in is kept for when they come back; one
+    /// whose text is refused is given up.
+    void takeInEntry();
+    /// In place of one that was kept before on its page.
+    void keepEntry(KeptEntry entry);
+    /// Lets the entry that was kept on the current page go on where it stood, once this window is the active one. It
+    /// is dropped instead when the user has gone on elsewhere meanwhile.
+    void resumeKeptEntry();
+
     // Pages, scrolling and zooming.
 
     void SETCURRENT(PAGE* page) override;
@@ -120,6 +136,8 @@ public:
     std::optional<GRAPHIC*> pendingSelect;
 
 private:
+    /// Gives the window the keyboard, the menus and the bars.
+    void becomeActive();
     void forget(const GRAPHIC& graphic) override;
     void HANDLESCROLLPAGETURN(platform::ScrollCode code) override;
     bool SHOWSCROLLBARSP(int width, int height);
@@ -140,6 +158,14 @@ private:
     void HANDLEMSBUTTON(const platform::CommandEvent& event);
     void deletePage();
 
+    std::vector<KeptEntry> keptEntries;
+    /// Where the edit that `resumeKeptEntry` starts begins.
+    std::optional<TextPlace> resumedPlace;
+    /// What that edit starts with, where it is not what the field shows.
+    Ref<MultiParagraph> resumedText;
+    /// The last entry that went on: as it stood when it went on, and as it had been kept. Until the user changes it,
+    /// the next command keeps it as it had been, so that Clear Form and Undo bring back the caret with the text.
+    std::optional<std::pair<KeptEntry, KeptEntry>> lastResumed;
     std::unique_ptr<DisplayWindow> displayWindow;
     std::shared_ptr<platform::Menu> menu;
     /// Where the pop-up of the selected object belongs, if the bar has a place for it, and the one that is there.

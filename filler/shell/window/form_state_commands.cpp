@@ -144,7 +144,7 @@ bool FormState::runEditCommand(int id) {
     case command::pageProperties:
         if (!endEdit() || !currentPage || currentPage->sections.empty()) break;
         SELECTOBJECT(false, *currentPage->sections.front(), false);
-        SETUPINFOBOX(true);
+        OPENINFOBOX();
         break;
     default: return false;
     }

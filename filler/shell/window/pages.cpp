@@ -37,7 +37,7 @@ int firstListedPage(int current, int total) {
 void FormState::SETCURRENT(PAGE* page) {
     if (page != currentPage) {
         // An edit belongs to the page on which it is shown.
-        finishedit(true);
+        takeInEntry();
         abandonTool();
         if (currentPage) currentPage->REMOVEMSWINDOWOBJECTS();
         currentPage = page;
@@ -47,7 +47,7 @@ void FormState::SETCURRENT(PAGE* page) {
         if (graphic->GETPAGE() != page && !typep(graphic, type::section)) deselectObject(*graphic);
     }
     if (_STATE == this) {
-        setActive();
+        becomeActive();
     } else if (surface.window) {
         placePage();
         surface.window->invalidate();
@@ -75,8 +75,10 @@ bool HANDLEGOTOPAGE(int number) {
     FormState* state = activeFormState();
     if (!state) return false;
     const FormState::Busy busy(*state);
+    const EntryKeeper keeper;
     if (!state->endEdit() || _STATE != state || !state->form.SETPAGENUMBERED(*state, number)) return false;
     UPDATENEWPAGEENVIRONS(*state);
+    state->resumeKeptEntry();
     return true;
 }
 

@@ -86,7 +86,7 @@ void STATE::handleWMCommand(const platform::CommandEvent& event) {
         theFrame()->minimize();
         break;
     case command::docInfo: form.GETINFORMATION(); break;
-    case command::properties: SETUPINFOBOX(true); break;
+    case command::properties: OPENINFOBOX(); break;
     case command::toggleTabs: container->handleToggleTabsVisible(); break;
     default: break;
     }

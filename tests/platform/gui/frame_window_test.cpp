@@ -100,6 +100,18 @@ TEST_F(Frames, AfterAMenuIsClosedWithEscapeTheKeysThatTheBarDoesNotUseGoToTheWin
     EXPECT_THAT(frame.commands, IsEmpty());
 }
 
+TEST_F(Frames, OneEscapeClosesAMenuAndLeavesTheLettersToTheWindow) {
+    Document a(frame, "A", log);
+    a.show();
+    ui.settle();
+    take();
+    ui.press("Alt+F");
+    ui.press("Esc");
+    ui.type("fx");
+    EXPECT_THAT(take(), ElementsAre("fA", "xA"));
+    EXPECT_THAT(frame.commands, IsEmpty());
+}
+
 TEST_F(Frames, ActivationIsImmediateAndPassesBackWhenAChildGoes) {
     Document a(frame, "A", log), b(frame, "B", log);
     auto c = std::make_unique<Document>(frame, "C", log);

@@ -75,6 +75,18 @@ TEST_F(FieldEntry, WhatIsTypedAfterEscapeStartsANewEntryInTheSameField) {
     EXPECT_FALSE(framed());
 }
 
+TEST_F(FieldEntry, TextThatTheNextKeyReplacesShowsSelected) {
+    app.newForm(Template("Order").field("Name").field("City"));
+    const auto inverted = [&] { return test::countPixels(app.grab(app.display()), platform::color::black); };
+    app.type("Ann\t");
+    app.clickField("Name");
+    const int inEdit = inverted();
+    app.type("\x1b");
+    EXPECT_GT(inverted(), inEdit + 100);
+    app.type("Bo\t");
+    EXPECT_EQ(app.value("Name"), "Bo");
+}
+
 TEST_F(FieldEntry, AfterEscapeTheFieldStaysTheCurrentOne) {
     struct Case {
         const char* name;

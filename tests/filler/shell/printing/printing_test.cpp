@@ -71,6 +71,7 @@ TEST_F(Printing, EachSampleComesOutWithItsValuesAndAsOnTheScreen) {
         EXPECT_THAT(pdf.info(), ContainsRegex("Pages: +" + std::to_string(app.form().GETTOTALPAGES())));
         EXPECT_THAT(pdf.pages().at(0), AllOf(HasSubstr(name), HasSubstr("Saltmarsh Instruments")));
         // The frame of the field that typing goes on in belongs to the screen alone.
+        app.type("\x1b");
         app.state().clearSelectedObjects();
         app.settle();
         EXPECT_LT(largestDifferenceFromScreen(app, pdf.render(1)), 16);

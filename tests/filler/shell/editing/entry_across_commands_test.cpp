@@ -1,0 +1,178 @@
+// An entry that a command takes in goes on afterwards, where it stood.
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fcore/object/core/scoped.h"
+#include "filler/document/host/commands.h"
+#include "filler/shell/printing/print_options.h"
+#include "platform/gui/dialog.h"
+#include "tests/support/filler.h"
+
+namespace vireo {
+namespace {
+
+using namespace samples;
+using platform::Dialog;
+using EntryAcrossCommands = test::FillerTest;
+
+TEST_F(EntryAcrossCommands, TypingGoesOnWhereItStood) {
+    const Scoped noHalt(_HALTPRINTPAGE, false);
+    app.newForm(Template("Order").field("Name").field("City").field("Amount", money()).page().field("More"));
+    app.saveAs("Order.VFM");
+    app.newForm(Template("Other").field("Note"));
+    app.saveAs("Other.VFM");
+    const auto button = [&](std::string_view dialog, std::string_view caption) {
+        app.onDialog(dialog, [&, caption](Dialog& shown) { app.clickButton(shown, caption); });
+    };
+    const std::string pdf = app.path("Printed.pdf").native();
+
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"Ctrl+S", [&] { app.press("Ctrl+S"); }},
+        {"Save As",
+         [&] {
+             app.answerFileDialog(app.path("Copy.VFM").native());
+             app.pick("File|Save As");
+         }},
+        {"Save As cancelled",
+         [&] {
+             app.onDialog("FILEDIALOG", [&](Dialog& dialog) { app.clickButton(dialog, "Cancel"); });
+             app.pick("File|Save As");
+         }},
+        {"the Save icon", [&] { app.command(command::save); }},
+        {"Preferences, OK",
+         [&] {
+             button("FILLERPREFERENCES", "OK");
+             app.pick(command::preferences);
+         }},
+        {"Preferences, Cancel",
+         [&] {
+             button("FILLERPREFERENCES", "Cancel");
+             app.pick(command::preferences);
+         }},
+        {"Print, Esc",
+         [&] {
+             app.onDialog("PRINT", [&](Dialog&) { app.press("Esc"); });
+             app.pick("File|Print");
+         }},
+        {"Print to a file",
+         [&] {
+             button("PRINT", "OK");
+             app.answerFileDialog(pdf);
+             app.pick("File|Print");
+         }},
+        {"the Print icon",
+         [&] {
+             button("PRINT", "Cancel");
+             app.command(command::print);
+         }},
+        {"Send/Route with its login cancelled",
+         [&] {
+             button("Mail Login", "Cancel");
+             app.pick("Form|Send/Route");
+         }},
+        {"Copy Form", [&] { app.pick(command::copyForm); }},
+        {"Go To Page to the page shown", [&] { app.pick(command::firstGoToPage); }},
+        {"Clear Form and Undo",
+         [&] {
+             app.answer("Yes");
+             app.pick(command::clearForm);
+             app.pick(command::undo);
+         }},
+        {"Next Page and Previous Page",
+         [&] {
+             app.pick(command::nextPage);
+             app.pick(command::previousPage);
+         }},
+        {"Go To Page 2 and 1",
+         [&] {
+             app.pick(command::firstGoToPage + 1);
+             app.pick(command::firstGoToPage);
+         }},
+        {"New Page and back",
+         [&] {
+             app.pick(command::newPage);
+             app.pick(command::firstGoToPage);
+         }},
+        {"another form and back", [&] { app.press("Ctrl+F6", 2); }},
+        {"Print Setup",
+         [&] {
+             button("PRINTSETUP", "Cancel");
+             app.pick("File|Print Setup");
+         }},
+        {"Doc Info",
+         [&] {
+             button("DOCINFO", "Cancel");
+             app.pick("File|Doc Info");
+         }},
+        {"About",
+         [&] {
+             button("ABOUTBOX", "OK");
+             app.pick(command::about);
+         }},
+        {"Zoom In", [&] { app.pick(command::zoomIn); }},
+        {"the Edit menu and Esc",
+         [&] {
+             app.press("Alt+E");
+             app.press("Esc");
+         }},
+        {"Field Properties and Esc",
+         [&] {
+             app.pick(command::properties);
+             app.press("Esc");
+         }},
+    };
+    // The caret at the end of what was typed, a selection inside it that the next letters replace, and an amount whose
+    // digits go on as typed, not in the format that shows what was taken in ("$12.00").
+    struct Start {
+        const char* name;
+        const char* field;
+        const char* typed;
+        std::vector<const char*> moves;
+        const char* more;
+        const char* whole;
+    };
+    const Start starts[] = {
+        {"at the end", "Name", "Ann", {}, " Smith", "Ann Smith"},
+        {"a selection inside",
+         "Name",
+         "Ann Smith",
+         {"Home", "Right", "Right", "Right", "Shift+Right", "Shift+Right", "Shift+Right"},
+         "ie Sm",
+         "Annie Smith"},
+        {"an amount", "Amount", "12", {}, "34", "$1,234.00"},
+    };
+    for (const Start& start : starts) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", " + start.name);
+            app.restart();
+            // What the cases before saved or printed.
+            std::filesystem::remove(app.path("Copy.VFM").native());
+            std::filesystem::remove(pdf);
+            app.openForm("Other.VFM");
+            app.openForm("Order.VFM");
+            // The form opens with the first field selected; another one may hold what a case before saved.
+            if (std::string_view(start.field) != "Name") {
+                app.clickField(start.field);
+                app.press("Home");
+                app.press("Shift+End");
+            }
+            app.type(start.typed);
+            for (const char* move : start.moves) app.press(move);
+            c.act();
+            EXPECT_EQ(app.fieldInEdit(), start.field);
+            app.type(std::string(start.more) + "\t");
+            EXPECT_EQ(app.value(start.field), start.whole);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vireo
