@@ -21,6 +21,52 @@ TEST_F(ScriptDesktop, KeysAreTypedInOrderAndAScriptMayWaitForThem) {
                             "c!tw1"));
 }
 
+TEST_F(ScriptDesktop, WhatTheUserDoesWhileSentKeysWaitComesAfterThemInOrder) {
+    // Sends 300 keys as the edit of A ends, and types them into B.
+    const std::string sends = "For I = 0 To 99: SendKeys Right$(\"0\" & CStr(I), 2) & \"|\": Next";
+    std::string sent;
+    for (int count = 0; count < 100; ++count) sent += std::to_string(count / 10) + std::to_string(count % 10) + "|";
+    const auto playing = [&] { return app.fieldInEdit() == "B" && app.editText().size() > sent.size() / 2; };
+    struct Case {
+        const char* how;
+        /// Leaves A and acts; the sent keys go into B.
+        std::function<void()> act;
+        const char* inB;
+        const char* inC;
+    };
+    const Case cases[] = {
+        {"typed with the Tab that sets the script off", [&] { app.typeAhead("\tXYZ"); }, "XYZ", ""},
+        {"typed while they are played",
+         [&] {
+             app.pressWhen(playing, "Shift+X Shift+Y Shift+Z");
+             app.type("\t");
+         },
+         "XYZ", ""},
+        {"a click and keys while they are played",
+         [&] {
+             app.doWhen(playing, [&] {
+                 app.clickAtOnce(app.display(), app.pixelOfField("C"));
+                 app.pressAtOnce("Shift+X Shift+Y Shift+Z");
+             });
+             app.type("\t");
+         },
+         "", "XYZ"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.how);
+        app.restart();
+        app.newForm(Template("Ahead").field("A", anyValue().afterEdit(sends)).field("B").field("C"));
+        app.clickField("A");
+        app.type("1");
+        test.act();
+        EXPECT_TRUE(app.waitUntil([&] { return app.value("B").size() + app.editText().size() >= sent.size() + 3; }));
+        app.type("\t");
+        EXPECT_EQ(app.value("B"), sent + test.inB);
+        EXPECT_EQ(app.value("C"), test.inC);
+        EXPECT_THAT(app.takeMessages(), IsEmpty());
+    }
+}
+
 TEST_F(ScriptDesktop, KeysWorkAcceleratorsMenusHelpAndDialogs) {
     app.newForm(Template("Keys")
                     .field("A", anyValue().help("Any value"))
