@@ -283,6 +283,22 @@ TEST_F(ScriptStop, KeysThatTheStoppedScriptSentAreDroppedWithIt) {
     }
 }
 
+TEST_F(ScriptStop, TheKeyDropsTheKeysThatAnEndedScriptLeftToBeTyped) {
+    app.newForm(Template("Left").field("A", anyValue().afterEdit("SendKeys \"{x 500}\"")).field("B"));
+    app.clickField("A");
+    app.type("1");
+    app.pressWhen([this] { return app.fieldInEdit() == "B" && app.editText().size() > 20; }, "Ctrl+Pause Y");
+    app.type("\t");
+    EXPECT_THAT(app.takeMessages(), IsEmpty());
+    const std::string atTheStop = app.editText();
+    EXPECT_THAT(atTheStop, testing::MatchesRegex("x+"));
+    EXPECT_LT(atTheStop.size(), 500);
+
+    // Nothing more arrives, and the field takes keys again.
+    app.type("z\t");
+    EXPECT_EQ(app.value("B"), atTheStop + "z");
+}
+
 TEST_F(ScriptStop, AClickWhileAScriptTypesWaitsForItsEndAndGoesWithItsStop) {
     struct Case {
         const char* how;
