@@ -22,11 +22,14 @@ public:
 
     /// A key may open a dialog, and a timer does not fire again before its handler has returned. So the key is posted.
     void onTimer(int) override {
+        // The key that stops is heeded however long other messages keep the next key waiting.
+        if (!scriptRuns() && platform::takeInterrupt()) return post(dropForUser);
         if (!platform::hasPostedMessages()) post([this] { KeysPlaybackHook(); });
     }
 
 private:
     void KeysPlaybackHook();
+    static void dropForUser();
 
     bool* modifierOf(Key key) {
         switch (key) {
@@ -51,11 +54,13 @@ void dropQueuedKeys() {
     player.reset();
 }
 
+/// The user has stopped the keys: what they did meanwhile was meant for a form that the keys would have changed.
+void KeyPlayer::dropForUser() {
+    dropQueuedKeys();
+    platform::releaseHeldInput(false);
+}
+
 void KeyPlayer::KeysPlaybackHook() {
-    if (!scriptRuns() && platform::takeInterrupt()) {
-        dropQueuedKeys();
-        return platform::releaseHeldInput(false);
-    }
     for (VSSKEYEVENT event{}; barriers == 0 && VSIKEYSNEXTEVENT(_SCRIPTINSTANCE, &event) == VSI_OK;) {
         held.key = Key{event.key};
         if (bool* modifier = modifierOf(held.key)) {
