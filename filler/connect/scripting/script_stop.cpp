@@ -56,7 +56,7 @@ void lookForStop(VSSTHREAD context) {
 }
 
 /// Once the script has run long enough, the user is told that it is busy, and how to stop it.
-void noteTimeRun(uint64_t now) {
+void showBusyOnceDue(uint64_t now) {
     if (current->busy || now - current->since < busyAfterMilliseconds) return;
     current->busy = true;
     BEGINWAITCURSOR();
@@ -115,7 +115,7 @@ int answerPoll(VSSTHREAD context) {
     if (!current) return VSS_REPLY_GO_ON;
     if (!current->stopped) {
         const uint64_t now = platform::tickCount();
-        noteTimeRun(now);
+        showBusyOnceDue(now);
         if (current->busy || now - current->lookedAt >= lookEveryMilliseconds) {
             current->lookedAt = now;
             platform::processHoldingInput();
@@ -133,7 +133,7 @@ bool stopAfterYield() {
 }
 
 void noteWaitForKeys() {
-    if (current) noteTimeRun(platform::tickCount());
+    if (current) showBusyOnceDue(platform::tickCount());
 }
 
 void noteErrorAnswered() {
