@@ -102,16 +102,19 @@ bool keptBackWhileBusy(QObject& receiver, const QEvent& event) {
 /// Keeps from the program's windows what the desktop sends them on behalf of the user, while an `InputHold` lives or
 /// what was held before is on its way to them. The program's own events go their way: the keys that it sends, which
 /// it gives to a window's widget, and what follows from them. Gives whether the event was kept back.
-bool keptBackForHold(QObject& receiver, const QEvent& event) {
+bool keptBackForHold(QObject& receiver, QEvent& event) {
     if (&event == heldInDelivery) return false;
     if (inputHolds == 0 && !(heldInputReleased && !heldInput.empty())) return false;
     switch (event.type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop: return true;
-    // The desktop's key asks first whether it makes a shortcut. Kept back, it comes as a key, which is held, and which
-    // makes its shortcut when it is delivered.
-    case QEvent::ShortcutOverride: return event.spontaneous();
+    // The desktop's key asks first whether it makes a shortcut. Taken as a key, it comes as one, which is held, and
+    // which makes its shortcut when it is delivered.
+    case QEvent::ShortcutOverride:
+        if (!event.spontaneous()) return false;
+        event.accept();
+        return true;
     case QEvent::InputMethod: hold(receiver, event); return true;
     default:
         if (!receiver.isWindowType() || !event.isInputEvent()) return false;

@@ -67,6 +67,27 @@ TEST_F(ScriptDesktop, WhatTheUserDoesWhileSentKeysWaitComesAfterThemInOrder) {
     }
 }
 
+TEST_F(ScriptDesktop, AShortcutPressedWhileSentKeysWaitActsAfterThem) {
+    // The program's own accelerator, and the letters of a menu, which the toolkit takes as shortcuts.
+    int saved = 0;
+    for (const char* keys : {"Ctrl+S", "Alt+F S"}) {
+        SCOPED_TRACE(keys);
+        const std::string file = "Held" + std::to_string(++saved) + ".VFM";
+        app.restart();
+        app.newForm(Template("Held").field("A", anyValue().afterEdit("SendKeys \"{x 300}\"")).field("B"));
+        app.clickField("A");
+        app.type("1");
+        app.pressWhen([this] { return app.fieldInEdit() == "B" && app.editText().size() > 100; }, keys);
+        app.answerFileDialog(app.path(file).native());
+        app.type("\t");
+        EXPECT_TRUE(app.waitUntil([this] { return !app.form().modified; }));
+        app.pick(command::closeForm);
+        app.openForm(file);
+        EXPECT_EQ(app.value("B"), std::string(300, 'x'));
+        EXPECT_THAT(app.takeMessages(), IsEmpty());
+    }
+}
+
 TEST_F(ScriptDesktop, KeysWorkAcceleratorsMenusHelpAndDialogs) {
     app.newForm(Template("Keys")
                     .field("A", anyValue().help("Any value"))
