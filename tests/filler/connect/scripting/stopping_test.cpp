@@ -1,5 +1,7 @@
 // What the user can do about a script that does not end.
 
+#include <cstring>
+
 #include "filler/document/host/status_line.h"
 #include "filler/shell/bars/status_bar.h"
 #include "platform/bars/status_bar.h"
@@ -367,22 +369,40 @@ TEST_F(ScriptStop, KeysTypedWhileAShortScriptRunsAreHandledAfterIt) {
     EXPECT_THAT(app.takeMessages(), IsEmpty());
 }
 
-TEST_F(ScriptStop, KeysTypedWhileTheOpenScriptIsBusyReachTheFirstFieldAfterIt) {
-    // As a look-up on a slow server: it ends when told, after it has counted as busy.
-    const platform::Path answered = app.path("answered");
-    app.newForm(Template("Slow").field("A").field("B").script(
-        FormScript::open, "Do\nLoop Until Dir$(\"" + answered.native() + "\") <> \"\""));
-    app.saveAs("Slow.VFM");
-    app.pick(command::closeForm);
-    app.doWhen(isBusy, [&] {
-        app.pressAtOnce("A B C D E F G H I J");
-        EXPECT_TRUE(platform::writeFile(answered, ""));
-    });
-    app.openForm("Slow.VFM");
-    EXPECT_TRUE(app.waitUntil([&] { return app.editText().size() >= 10; }));
-    EXPECT_EQ(app.fieldInEdit(), "A");
-    EXPECT_EQ(app.editText(), "abcdefghij");
-    EXPECT_THAT(app.takeMessages(), IsEmpty());
+TEST_F(ScriptStop, KeysTypedWhileTheOpenScriptIsBusyReachTheFirstFieldAfterItUnlessItIsStopped) {
+    struct Case {
+        const char* how;
+        /// Pressed after the letters.
+        const char* then;
+        const char* message;
+        const char* inA;
+    };
+    const Case cases[] = {
+        {"to its end", "", "", "abcdefghij"},
+        {"stopped", " Ctrl+Pause", "The script FORMOPENSCRIPT was stopped.", ""},
+    };
+    int saved = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.how);
+        app.restart();
+        // As a look-up on a slow server: it ends when told, after it has counted as busy.
+        const platform::Path answered = app.path("answered" + std::to_string(++saved));
+        const std::string file = "Slow" + std::to_string(saved) + ".VFM";
+        app.newForm(Template("Slow").field("A").field("B").script(
+            FormScript::open, "Do\nLoop Until Dir$(\"" + answered.native() + "\") <> \"\""));
+        app.saveAs(file);
+        app.pick(command::closeForm);
+        app.doWhen(isBusy, [&] {
+            app.pressAtOnce(std::string("A B C D E F G H I J") + test.then);
+            EXPECT_TRUE(platform::writeFile(answered, ""));
+        });
+        app.openForm(file);
+        EXPECT_EQ(app.takeMessage(), test.message);
+        EXPECT_TRUE(app.waitUntil([&] { return app.editText().size() >= std::strlen(test.inA); }));
+        app.type("k\t");
+        EXPECT_EQ(app.value("A"), test.inA + std::string("k"));
+        EXPECT_THAT(app.takeMessages(), IsEmpty());
+    }
 }
 
 TEST_F(ScriptStop, AScriptThatIsBusyShowsTheWaitCursorAndSaysHowToStopIt) {
