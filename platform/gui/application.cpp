@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -46,7 +47,12 @@ struct HeldEvent {
     QPointer<QObject> receiver;
     std::unique_ptr<QEvent> event;
 };
-std::vector<HeldEvent> heldInput;
+std::deque<HeldEvent> heldInput;
+/// Set by `releaseHeldInput`: what is held goes to the windows as soon as nothing holds it any more.
+bool heldInputReleased = false;
+/// The held event on its way to its window, which is not to be held again.
+const QEvent* heldInDelivery = nullptr;
+int inputHolds = 0;
 
 /// The key symbol of Break, which Ctrl+Pause gives under X11 and Wayland. Qt has no key for it.
 constexpr quint32 breakSymbol = 0xff6b;
@@ -61,6 +67,15 @@ bool isInterruptKey(const QEvent& event) {
     }
     default: return false;
     }
+}
+
+void hold(QObject& receiver, const QEvent& event) {
+    heldInput.push_back({&receiver, std::unique_ptr<QEvent>(event.clone())});
+}
+
+/// Only says where the pointer passed. Dropped rather than held, so that a long hold does not pile them up.
+bool isPointerPassing(const QEvent& event) {
+    return event.type() == QEvent::MouseMove && static_cast<const QMouseEvent&>(event).buttons() == Qt::NoButton;
 }
 
 /// Keeps from the program's windows, while it is busy, what reaches them on behalf of the user, and the timers of its
@@ -81,7 +96,31 @@ bool keptBackWhileBusy(QObject& receiver, const QEvent& event) {
     default:
         if (!event.isInputEvent()) return false;
     }
-    if (busy == Busy::holdingInput) heldInput.push_back({&receiver, std::unique_ptr<QEvent>(event.clone())});
+    if (busy == Busy::holdingInput && !isPointerPassing(event)) hold(receiver, event);
+    return true;
+}
+
+/// Keeps from the program's windows what the desktop sends them on behalf of the user, while an `InputHold` lives or
+/// what was held before is on its way to them. The program's own events go their way: the keys that it sends, which
+/// it gives to a window's widget, and what follows from them. Gives whether the event was kept back.
+bool keptBackForHold(QObject& receiver, QEvent& event) {
+    if (&event == heldInDelivery) return false;
+    if (inputHolds == 0 && !(heldInputReleased && !heldInput.empty())) return false;
+    switch (event.type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: return true;
+    // The desktop's key asks first whether it makes a shortcut. Taken as a key, it comes as one, which is held, and
+    // which makes its shortcut when it is delivered.
+    case QEvent::ShortcutOverride:
+        if (!event.spontaneous()) return false;
+        event.accept();
+        return true;
+    case QEvent::InputMethod: hold(receiver, event); return true;
+    default:
+        if (!receiver.isWindowType() || !event.isInputEvent()) return false;
+    }
+    if (!isPointerPassing(event)) hold(receiver, event);
     return true;
 }
 
@@ -94,7 +133,18 @@ bool isKeyEvent(const QEvent& event) {
     return event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease;
 }
 
+/// Where the keys go now: the window of the widget that takes them.
+QWindow* windowTakingKeys() {
+    const QWidget* target = keyTarget();
+    return target ? target->window()->windowHandle() : nullptr;
+}
+
 void handOverKeys();
+void deliverHeldInput();
+
+void queueHeldDelivery() {
+    QMetaObject::invokeMethod(qApp, deliverHeldInput, Qt::QueuedConnection);
+}
 
 /// Whether the dialog of the innermost modal loop has closed, and the loop is on its way out.
 bool modalLoopEnding() {
@@ -118,10 +168,27 @@ void handOverKeys() {
     const std::unique_ptr<QKeyEvent> key = std::move(keysAwaitingWindow.front());
     keysAwaitingWindow.erase(keysAwaitingWindow.begin());
     if (!keysAwaitingWindow.empty()) queueHandOver();
-    const QWidget* target = keyTarget();
-    QWindow* window = target ? target->window()->windowHandle() : nullptr;
+    QWindow* window = windowTakingKeys();
     const Scoped delivering(keyInHandOver, key.get());
     if (window && window->isVisible()) QApplication::sendEvent(window, key.get());
+}
+
+/// One event at a time, as the desktop delivers them, so that a dialog that one of them opens gets the events after
+/// it. A hold that begins meanwhile, such as for the keys of a script that a held key set off, holds the rest too.
+void deliverHeldInput() {
+    if (!heldInputReleased || busy != Busy::no || inputHolds > 0 || modalLoopEnding()) return;
+    if (heldInput.empty()) {
+        heldInputReleased = false;
+        return;
+    }
+    const HeldEvent held = std::move(heldInput.front());
+    heldInput.pop_front();
+    heldInputReleased = !heldInput.empty();
+    if (heldInputReleased) queueHeldDelivery();
+    // A key of a window that is gone meanwhile belongs to the one that takes keys now.
+    QObject* receiver = held.receiver ? held.receiver.data() : isKeyEvent(*held.event) ? windowTakingKeys() : nullptr;
+    const Scoped delivering(heldInDelivery, held.event.get());
+    if (receiver) QApplication::sendEvent(receiver, held.event.get());
 }
 
 /// The release of a key that was pressed before the window was hidden has nothing to go with.
@@ -145,6 +212,7 @@ public:
             return true;
         }
         if (busy != Busy::no && keptBackWhileBusy(*receiver, *event)) return true;
+        if (keptBackForHold(*receiver, *event)) return true;
         if (isKeyEvent(*event) && receiver->isWindowType() && event != keyInHandOver) {
             // The keys that come after those waiting wait behind them.
             if (!keysAwaitingWindow.empty() || !static_cast<QWindow*>(receiver)->isVisible()) {
@@ -276,6 +344,7 @@ void runModalLoop(QEventLoop& loop) {
     if (outer != Busy::no) holdPosted(true);
     busy = outer;
     if (!keysAwaitingWindow.empty()) queueHandOver();
+    if (heldInputReleased) queueHeldDelivery();
 }
 
 void processEvents() {
@@ -313,6 +382,7 @@ void processWhileBusy(Busy how) {
     if (outer == Busy::no) holdPosted(false);
     busy = outer;
     if (busy == Busy::no && !keysAwaitingWindow.empty()) queueHandOver();
+    if (busy == Busy::no && heldInputReleased) queueHeldDelivery();
 }
 
 }  // namespace
@@ -325,9 +395,21 @@ void processHoldingInput() {
     processWhileBusy(Busy::holdingInput);
 }
 
+InputHold::InputHold() {
+    ++inputHolds;
+}
+
+InputHold::~InputHold() {
+    if (--inputHolds == 0 && heldInputReleased) queueHeldDelivery();
+}
+
 void releaseHeldInput(bool deliver) {
-    for (HeldEvent& held : std::exchange(heldInput, {})) {
-        if (deliver && held.receiver) QCoreApplication::postEvent(held.receiver, held.event.release());
+    if (!deliver) {
+        heldInput.clear();
+        heldInputReleased = false;
+    } else if (!heldInput.empty() && !heldInputReleased) {
+        heldInputReleased = true;
+        queueHeldDelivery();
     }
 }
 

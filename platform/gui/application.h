@@ -59,11 +59,23 @@ bool takeInterrupt();
 /// the closing of windows are lost, timers wait for their next turn, and what was posted to windows waits until events
 /// are delivered again. The key that interrupts is noted, as under a watch.
 void processPaintingOnly();
-/// The same for a program that is busy only for a moment: what the user has done is held, in order, for
-/// `releaseHeldInput`, and drags are lost.
+/// The same, but what the user has done is held, in order, for `releaseHeldInput`. Drags are lost, and so are moves
+/// of the mouse with no button down, which only say where it passed.
 void processHoldingInput();
-/// Ends the hold of `processHoldingInput`: what it held reaches the windows when the program next looks at its events,
-/// before what the user does later, or it is dropped.
+/// While one lives, what the user does with the keyboard and the mouse reaches no window while the program goes on
+/// as usual: it is held, in order, for `releaseHeldInput`, but for drags and moves of the mouse with no button down,
+/// which are lost. The keys of `sendKeystroke` and all that follows from them go their way, also in the dialogs that
+/// they open. Holds nest.
+class InputHold {
+public:
+    InputHold();
+    ~InputHold();
+    InputHold(const InputHold&) = delete;
+    InputHold& operator=(const InputHold&) = delete;
+};
+/// Ends the hold of `processHoldingInput` and `InputHold`, or drops what they held. What they held reaches the windows
+/// once no hold lives and the program is not busy, one event at a time as from the desktop, and before what the user
+/// does later; a key whose window is gone meanwhile goes to the one that takes keys.
 void releaseHeldInput(bool deliver);
 
 /// Gives a key press and release to whichever of our windows has the focus, as if the user had made them.

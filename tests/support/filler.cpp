@@ -222,6 +222,10 @@ platform::Point Filler::pixelOf(platform::Point onPage) const {
     return state().surface.toDevice(onPage.x + offset.x, onPage.y + offset.y);
 }
 
+platform::Point Filler::pixelOfField(std::string_view name) const {
+    return pixelOf(centreOnPage(required(field(name).GETINPUTFIELD(), "input area in that field")));
+}
+
 void Filler::clickPage(platform::Point at, Mouse mouse) {
     click(display(), pixelOf(at), mouse);
 }

@@ -99,6 +99,8 @@ public:
     // Points of the current page, in the units of the form.
 
     platform::Point pixelOf(platform::Point onPage) const;
+    /// Of the middle of the field's input area, which is on the current page and in view.
+    platform::Point pixelOfField(std::string_view name) const;
     void clickPage(platform::Point at, Mouse mouse = leftButton);
     void dragOnPage(platform::Point from, platform::Point to, Mouse mouse = leftButton);
 

@@ -64,6 +64,13 @@ public:
     /// Presses chords, such as "X Ctrl+S", one after another, as soon as the condition holds, even while the program
     /// is busy then. The condition is asked in the program's thread, each time that the program looks at its events.
     void pressWhen(std::function<bool()> condition, std::string_view chords);
+    /// Does something in the program's thread as soon as the condition holds, as `pressWhen` presses keys. The action
+    /// plays the user with `pressAtOnce` and `clickAtOnce`, which do not wait for the program.
+    void doWhen(std::function<bool()> condition, std::function<void()> action);
+    /// Presses chords, such as "X Ctrl+S", as the desktop delivers them to a program that does not look at its events.
+    void pressAtOnce(std::string_view chords);
+    /// Clicks a point of the window's inside in the same way.
+    void clickAtOnce(platform::Window& window, platform::Point at);
     /// Waits as a busy program does, looking at none of its events, until all that is to be pressed or done later
     /// has come. It is then delivered at the program's next look at its events; what comes at once, in the order in
     /// which it was asked for.

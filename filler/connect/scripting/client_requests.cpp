@@ -127,7 +127,11 @@ int answer(int request, Argument first, Argument second) {
 int VSICLIENTPROC(VSSINSTANCE, int request, void* first, void* second) {
     try {
         const int reply = answer(request, Argument(first), Argument(second));
-        if (asksUser(request)) noteUserAnswered();
+        if (request == VSS_REQUEST_ERROR) {
+            noteErrorAnswered();
+        } else if (asksUser(request)) {
+            noteUserAnswered();
+        }
         return reply;
     } catch (const std::bad_alloc&) {
         ScriptCall::raise(ScriptError::outOfMemory);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "filler/connect/scripting/interpreter_client.h"
+#include "filler/connect/scripting/script_stop.h"
 #include "platform/gui/application.h"
 #include "platform/gui/window.h"
 #include "script/vsi.h"
@@ -21,22 +22,14 @@ public:
 
     /// A key may open a dialog, and a timer does not fire again before its handler has returned. So the key is posted.
     void onTimer(int) override {
+        // The key that stops is heeded however long other messages keep the next key waiting.
+        if (!scriptRuns() && platform::takeInterrupt()) return post(dropForUser);
         if (!platform::hasPostedMessages()) post([this] { KeysPlaybackHook(); });
     }
 
 private:
-    void KeysPlaybackHook() {
-        for (VSSKEYEVENT event{}; barriers == 0 && VSIKEYSNEXTEVENT(_SCRIPTINSTANCE, &event) == VSI_OK;) {
-            held.key = Key{event.key};
-            if (bool* modifier = modifierOf(held.key)) {
-                *modifier = event.down;
-            } else if (event.down) {
-                // The player may be gone before a dialog that this key opens has been closed.
-                return platform::sendKeystroke(platform::KeyEvent(held), event.character);
-            }
-        }
-        endKeyPlayback();
-    }
+    void KeysPlaybackHook();
+    static void dropForUser();
 
     bool* modifierOf(Key key) {
         switch (key) {
@@ -48,9 +41,37 @@ private:
     }
 
     platform::KeyEvent held;
+    const platform::InputHold userWaits;
+    /// While a script runs, the key that stops is the script's.
+    const platform::InterruptWatch watch;
 };
 
 std::unique_ptr<KeyPlayer> player;
+
+/// Ends the playback; what the user did meanwhile is left held.
+void dropQueuedKeys() {
+    VSIKEYSCANCEL(_SCRIPTINSTANCE);
+    player.reset();
+}
+
+/// The user has stopped the keys: what they did meanwhile was meant for a form that the keys would have changed.
+void KeyPlayer::dropForUser() {
+    dropQueuedKeys();
+    platform::releaseHeldInput(false);
+}
+
+void KeyPlayer::KeysPlaybackHook() {
+    for (VSSKEYEVENT event{}; barriers == 0 && VSIKEYSNEXTEVENT(_SCRIPTINSTANCE, &event) == VSI_OK;) {
+        held.key = Key{event.key};
+        if (bool* modifier = modifierOf(held.key)) {
+            *modifier = event.down;
+        } else if (event.down) {
+            // The player may be gone before a dialog that this key opens has been closed.
+            return platform::sendKeystroke(platform::KeyEvent(held), event.character);
+        }
+    }
+    endKeyPlayback();
+}
 
 }  // namespace
 
@@ -58,18 +79,23 @@ void startKeyPlayback(VSSINSTANCE) {
     if (!player) player = std::make_unique<KeyPlayer>();
 }
 
+bool keysArePlaying() {
+    return player != nullptr;
+}
+
 void endKeyPlayback() {
-    VSIKEYSCANCEL(_SCRIPTINSTANCE);
-    player.reset();
+    dropQueuedKeys();
+    if (!scriptRuns()) platform::releaseHeldInput(true);
 }
 
 ScriptKeysBarred::ScriptKeysBarred() {
     ++barriers;
-    endKeyPlayback();
+    // What the user typed while they were played is no answer to what comes now.
+    dropQueuedKeys();
 }
 
 ScriptKeysBarred::~ScriptKeysBarred() {
-    --barriers;
+    if (--barriers == 0 && !scriptRuns()) platform::releaseHeldInput(true);
 }
 
 }  // namespace vireo

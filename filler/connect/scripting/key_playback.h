@@ -1,6 +1,10 @@
 #pragma once
 
 // Plays the keys of SENDKEYS into the program's own windows.
+//
+// The keys that the scripts have sent come first: what the user does while they wait to be played, keys and clicks,
+// is held, and follows once they have all been played, or when the script that sent them has ended. Ctrl+Break, or
+// Pause, drops the keys that are still to be played, and what the user did meanwhile.
 
 #include "script/vsi_types.h"
 
@@ -9,10 +13,14 @@ namespace vireo {
 /// Plays the session's queue of keys from the event loop until it is empty. Each key waits until the program has done
 /// all that follows from the one before.
 void startKeyPlayback(VSSINSTANCE session);
-/// Drops the keys that are still queued, and lets the scripts that wait for them go on.
+/// Whether keys are being played.
+bool keysArePlaying();
+/// Drops the keys that are still queued, and lets the scripts that wait for them go on. What the user did while they
+/// were played follows, unless a script runs: its end decides.
 void endKeyPlayback();
 
-/// While one exists, every key that a script has sent is dropped.
+/// While one exists, every key that a script has sent is dropped. What the user did while they were played follows
+/// when the last has gone.
 class ScriptKeysBarred {
 public:
     ScriptKeysBarred();

@@ -12,6 +12,7 @@
 #include "filler/connect/scripting/form_hold.h"
 #include "filler/connect/scripting/form_module.h"
 #include "filler/connect/scripting/interpreter_client.h"
+#include "filler/connect/scripting/key_playback.h"
 #include "filler/connect/scripting/script_call.h"
 #include "filler/connect/scripting/script_objects.h"
 #include "filler/connect/scripting/script_stop.h"
@@ -80,8 +81,13 @@ bool RUNSCRIPTPROCEDURE(Form& form, std::string_view name, Object& argument) {
 int HANDLEYIELDNODEBUGGER() {
     // What the user does meanwhile is no part of a cycle.
     const Scoped afresh(unwinding, false);
-    // What the user did while the script ran comes first.
-    platform::releaseHeldInput(true);
+    if (keysArePlaying()) {
+        // The script waits for its keys, or they are typed while it yields: the user's input waits for them.
+        noteWaitForKeys();
+    } else {
+        // What the user did while the script ran comes first.
+        platform::releaseHeldInput(true);
+    }
     platform::processEvents();
     return platform::isQuitting() || stopAfterYield() ? VSS_REPLY_STOP : VSS_REPLY_GO_ON;
 }

@@ -56,10 +56,10 @@ void lookForStop(VSSTHREAD context) {
     endKeyPlayback();
 }
 
-void showBusy() {
+/// Once the script has run long enough, the user is told that it is busy, and how to stop it.
+void showBusyOnceDue(uint64_t now) {
+    if (current->busy || now - current->since < busyAfterMilliseconds) return;
     current->busy = true;
-    // What the user did before is dropped now, as what they do from now on will be.
-    platform::releaseHeldInput(false);
     BEGINWAITCURSOR();
     showBusyStatus(LOADRCSTRING(Msg::scriptRunning));
 }
@@ -77,8 +77,8 @@ public:
             showBusyStatus({});
             ENDWAITCURSOR();
         }
-        // What the user did while a short script ran follows now; what was meant for the scripts that they stopped
-        // has no place any more.
+        // What the user did while the script ran follows now; what was meant for the scripts that they stopped has
+        // no place any more.
         platform::releaseHeldInput(!current->stopped);
         current.reset();
         platform::takeInterrupt();
@@ -121,10 +121,8 @@ int answerPoll(VSSTHREAD context) {
     if (!current) return VSS_REPLY_GO_ON;
     if (!current->stopped) {
         const uint64_t now = platform::tickCount();
-        if (!current->busy && now - current->since >= busyAfterMilliseconds) showBusy();
-        if (current->busy) {
-            platform::processPaintingOnly();
-        } else if (now - current->lookedAt >= lookEveryMilliseconds) {
+        showBusyOnceDue(now);
+        if (current->busy || now - current->lookedAt >= lookEveryMilliseconds) {
             current->lookedAt = now;
             platform::processHoldingInput();
         }
@@ -138,6 +136,16 @@ bool stopAfterYield() {
     if (!current) return false;
     lookForStop(VSS_CURRENT_THREAD);
     return current->stopped.has_value();
+}
+
+void noteWaitForKeys() {
+    if (current) showBusyOnceDue(platform::tickCount());
+}
+
+void noteErrorAnswered() {
+    // The error has ended the script that the key was meant for.
+    platform::takeInterrupt();
+    noteUserAnswered();
 }
 
 void noteUserAnswered() {

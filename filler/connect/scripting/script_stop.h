@@ -4,11 +4,12 @@
 // whenever it is pressed while they run. A script that runs for longer than about a second shows the wait cursor and
 // says in the status bar how to stop it.
 //
-// Until then the script looks at the events now and then, for that key: what the user types meanwhile is held, and
-// handled when the script has ended. From then on the windows repaint at each time slice, and input other than the key
-// that stops is dropped, so that nothing reaches the forms while the script works on them. The scripts' own loops
-// (yields, boxes, the debugger) take input as they always have. The key pressed in a box leaves the box to be
-// answered; the script stops once it is, and shows no other box on its way.
+// Until then the script looks at the events now and then, for that key; from then on the windows repaint at each time
+// slice. What the user does meanwhile is held, so that nothing reaches the forms while the script works on them, and
+// handled when the script has ended, unless the user stopped it. A script that waits for the keys that it sent is at
+// work all the same. The scripts' own loops (yields, boxes, the debugger) take input as they always have. The key
+// pressed in a box leaves the box to be answered; the script stops once it is, and shows no other box on its way. In
+// the box of a script's error, the key has nothing left to stop.
 
 #include <functional>
 
@@ -33,5 +34,9 @@ bool stopAfterYield();
 /// The user has answered a box or gone on from a break: the time until the script counts as busy begins again, and the
 /// key that stops, pressed meanwhile, stops the scripts.
 void noteUserAnswered();
+/// The same for the box of the error that has ended a script, where the key stops nothing.
+void noteErrorAnswered();
+/// The running script waits for the keys that it has sent to be played.
+void noteWaitForKeys();
 
 }  // namespace vireo

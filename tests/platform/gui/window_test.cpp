@@ -1,5 +1,7 @@
 #include "platform/gui/window.h"
 
+#include <memory>
+
 #include <gmock/gmock.h>
 
 #include "platform/gui/application.h"
@@ -203,6 +205,37 @@ TEST_F(Windows, AProgramBusyForAMomentHoldsInputInOrderUntilItIsDone) {
     releaseHeldInput(false);
     ui.settle();
     EXPECT_EQ(page.typed, "xy");
+}
+
+TEST_F(Windows, UnderAHoldTheProgramGoesOnWithItsOwnKeysAndTheUsersFollowInOrder) {
+    auto hold = std::make_unique<InputHold>();
+    ui.press("X");
+    ui.click(page, {30, 20});
+    ui.compose("y");
+    sendKeystroke({keyOf('S')}, 's');
+    page.post(5);
+    ui.settle();
+    EXPECT_THAT(page.keys, ElementsAre(keyOf('S')));
+    EXPECT_EQ(page.typed, "s");
+    EXPECT_THAT(page.take(), ElementsAre("message 5"));
+
+    // Held, they wait for the program's word; what comes meanwhile waits behind them.
+    hold.reset();
+    ui.settle();
+    EXPECT_EQ(page.typed, "s");
+    releaseHeldInput(true);
+    ui.pressAtOnce("Z");
+    ui.settle();
+    EXPECT_THAT(page.keys, ElementsAre(keyOf('S'), keyOf('X'), keyOf('Z')));
+    EXPECT_EQ(page.typed, "sxyz");
+    EXPECT_THAT(page.take(), ElementsAre("down 30", "up 30"));
+
+    hold = std::make_unique<InputHold>();
+    ui.press("W");
+    hold.reset();
+    releaseHeldInput(false);
+    ui.settle();
+    EXPECT_EQ(page.typed, "sxyz");
 }
 
 TEST_F(Windows, AClickMayDestroyItsOwnButtonAndKeysReturnToThePage) {

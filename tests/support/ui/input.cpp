@@ -95,6 +95,16 @@ QAbstractSlider::SliderAction actionOf(ScrollCode code) {
     }
 }
 
+std::vector<Chord> chordsOf(std::string_view chords) {
+    std::vector<Chord> keys;
+    for (std::size_t start = 0; start < chords.size();) {
+        const std::size_t end = std::min(chords.find(' ', start), chords.size());
+        keys.push_back(chordOf(chords.substr(start, end - start)));
+        start = end + 1;
+    }
+    return keys;
+}
+
 }  // namespace
 
 void Ui::type(std::string_view text) {
@@ -202,26 +212,38 @@ void Ui::Watcher::handOverLater(const std::stop_token& cancel) {
 }
 
 void Ui::pressWhen(std::function<bool()> condition, std::string_view chords) {
-    std::vector<Chord> keys;
-    for (std::size_t start = 0; start < chords.size();) {
-        const std::size_t end = std::min(chords.find(' ', start), chords.size());
-        keys.push_back(chordOf(chords.substr(start, end - start)));
-        start = end + 1;
+    doWhen(std::move(condition), [keys = chordsOf(chords)] {
+        for (const Chord& key : keys) strike(key.key, key.modifiers, key.text);
+    });
+}
+
+void Ui::pressAtOnce(std::string_view chords) {
+    for (const Chord& key : chordsOf(chords)) strike(key.key, key.modifiers, key.text);
+}
+
+void Ui::clickAtOnce(Window& window, Point at) {
+    watcher->mouseTime += longPause;
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons down = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        sendMouse(window, at, type, down, leftButton, watcher->mouseTime);
     }
+}
+
+void Ui::doWhen(std::function<bool()> condition, std::function<void()> action) {
     // One question at a time waits for the program, however long it is busy.
-    enum Progress { idle, asking, pressed };
+    enum Progress { idle, asking, done };
     const auto progress = std::make_shared<std::atomic<Progress>>(idle);
     const auto ask = [=] {
         if (!condition()) {
             *progress = idle;
             return;
         }
-        for (const Chord& key : keys) strike(key.key, key.modifiers, key.text);
-        *progress = pressed;
+        action();
+        *progress = done;
     };
     watcher->askers.emplace_back([=, target = watcher.get()](const std::stop_token& cancel) {
         constexpr auto step = std::chrono::milliseconds(10);
-        while (!cancel.stop_requested() && *progress != pressed) {
+        while (!cancel.stop_requested() && *progress != done) {
             Progress expected = idle;
             if (progress->compare_exchange_strong(expected, asking)) {
                 target->handOver(ask);

@@ -80,7 +80,7 @@ private:
     std::jthread laterThread;
 
 public:
-    /// Each asks the program's thread whether it is time for keys of `pressWhen`; they end before anything they use.
+    /// Each asks the program's thread whether it is time for an action of `doWhen`; they end before anything they use.
     std::vector<std::jthread> askers;
 };
 

@@ -21,6 +21,73 @@ TEST_F(ScriptDesktop, KeysAreTypedInOrderAndAScriptMayWaitForThem) {
                             "c!tw1"));
 }
 
+TEST_F(ScriptDesktop, WhatTheUserDoesWhileSentKeysWaitComesAfterThemInOrder) {
+    // Sends 300 keys as the edit of A ends, and types them into B.
+    const std::string sends = "For I = 0 To 99: SendKeys Right$(\"0\" & CStr(I), 2) & \"|\": Next";
+    std::string sent;
+    for (int count = 0; count < 100; ++count) sent += std::to_string(count / 10) + std::to_string(count % 10) + "|";
+    const auto playing = [&] { return app.fieldInEdit() == "B" && app.editText().size() > sent.size() / 2; };
+    struct Case {
+        const char* how;
+        /// Leaves A and acts; the sent keys go into B.
+        std::function<void()> act;
+        const char* inB;
+        const char* inC;
+    };
+    const Case cases[] = {
+        {"typed with the Tab that sets the script off", [&] { app.typeAhead("\tXYZ"); }, "XYZ", ""},
+        {"typed while they are played",
+         [&] {
+             app.pressWhen(playing, "Shift+X Shift+Y Shift+Z");
+             app.type("\t");
+         },
+         "XYZ", ""},
+        {"a click and keys while they are played",
+         [&] {
+             app.doWhen(playing, [&] {
+                 app.clickAtOnce(app.display(), app.pixelOfField("C"));
+                 app.pressAtOnce("Shift+X Shift+Y Shift+Z");
+             });
+             app.type("\t");
+         },
+         "", "XYZ"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.how);
+        app.restart();
+        app.newForm(Template("Ahead").field("A", anyValue().afterEdit(sends)).field("B").field("C"));
+        app.clickField("A");
+        app.type("1");
+        test.act();
+        EXPECT_TRUE(app.waitUntil([&] { return app.value("B").size() + app.editText().size() >= sent.size() + 3; }));
+        app.type("\t");
+        EXPECT_EQ(app.value("B"), sent + test.inB);
+        EXPECT_EQ(app.value("C"), test.inC);
+        EXPECT_THAT(app.takeMessages(), IsEmpty());
+    }
+}
+
+TEST_F(ScriptDesktop, AShortcutPressedWhileSentKeysWaitActsAfterThem) {
+    // The program's own accelerator, and the letters of a menu, which the toolkit takes as shortcuts.
+    int saved = 0;
+    for (const char* keys : {"Ctrl+S", "Alt+F S"}) {
+        SCOPED_TRACE(keys);
+        const std::string file = "Held" + std::to_string(++saved) + ".VFM";
+        app.restart();
+        app.newForm(Template("Held").field("A", anyValue().afterEdit("SendKeys \"{x 300}\"")).field("B"));
+        app.clickField("A");
+        app.type("1");
+        app.pressWhen([this] { return app.fieldInEdit() == "B" && app.editText().size() > 100; }, keys);
+        app.answerFileDialog(app.path(file).native());
+        app.type("\t");
+        EXPECT_TRUE(app.waitUntil([this] { return !app.form().modified; }));
+        app.pick(command::closeForm);
+        app.openForm(file);
+        EXPECT_EQ(app.value("B"), std::string(300, 'x'));
+        EXPECT_THAT(app.takeMessages(), IsEmpty());
+    }
+}
+
 TEST_F(ScriptDesktop, KeysWorkAcceleratorsMenusHelpAndDialogs) {
     app.newForm(Template("Keys")
                     .field("A", anyValue().help("Any value"))

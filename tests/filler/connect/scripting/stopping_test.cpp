@@ -1,9 +1,13 @@
 // What the user can do about a script that does not end.
 
+#include <cstring>
+
 #include "filler/document/host/status_line.h"
 #include "filler/shell/bars/status_bar.h"
 #include "platform/bars/status_bar.h"
 #include "platform/gui/cursor.h"
+#include "platform/system/clock.h"
+#include "platform/system/files.h"
 #include "tests/filler/connect/scripting/scripted_form.h"
 
 namespace test {
@@ -11,6 +15,8 @@ namespace {
 
 using namespace vireo;
 using namespace vireo::samples;
+using testing::Each;
+using testing::Not;
 
 /// Counts in field A for ever.
 const std::string endless = "Dim N As Long\nDo\nN = N + 1\nA.Value = N\nLoop";
@@ -104,7 +110,7 @@ TEST_F(ScriptStop, TheKeyStopsAScriptWhileItsOwnBoxIsUpAndAfterTheBoxIsAnswered)
         /// Works the first box that the script shows, which is of this name.
         const char* box;
         std::function<void(Filler&, platform::Dialog&)> work;
-        std::vector<std::string> messages;
+        std::vector<testing::Matcher<std::string>> messages;
         const char* inA;
     };
     const auto pressThenOk = [](Filler& app, platform::Dialog& box) {
@@ -143,6 +149,13 @@ TEST_F(ScriptStop, TheKeyStopsAScriptWhileItsOwnBoxIsUpAndAfterTheBoxIsAnswered)
          pressThenOk,
          {"turn 1", "The script BUTTONGO was stopped."},
          "1"},
+        // The error has ended the script already: the key has nothing left to stop.
+        {"box of the error that ends it",
+         "A.Value = 1\nError 5\nA.Value = 2",
+         "MSGBOX",
+         pressThenOk,
+         {testing::MatchesRegex("BUTTONGO\\+[0-9]+: Illegal function call")},
+         "1"},
         // The statement ends without the box that it would show next.
         {"question in the statement that prints",
          "Do\nPrint MessageBox(\"Sure?\", 4, \"Check\")\nLoop",
@@ -162,7 +175,7 @@ TEST_F(ScriptStop, TheKeyStopsAScriptWhileItsOwnBoxIsUpAndAfterTheBoxIsAnswered)
         app.newForm(Template("Boxes").field("A").button("Go", "Go", test.script));
         app.onDialog(test.box, [&](platform::Dialog& box) { test.work(app, box); });
         clickButton();
-        EXPECT_EQ(app.takeMessages(), test.messages);
+        EXPECT_THAT(app.takeMessages(), testing::ElementsAreArray(test.messages));
         if (test.inA) {
             EXPECT_EQ(app.value("A"), test.inA);
         }
@@ -272,6 +285,59 @@ TEST_F(ScriptStop, KeysThatTheStoppedScriptSentAreDroppedWithIt) {
     }
 }
 
+TEST_F(ScriptStop, TheKeyDropsTheKeysThatAnEndedScriptLeftToBeTyped) {
+    app.newForm(Template("Left").field("A", anyValue().afterEdit("SendKeys \"{x 500}\"")).field("B"));
+    app.clickField("A");
+    app.type("1");
+    app.pressWhen([this] { return app.fieldInEdit() == "B" && app.editText().size() > 20; }, "Ctrl+Pause Y");
+    app.type("\t");
+    EXPECT_THAT(app.takeMessages(), IsEmpty());
+    const std::string atTheStop = app.editText();
+    EXPECT_THAT(atTheStop, testing::MatchesRegex("x+"));
+    EXPECT_LT(atTheStop.size(), 500);
+
+    // Nothing more arrives, and the field takes keys again.
+    app.type("z\t");
+    EXPECT_EQ(app.value("B"), atTheStop + "z");
+}
+
+TEST_F(ScriptStop, AClickWhileAScriptTypesWaitsForItsEndAndGoesWithItsStop) {
+    struct Case {
+        const char* how;
+        std::string script;
+        bool stop;
+        const char* inA;
+        const char* inB;
+    };
+    // More keys than wait to be played at once: the script waits for them.
+    const std::string many = "For N = 1 To 1100\nSendKeys \"x\"\nNext";
+    const Case cases[] = {
+        {"to its end", many, false, "x{1100}", "cd"},
+        {"without end, stopped", "Do\nSendKeys \"x\"\nLoop", true, "x+", ""},
+    };
+    int saved = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.how);
+        app.restart();
+        app.newForm(Template("Clicked").field("A").field("B").button("Go", "Go", test.script));
+        app.clickField("A");
+        app.doWhen([this] { return app.editText().size() > 50; },
+                   [this] {
+                       app.clickAtOnce(app.display(), app.pixelOfField("B"));
+                       app.pressAtOnce("C D");
+                   });
+        if (test.stop) app.pressWhen([this] { return app.editText().size() > 100; }, "Ctrl+Pause");
+        clickButton();
+        EXPECT_EQ(app.takeMessage(), test.stop ? "The script BUTTONGO was stopped." : "");
+        EXPECT_TRUE(app.waitUntil([&] { return app.fieldInEdit() == (test.stop ? "A" : "B"); }));
+        app.type("\t");
+        EXPECT_THAT(app.value("A"), testing::MatchesRegex(test.inA));
+        EXPECT_EQ(app.value("B"), test.inB);
+        EXPECT_THAT(app.takeMessages(), IsEmpty());
+        app.saveAs("Clicked" + std::to_string(++saved) + ".VFM");
+    }
+}
+
 TEST_F(ScriptStop, TheStoppedScriptLeavesUndoAsAScriptThatEndedThere) {
     const std::string changes = "A.Value = 1\nB.Value = 2\n";
     const auto undone = [&](const std::string& name, const std::string& script, bool stop) {
@@ -303,26 +369,71 @@ TEST_F(ScriptStop, KeysTypedWhileAShortScriptRunsAreHandledAfterIt) {
     EXPECT_THAT(app.takeMessages(), IsEmpty());
 }
 
-TEST_F(ScriptStop, AScriptThatIsBusyShowsTheWaitCursorAndSaysHowToStopIt) {
-    app.newForm(Template("Watched").field("A").button("Go", "Go", "Do\nLoop"));
-    std::vector<std::string> shown;
-    const auto look = [&] {
-        shown.push_back(theStatusBar()->cellText(_COMMENTBUTTON));
-        shown.push_back(platform::isWaitCursorShown() ? "wait cursor" : "arrow");
+TEST_F(ScriptStop, KeysTypedWhileTheOpenScriptIsBusyReachTheFirstFieldAfterItUnlessItIsStopped) {
+    struct Case {
+        const char* how;
+        /// Pressed after the letters.
+        const char* then;
+        const char* message;
+        const char* inA;
     };
-    app.pressWhen(
-        [&] {
-            if (!isBusy()) return false;
-            look();
-            return true;
-        },
-        "Ctrl+Pause");
-    clickButton();
-    EXPECT_EQ(app.takeMessage(), "The script BUTTONGO was stopped.");
-    EXPECT_THAT(shown, ElementsAre("Script running: Ctrl+Break stops it", "wait cursor"));
-    look();
-    EXPECT_EQ(shown.back(), "arrow");
-    EXPECT_NE(shown[shown.size() - 2], "Script running: Ctrl+Break stops it");
+    const Case cases[] = {
+        {"to its end", "", "", "abcdefghij"},
+        {"stopped", " Ctrl+Pause", "The script FORMOPENSCRIPT was stopped.", ""},
+    };
+    int saved = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.how);
+        app.restart();
+        // As a look-up on a slow server: it ends when told, after it has counted as busy.
+        const platform::Path answered = app.path("answered" + std::to_string(++saved));
+        const std::string file = "Slow" + std::to_string(saved) + ".VFM";
+        app.newForm(Template("Slow").field("A").field("B").script(
+            FormScript::open, "Do\nLoop Until Dir$(\"" + answered.native() + "\") <> \"\""));
+        app.saveAs(file);
+        app.pick(command::closeForm);
+        app.doWhen(isBusy, [&] {
+            app.pressAtOnce(std::string("A B C D E F G H I J") + test.then);
+            EXPECT_TRUE(platform::writeFile(answered, ""));
+        });
+        app.openForm(file);
+        EXPECT_EQ(app.takeMessage(), test.message);
+        EXPECT_TRUE(app.waitUntil([&] { return app.editText().size() >= std::strlen(test.inA); }));
+        app.type("k\t");
+        EXPECT_EQ(app.value("A"), test.inA + std::string("k"));
+        EXPECT_THAT(app.takeMessages(), IsEmpty());
+    }
+}
+
+TEST_F(ScriptStop, AScriptThatIsBusyShowsTheWaitCursorAndSaysHowToStopIt) {
+    // The second waits for its keys again and again.
+    for (const char* loop : {"Do\nLoop", "Do\nSendKeys \"x\"\nLoop"}) {
+        SCOPED_TRACE(loop);
+        app.restart();
+        app.newForm(Template("Watched").field("A").field("B").button("Go", "Go", std::string("B.Value = 1\n") + loop));
+        app.clickField("A");
+        const auto look = [&] {
+            return theStatusBar()->cellText(_COMMENTBUTTON) + (platform::isWaitCursorShown() ? ", wait cursor" : "");
+        };
+        // What shows at each look from the second second of the script on, until its third.
+        constexpr uint64_t from = 2000, until = 3000;
+        std::optional<uint64_t> begun;
+        std::vector<std::string> shown;
+        app.pressWhen(
+            [&] {
+                if (!begun && app.value("B") == "1") begun = platform::tickCount();
+                const uint64_t running = begun ? platform::tickCount() - *begun : 0;
+                if (running >= from) shown.push_back(look());
+                return running >= until;
+            },
+            "Ctrl+Pause");
+        clickButton();
+        EXPECT_EQ(app.takeMessage(), "The script BUTTONGO was stopped.");
+        EXPECT_THAT(shown, Not(IsEmpty()));
+        EXPECT_THAT(shown, Each(std::string("Script running: Ctrl+Break stops it, wait cursor")));
+        EXPECT_THAT(look(), Not(HasSubstr("Script running")));
+        EXPECT_FALSE(platform::isWaitCursorShown());
+    }
 }
 
 TEST_F(ScriptStop, ScriptsThatYieldOrAskStillWorkAndCanBeStopped) {
