@@ -24,7 +24,7 @@ Ref<Value> cutToFit(Value* text) {
 
 /// The value as the kind that the field takes, where it can be had.
 Ref<Value> adapted(const FORMFIELD& field, Value* whole) {
-    const Ref<Value> fitted = cutToFit(whole);
+    Ref<Value> fitted = cutToFit(whole);
     Value* fetched = fitted.get();
     const Restriction* restriction = field.restriction.get();
     if (const auto* plain = as<StringValue>(fetched)) {

@@ -134,7 +134,7 @@ void takeBackReadRecords(DBTABLE& table) {
             });
         if (read == table.readBefore.end()) continue;
         // One of its own, since the database may hold several lines alike.
-        const size_t index = static_cast<size_t>(table.currentRecord + row);
+        const size_t index = static_cast<size_t>(table.currentRecord) + static_cast<size_t>(row);
         recordAt(table, index);
         table.records[index] = makeRef<DBRECORD>((*read)->cells);
     }
@@ -146,7 +146,7 @@ void READQUERY(DBTABLE& table, int row, bool fillAll) {
     failedReads += found.failed;
     if (!fillAll) {
         // The row's record is now the one read, or none that the database holds.
-        const size_t index = static_cast<size_t>(table.currentRecord + row);
+        const size_t index = static_cast<size_t>(table.currentRecord) + static_cast<size_t>(row);
         recordAt(table, index);
         table.records[index] = found.records.empty() ? enteredCopy(*table.records[index]) : found.records.front();
         if (!found.records.empty()) SETRECORDINTOFIELDS(table, row, *found.records.front());
