@@ -10,6 +10,7 @@ namespace platform {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 using Log = std::vector<std::string>;
 
@@ -86,30 +87,29 @@ TEST_F(Frames, AcceleratorsLeaveAnEditItsOwnKeys) {
     EXPECT_EQ(frame.helpKeys, 1);
 }
 
-TEST_F(Frames, AfterAMenuIsClosedWithEscapeTheKeysThatTheBarDoesNotUseGoToTheWindow) {
+TEST_F(Frames, OneEscapeClosesAMenuAndTheBarAndLeavesTheNextKeysToTheWindow) {
+    const struct {
+        const char* after;
+        std::vector<const char*> pressed;
+        const char* typed;
+        std::vector<std::string> reached;
+    } cases[] = {
+        {"keys that the bar would use", {"Right", "PageDown"}, "x", {"PageDownA", "xA"}},
+        {"letters of the menus", {}, "fx", {"fA", "xA"}},
+    };
     Document a(frame, "A", log);
     a.show();
     ui.settle();
-    take();
-    ui.press("Alt+F");
-    ui.press("Esc");
-    ui.press("Right");
-    ui.press("PageDown");
-    ui.type("x");
-    EXPECT_THAT(take(), ElementsAre("PageDownA", "xA"));
-    EXPECT_THAT(frame.commands, IsEmpty());
-}
-
-TEST_F(Frames, OneEscapeClosesAMenuAndLeavesTheLettersToTheWindow) {
-    Document a(frame, "A", log);
-    a.show();
-    ui.settle();
-    take();
-    ui.press("Alt+F");
-    ui.press("Esc");
-    ui.type("fx");
-    EXPECT_THAT(take(), ElementsAre("fA", "xA"));
-    EXPECT_THAT(frame.commands, IsEmpty());
+    for (const auto& [after, pressed, typed, reached] : cases) {
+        SCOPED_TRACE(after);
+        take();
+        ui.press("Alt+F");
+        ui.press("Esc");
+        for (const char* key : pressed) ui.press(key);
+        ui.type(typed);
+        EXPECT_THAT(take(), ElementsAreArray(reached));
+        EXPECT_THAT(frame.commands, IsEmpty());
+    }
 }
 
 TEST_F(Frames, ActivationIsImmediateAndPassesBackWhenAChildGoes) {
