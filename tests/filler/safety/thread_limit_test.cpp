@@ -176,7 +176,8 @@ TEST(ThreadLimit, ALaterStartThatMayStartTooFewThreadsForWindowsStillHandsItsFil
     const int processes = 1 + platform::threadsForDesktop + 2;
     const std::vector<std::string> onDesktop = {"DISPLAY=" + desktop.display, "QT_QPA_PLATFORM=xcb",
                                                 "ASAN_OPTIONS=detect_leaks=0"};
-    test::Child first = startWithLimit({processes, onDesktop});
+    const std::string firstSaid = fs::path(std::getenv("TMPDIR")) / "first";
+    test::Child first = startWithLimit({processes, onDesktop, firstSaid});
     ASSERT_TRUE(test::eventually([&] { return !first.running() || desktop.focusIn("Open Form"); }));
     desktop.key("Escape");
     ASSERT_TRUE(test::eventually([&] { return !desktop.shows("Open Form"); }));
@@ -189,7 +190,7 @@ TEST(ThreadLimit, ALaterStartThatMayStartTooFewThreadsForWindowsStillHandsItsFil
     EXPECT_EQ(messagesIn(messages), "");
     EXPECT_TRUE(test::eventually([&] { return desktop.shows(R"(Vireo Forms - \[Untitled\])"); }));
     kill(first.id(), SIGTERM);
-    EXPECT_EQ(first.endingSignal(), SIGTERM);
+    EXPECT_EQ(first.endingSignal(), SIGTERM) << messagesIn(firstSaid);
 }
 
 TEST(ThreadLimit, ALaterStartThatMayStartTooFewThreadsForWindowsShowsAtOnceThatItWaitsForAFillerThatDoesNotAnswer) {
