@@ -17,6 +17,17 @@ constexpr int firstDisplayOfTests = 1000;
 constexpr int displaysOfTests = 50'000;
 constexpr int displayAttempts = 20;
 
+namespace {
+
+/// Whether a client of a user other than the test's is answered on the display.
+bool answersOtherUsers(const std::string& display) {
+    return platform::Process({"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "env",
+                              "DISPLAY=" + display, "sh", "-c", "xdotool getdisplaygeometry >/dev/null"})
+               .wait() == 0;
+}
+
+}  // namespace
+
 XServer::XServer(Manager wanted) {
     const int first = firstDisplayOfTests + static_cast<int>(getpid() % displaysOfTests);
     for (int attempt = 0; attempt < displayAttempts && display.empty(); ++attempt) {
@@ -28,8 +39,12 @@ XServer::XServer(Manager wanted) {
                                                                   "-screen", "0", "1024x768x24"});
         close(ends[1]);
         // The number comes once the server takes connections; nothing, if another server has the display.
-        for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) display += digit;
+        std::string reported;
+        for (char digit; read(ends[0], &digit, 1) == 1 && digit != '\n';) reported += digit;
         close(ends[0]);
+        // The display counts as this server's once a client of another user has been answered on it.
+        const auto answered = [&] { return !server->running() || answersOtherUsers(":" + reported); };
+        if (!reported.empty() && eventually(answered) && server->running()) display = reported;
     }
     display.insert(0, ":");
     if (wanted == Manager::none || display == ":") return;

@@ -179,6 +179,7 @@ TEST(ThreadLimit, ALaterStartThatMayStartTooFewThreadsForWindowsStillHandsItsFil
     const std::string firstSaid = fs::path(std::getenv("TMPDIR")) / "first";
     test::Child first = startWithLimit({processes, onDesktop, firstSaid});
     ASSERT_TRUE(test::eventually([&] { return !first.running() || desktop.focusIn("Open Form"); }));
+    ASSERT_TRUE(first.running()) << messagesIn(firstSaid);
     desktop.key("Escape");
     ASSERT_TRUE(test::eventually([&] { return !desktop.shows("Open Form"); }));
 
