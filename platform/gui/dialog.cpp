@@ -191,8 +191,11 @@ void Dialog::end(int result) {
     if (!dialog.result) dialog.result = result;
     if (dialog.loop) {
         dialog.loop->quit();
-        // At once, since the loop still delivers what has come before it ends.
-        if (dialog.activeBefore) handKeyboardOver(*dialog.activeBefore);
+        // At once, since the loop still delivers what has come before it ends. Right after the start the desktop may
+        // not have made the owner active yet; it gets the keyboard all the same.
+        const QWidget* owner = dialog.outer->parentWidget();
+        const QWidget* next = dialog.activeBefore ? dialog.activeBefore.data() : owner ? owner->window() : nullptr;
+        if (next) handKeyboardOver(*next);
         closePopupsOpenedSince(dialog.popupBefore);
     }
     dialog.outer->hide();

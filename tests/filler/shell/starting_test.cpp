@@ -138,12 +138,28 @@ TEST_F(Starting, FileOfALaterStartWaitsForADialogAboutTheActiveForm) {
     EXPECT_TRUE(app.waitUntil([&] { return app.titles().size() == 2; }));
 }
 
-/// The real filler on the desktop, with what it writes to its error output going to the file.
-test::Child startOnDesktop(const test::XServer& desktop, const std::string& file, const std::string& messages) {
+/// The real filler on the desktop, with what it writes to its error output going to the file. Without a form to open,
+/// it asks for one.
+test::Child startOnDesktop(const test::XServer& desktop, const std::string& form, const std::string& messages) {
     // The leak checker would need a thread of its own at the end, while the process is stopped.
-    return test::Child({"sh", "-c", R"(exec "$@" 2>"$0")", messages, "env", "DISPLAY=" + desktop.display,
-                        "QT_QPA_PLATFORM=xcb", "ASAN_OPTIONS=detect_leaks=0", test::programPath("vireoformsfiller"),
-                        file});
+    std::vector<std::string> command({"sh", "-c", R"(exec "$@" 2>"$0")", messages, "env", "DISPLAY=" + desktop.display,
+                                      "QT_QPA_PLATFORM=xcb", "ASAN_OPTIONS=detect_leaks=0",
+                                      test::programPath("vireoformsfiller")});
+    if (!form.empty()) command.push_back(form);
+    return test::Child(command);
+}
+
+TEST(FirstStart, TheFillerHasTheKeyboardOnceTheDialogThatAsksForAFormCloses) {
+    // Without a window manager, no one else gives the keyboard back: until the filler takes it, keys are lost.
+    const test::XServer desktop(test::XServer::Manager::none);
+    ASSERT_NE(desktop.display, ":");
+    test::Child filler = startOnDesktop(desktop, "", "/dev/null");
+    ASSERT_TRUE(test::eventually([&] { return !filler.running() || desktop.focusIn("Open Form"); }));
+    desktop.key("Escape");
+    EXPECT_TRUE(test::eventually([&] { return !filler.running() || desktop.focusIn("Vireo Forms"); }));
+    EXPECT_TRUE(filler.running());
+    kill(filler.id(), SIGTERM);
+    EXPECT_EQ(filler.endingSignal(), SIGTERM);
 }
 
 TEST(LaterStart, ShowsAtOnceThatTheRunningFillerKeepsItWaitingUntilThatAnswersOrTheUserStopsWaiting) {
