@@ -53,7 +53,7 @@ protected:
         return file.native();
     }
 
-    void answerPassword(std::string password) {
+    void answerPassword(const std::string& password) {
         app.onDialog("GETPASSWORD", [this, password](platform::Dialog& dialog) {
             app.type(password);
             app.clickButton(dialog, "OK");
