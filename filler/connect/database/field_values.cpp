@@ -15,11 +15,19 @@
 namespace vireo {
 namespace {
 
-/// The beginning that a field holds of a text too long for it.
+/// A stored line break of CR LF is one line break in a field, as one of LF is.
+std::string withFieldLineBreaks(std::string text) {
+    for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
+    return text;
+}
+
+/// The beginning that a field holds of a text too long for it, with the field's line breaks.
 Ref<Value> cutToFit(Value* text) {
-    if (textLength(text) <= longestFieldText) return text;
+    const auto* rich = as<MultiParagraph>(text);
+    const bool crLf = rich && rich->plainText().find("\r\n") != std::string::npos;
+    if (textLength(text) <= longestFieldText && !crLf) return text;
     if (const auto* plain = as<StringValue>(text)) return makeRef<StringValue>(plain->text.substr(0, longestFieldText));
-    return makeMPForDatabase(static_cast<const MultiParagraph*>(text)->plainText().substr(0, longestFieldText));
+    return makeMPForDatabase(withFieldLineBreaks(rich->plainText()).substr(0, longestFieldText));
 }
 
 /// The value as the kind that the field takes, where it can be had.

@@ -27,6 +27,9 @@ struct CutTextEdit {
 /// agreed.
 void storeText(DBTABLE& table, size_t column, ColumnValue& written, const StoredCell& stored);
 
+/// A text that the form has not changed goes as it was read, line breaks included, also to a record that is added.
+void keepReadText(ColumnValue& written, const StoredCell& read);
+
 /// The changed texts that the save in progress has left as the database holds them, since the user has not been
 /// asked yet. The save forgets them.
 std::vector<CutTextEdit> takeUnaskedTexts();

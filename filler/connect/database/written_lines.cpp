@@ -290,11 +290,19 @@ Plan planChanges(DBTABLE& table, const Row& keys, const SqlResult& stored, const
     plan.rereads.push_back([&table, keys, changes](AfterCommit& afterCommit) {
         const SqlResult written = table.QUERYDB(keys);
         if (written.failed) return false;
-        afterCommit.push_back([&table, changes, records = written.records] {
+        const auto adopt = [&table, changes, records = written.records] {
             takeWrittenLines(table, changes, records);
             setLastRead(table, records);
             forgetOverwrites(table);
-        });
+        };
+        const auto held = [&table, keys, records = written.records]() -> std::optional<bool> {
+            const SqlResult found = table.QUERYDB(keys);
+            if (found.failed) return std::nullopt;
+            return sameLines(found.records, records);
+        };
+        Records changed;
+        for (const LineChange& change : changes) changed.push_back(change.record);
+        afterCommit.push_back({&table, {adopt, held, changed}});
         return true;
     });
     return plan;

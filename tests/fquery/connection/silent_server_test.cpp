@@ -89,8 +89,11 @@ TEST_F(FrozenServer, ACommitEnds) {
     ASSERT_FALSE(change(*database, "INSERT INTO t VALUES (1)").failed);
     office.freezeServer();
     EXPECT_LT(timed([&] { EXPECT_FALSE(database->TRANSACTION(Completion::commit)); }), bound);
-    EXPECT_THAT(messages.take(), ElementsAre(noAnswer));
+    EXPECT_TRUE(database->commitUnconfirmed());
     // Whether the server still commits once it goes on cannot be known.
+    EXPECT_THAT(messages.take(), ElementsAre(noAnswer + std::string("\nThe database server did not confirm that it "
+                                                                    "stopped this statement, and may still carry it "
+                                                                    "out:\nCOMMIT")));
     expectAWorkingServerAfterThawing();
 }
 
