@@ -72,11 +72,12 @@ constexpr std::string_view crLf = "\r\n";
 
 /// The characters of a stored text, each as one that a field shows: a line break of CR LF is one character.
 std::vector<std::string_view> storedCharacters(std::string_view stored) {
-    std::vector<std::string_view> characters = platform::splitUtf8(stored);
-    for (size_t index = 0; index + 1 < characters.size(); ++index) {
-        if (characters[index] == "\r" && characters[index + 1] == "\n") {
-            characters[index] = std::string_view(characters[index].data(), crLf.size());
-            characters.erase(characters.begin() + static_cast<ptrdiff_t>(index) + 1);
+    std::vector<std::string_view> characters;
+    for (const std::string_view character : platform::splitUtf8(stored)) {
+        if (character == "\n" && !characters.empty() && characters.back() == "\r") {
+            characters.back() = std::string_view(characters.back().data(), crLf.size());
+        } else {
+            characters.push_back(character);
         }
     }
     return characters;
@@ -98,8 +99,9 @@ std::string withLineBreaksOf(std::string_view stored, std::string_view utf8) {
 MergedEdit mergedEdit(std::string_view stored, std::string_view before, std::string_view after) {
     const std::vector<std::string_view> characters = storedCharacters(stored);
     std::string shown;
-    for (const std::string_view character : characters)
+    for (const std::string_view character : characters) {
         shown += character == crLf ? "\n" : platform::fromUtf8(character);
+    }
     if (shown != before) return {withLineBreaksOf(stored, platform::toUtf8(after)), namesOfCharacters(characters)};
     const size_t kept = std::min(before.size(), after.size());
     size_t prefix = 0, suffix = 0;

@@ -98,6 +98,31 @@ TEST_P(SingleRecord, ARecordThatIsStoredAgainTakesItsTextsAsTheyWereRead) {
                 ElementsAre("2|Bob Lea|one\r\ntwo\nthree"));
 }
 
+TEST_P(SingleRecord, ADateColumnThatHoldsATimeOfDayShowsWhatADateFieldCanAndKeepsIt) {
+    if (GetParam() != Engine::sqlite) GTEST_SKIP() << "only SQLite lets a date column hold a time";
+    struct Case {
+        const char* stored;
+        const char* shown;
+    };
+    for (const Case& test :
+         {Case{"13:45:30", ""}, Case{"2024-03-07 13:45:30.25", "Mar 7, 2024"}, Case{"2024-03-07", "Mar 7, 2024"}}) {
+        SCOPED_TRACE(test.stored);
+        office.run(SqlStatement("UPDATE people SET hired = ").text(test.stored).write(" WHERE id = 1"));
+        app.newForm(person());
+        app.enter("Id", "1");
+        EXPECT_EQ(app.value("Hired"), test.shown);
+        app.clickField("Hired");
+        EXPECT_EQ(app.editText(), test.shown);
+        app.type("\t");
+        EXPECT_THAT(app.takeMessages(), IsEmpty());
+        app.enter("Name", "Ann Lea");
+        app.saveAs(std::to_string(std::string_view(test.stored).size()) + ".VFM");
+        EXPECT_THAT(office.rows("SELECT name, hired FROM people WHERE id = 1"),
+                    ElementsAre(std::string("Ann Lea|") + test.stored));
+        app.command(command::closeForm);
+    }
+}
+
 TEST_P(SingleRecord, WhatReadingCutOrRoundedIsNotWrittenBack) {
     const std::string foreign = "Łódź";
     const std::string notes(5000, 'n');
