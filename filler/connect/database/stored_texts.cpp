@@ -15,6 +15,7 @@
 #include "filler/document/fields/form_field.h"
 #include "filler/document/host/application.h"
 #include "filler/document/host/messages.h"
+#include "fquery/links/query.h"
 #include "platform/system/code_page.h"
 
 namespace vireo {
@@ -149,6 +150,23 @@ void storeText(DBTABLE& table, size_t column, ColumnValue& written, const Stored
 
 void keepReadText(ColumnValue& written, const StoredCell& read) {
     if (read.bytes && !read.binary && isText(read.value.get())) written.kept = read;
+}
+
+void keepTextReadByLinks(const DBTABLE& table, size_t column, int row, ColumnValue& written) {
+    const FORMFIELD* field = GETFIELDAT(*table.attributes[column], row);
+    if (!field || !table.query || !isText(written.value.get()) || row < 0) return;
+    for (const Owned<DBTABLE>& other : table.query->tables) {
+        const size_t index = static_cast<size_t>(other->currentRecord) + static_cast<size_t>(row);
+        if (index >= other->records.size()) continue;
+        const DBRECORD& record = *other->records[index];
+        for (size_t each = 0; each < std::min(other->attributes.size(), record.cells.size()); ++each) {
+            const StoredCell& read = record.cells[each];
+            if (GETFIELDAT(*other->attributes[each], row) == field &&
+                showsFetchedValue(*field, written.value.get(), read.value.get())) {
+                return keepReadText(written, read);
+            }
+        }
+    }
 }
 
 std::vector<CutTextEdit> takeUnaskedTexts() {

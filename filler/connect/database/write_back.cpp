@@ -104,15 +104,18 @@ std::vector<size_t> settleColumns(DBTABLE& table, Row& row, const Ref<DBRECORD>&
     return written;
 }
 
-/// A record that is stored again takes the texts that the form read of it as they were read, and the user's changes
-/// among them.
-void writeTextsAsRead(DBTABLE& table, Row& row, const DBRECORD& record) {
-    for (size_t column = 0; column < std::min(row.size(), record.cells.size()); ++column) {
+/// A record that is stored anew or again takes the texts that the form read of it as they were read, and the user's
+/// changes among them; without, those that other links of its fields have read, as a look-up does.
+void writeTextsAsRead(DBTABLE& table, Row& row, const Ref<DBRECORD>& record) {
+    const auto index = std::find(table.records.begin(), table.records.end(), record) - table.records.begin();
+    for (size_t column = 0; column < row.size(); ++column) {
         if (row[column].key || !fieldOfColumn(table, column) || !row[column].value) continue;
-        if (changedP(table, column, row[column].value.get(), record)) {
-            storeText(table, column, row[column], record.cells[column]);
+        if (column >= record->cells.size()) {
+            keepTextReadByLinks(table, column, static_cast<int>(index) - table.currentRecord, row[column]);
+        } else if (changedP(table, column, row[column].value.get(), *record)) {
+            storeText(table, column, row[column], record->cells[column]);
         } else {
-            keepReadText(row[column], record.cells[column]);
+            keepReadText(row[column], record->cells[column]);
         }
     }
 }
@@ -147,7 +150,7 @@ std::optional<Plan> planRecord(DBTABLE& table, Row row, const Ref<DBRECORD>& rec
         const bool readHere = !record->cells.empty() && readUnderKeys(table, row, *record);
         if (stored.records.empty() && readHere && !restoresDeleted(table, row, *record)) return plan;
         for (size_t column = 0; column < table.attributes.size(); ++column) written.push_back(column);
-        writeTextsAsRead(table, row, *record);
+        writeTextsAsRead(table, row, record);
     }
     plan.statements.push_back([&table, row] { return table.WRITEDB(row); });
     plan.rereads.push_back([&table, row, record, written, whole](AfterCommit& afterCommit) {
