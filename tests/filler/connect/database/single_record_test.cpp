@@ -98,8 +98,12 @@ TEST_P(SingleRecord, ARecordThatIsStoredAgainTakesItsTextsAsTheyWereRead) {
                 ElementsAre("2|Bob Lea|one\r\ntwo\nthree"));
 }
 
-TEST_P(SingleRecord, ADateColumnThatHoldsATimeOfDayShowsWhatADateFieldCanAndKeepsIt) {
-    if (GetParam() != Engine::sqlite) GTEST_SKIP() << "only SQLite lets a date column hold a time";
+/// SQLite lets a column hold what its type does not say.
+class SqliteRecord : public SingleRecord {};
+
+INSTANTIATE_TEST_SUITE_P(On, SqliteRecord, testing::Values(Engine::sqlite));
+
+TEST_P(SqliteRecord, ADateColumnThatHoldsATimeOfDayShowsWhatADateFieldCanAndKeepsIt) {
     struct Case {
         const char* stored;
         const char* shown;
