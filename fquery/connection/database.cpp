@@ -89,6 +89,7 @@ Ref<DBRECORD> FETCHAROW(odbc::Statement& statement, const std::vector<ResultColu
 
 SqlResult run(odbc::Connection& connection, const SqlStatement& sql, bool isQuery, int64_t rowLimit) {
     odbc::Statement statement(connection);
+    if (!isQuery) statement.mayChangeData();
     if (!statement.execute(sql)) return {};
 
     SqlResult result{.failed = false};
@@ -234,15 +235,19 @@ bool DATABASE::TRANSACTION(Completion completion) {
 
     std::optional<odbc::Diagnostics> failure;
     bool late = false;
+    commitUnanswered = false;
     if (!connection->complete(completion)) {
         failure = connection->diagnostics();
         connection->notice(*failure);
         late = connection->timedOut();
+        // A server that goes on commits all the same.
+        commitUnanswered = completion == Completion::commit && connection->endedUnanswered();
+        failure->mayStillRun = commitUnanswered;
         // Returning to autocommit must not commit it after all.
         connection->complete(Completion::rollBack);
     }
     connection->setAutocommit(settings.autocommit);
-    if (failure) failure->REPORTODBCDBERROR();
+    if (failure) failure->REPORTODBCDBERROR(completion == Completion::commit ? "COMMIT" : "ROLLBACK");
     if (late) fallSilent();
     forgetLostConnection();
     return !failure;

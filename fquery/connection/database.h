@@ -104,6 +104,9 @@ public:
     /// The same, except that a DDE database knows no limit.
     SqlResult EXECUTESQL(const SqlStatement& sql, bool isQuery, int64_t rowLimit = allRows);
     bool TRANSACTION(Completion completion);
+    /// Whether the last commit that failed was ended without the server's answer: the server may still have carried
+    /// it out. The user has been told so.
+    bool commitUnconfirmed() const { return commitUnanswered; }
     /// Rolls back what is pending. When the server does not take that, the connection is let go at once, which has the
     /// server roll it back, so that no lock stays held.
     void rollBackOrLetGo();
@@ -148,6 +151,7 @@ private:
     std::unique_ptr<odbc::Connection> connection;
     bool connecting = false;
     bool silent = false;
+    bool commitUnanswered = false;
     std::map<SqlType, TypeInformation> knownTypes;
 };
 

@@ -65,7 +65,9 @@ StoredCell fetchedCell(std::optional<std::string> bytes, SqlType type) {
 
     if (readAsNumber(type) || isDecimalType(type)) restoreDecimalPoint(*cell.bytes);
     const bool isTime = type == SqlType::time || type == SqlType::timestamp;
-    const bool taken = readAsNumber(type) ? takeNumber(cell) : isTime && takeTime(cell, type == SqlType::timestamp);
+    bool taken = readAsNumber(type) ? takeNumber(cell) : isTime && takeTime(cell, type == SqlType::timestamp);
+    // SQLite lets a date column hold a time of day, or a date with one; a date alone stays the text that it is.
+    if (type == SqlType::date) taken = takeTime(cell, true) || takeTime(cell, false);
     if (!taken) takeText(cell);
     return cell;
 }

@@ -33,6 +33,11 @@ std::string_view LOADDRCSTRING(DatabaseText id) {
     case DatabaseText::partlyStored:
         return "The form's values were stored in %s. Another data source refused them, and these tables were not "
                "changed: %s";
+    case DatabaseText::mayBeStored:
+        return "The database server did not answer when the form's values were to be committed, and may have stored "
+               "them or not in these tables: %s. The next save reads what they hold before it writes.";
+    case DatabaseText::storedIn: return "The form's values were stored in %s.";
+    case DatabaseText::notChangedIn: return "These tables were not changed: %s";
     case DatabaseText::mayStillRun:
         return "The database server did not confirm that it stopped this statement, and may still carry it out:\n%s";
     }

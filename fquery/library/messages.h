@@ -25,6 +25,9 @@ enum class DatabaseText {
     nothingStored = 13105,
     partlyStored = 13106,
     mayStillRun = 13110,
+    mayBeStored = 13111,
+    storedIn = 13112,
+    notChangedIn = 13113,
 };
 
 std::string_view LOADDRCSTRING(DatabaseText id);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,18 @@ struct OverwriteAnswer {
     bool overwrite;
 };
 
+/// What a save has read of a table after writing it, in the same transaction, for the form to take in once that has
+/// been committed.
+struct WrittenState {
+    /// Has the form take it in.
+    std::function<void()> adopt;
+    /// Reads the table again: whether it holds what was read. Nothing when it cannot be read; the user has been told
+    /// why.
+    std::function<std::optional<bool>()> held;
+    /// The form's records that `adopt` changes.
+    Records records;
+};
+
 /// The records behind the rows of a form. The program keeps them up; they are neither saved nor copied.
 struct RecordWindow {
     /// Those that were fetched or entered.
@@ -67,6 +80,8 @@ struct RecordWindow {
     /// Given at a save, they hold until the form is closed.
     std::vector<ReplacementAnswer> replacements;
     std::vector<OverwriteAnswer> overwrites;
+    /// Of a save whose commit the server did not answer: what it had written, which the next save looks for first.
+    std::vector<WrittenState> unconfirmed;
 };
 
 /// The link of a form to one database table. Its attributes stand in the order of the table's columns.

@@ -75,7 +75,10 @@ void Diagnostics::REPORTODBCDBERROR(std::string_view sql, std::string_view capti
 
     std::string text(records.empty() ? general : "");
     for (const Record& record : records) text += (text.empty() ? "" : "\n") + record.message;
-    if (!sql.empty()) text.append("\n").append(shownStatement(sql));
+    if (!sql.empty()) {
+        text.append("\n").append(mayStillRun ? fillIn(LOADDRCSTRING(DatabaseText::mayStillRun), shownStatement(sql))
+                                             : shownStatement(sql));
+    }
     DBERRORMESSAGESTRING(text, caption.empty() ? general : caption);
 }
 
@@ -330,9 +333,11 @@ char Connection::nameQuote() const {
 
 bool Connection::setAutocommit(bool on) {
     // Turning it on commits what is pending.
-    return SQL_SUCCEEDED(bounded(nullptr, [&] {
+    const bool set = SQL_SUCCEEDED(bounded(nullptr, [&] {
         return SQLSetConnectOption(connection, SQL_AUTOCOMMIT, on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF);
     }));
+    if (set) autocommitting = on;
+    return set;
 }
 
 bool Connection::complete(Completion completion) {

@@ -27,7 +27,8 @@ struct Diagnostics {
 
     /// Whether the state of any record starts so.
     bool hasState(std::string_view prefix) const;
-    /// Shows the messages, followed by the statement, in the error box.
+    /// Shows the messages, followed by the statement, in the error box; with `mayStillRun` also that the server may
+    /// carry it out yet.
     void REPORTODBCDBERROR(std::string_view sql = {}, std::string_view caption = {}) const;
     /// The same for the records before the first of `stopState`. One of `state` has the `plainer` text shown in place
     /// of all that. False, with nothing shown, when there are no such records.
@@ -40,6 +41,8 @@ struct Diagnostics {
         std::string message;
     };
     std::vector<Record> records;
+    /// The call was ended without the server's answer, and the server may still carry out the statement.
+    bool mayStillRun = false;
 };
 
 /// What can be asked of a driver.
@@ -95,7 +98,8 @@ public:
         const int result = startsWork ? runWaiting(DriverCall(call), endingOf(statement), abandoned) : call();
         silent = watch.expired();
         abandoned = abandoned && !silent;
-        if ((silent || forced) && !sockets.empty()) serverGone = true;
+        unanswered = (silent || forced) && !sockets.empty();
+        if (unanswered) serverGone = true;
         return result;
     }
     /// Whether the last call that could wait for the server gave up waiting, or the driver did.
@@ -106,6 +110,11 @@ public:
     /// Whether that call had to be ended without the server's word that it stopped the statement: a server that goes
     /// on later may still carry it out. A driver that reaches its data without a server has returned by itself.
     bool endedUnconfirmed() const { return abandoned && forced && !sockets.empty(); }
+    /// Whether that call was ended without the server's answer, by the time limit or by the user: the server may
+    /// still carry out what it was asked, once it goes on.
+    bool endedUnanswered() const { return unanswered; }
+    /// Whether a statement outside a transaction is committed as it runs.
+    bool autocommits() const { return autocommitting; }
     /// How long a call may wait for the server.
     std::chrono::seconds answerTime() const { return answerLimit; }
     /// How long the server may take to begin answering a statement. Drivers that honour it end the statement
@@ -175,6 +184,8 @@ private:
     bool serverGone = false;
     bool silent = false;
     bool abandoned = false;
+    bool unanswered = false;
+    bool autocommitting = true;
     /// Whether the user gave up on the last call, and it had to be ended without the server.
     bool forced = false;
     /// The last cancel, kept by its thread too. Also the watchdog's thread makes one.

@@ -63,6 +63,7 @@ bool Statement::check(int result) {
     }
     if (SQL_SUCCEEDED(result) || result == SQL_NO_DATA) return true;
     diagnostics = late ? connection.noAnswer() : Diagnostics::take(connection.handle(), statement);
+    diagnostics.mayStillRun = late && changesData && connection.endedUnanswered() && connection.autocommits();
     connection.notice(diagnostics);
     failure = true;
     return false;

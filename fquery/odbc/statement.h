@@ -39,6 +39,9 @@ public:
     bool failed() const { return failure; }
     /// The user is not told of the failure: the caller has dealt with it.
     void keepFailureQuiet() { quiet = true; }
+    /// For a statement that may change what the database holds: when the server may still carry it out after it was
+    /// given up on, without a transaction that would be lost with the connection, the user is told so.
+    void mayChangeData() { changesData = true; }
 
 private:
     bool run(std::string text);
@@ -53,6 +56,7 @@ private:
     bool waitedTooLong = false;
     bool givenUp = false;
     bool quiet = false;
+    bool changesData = false;
     Diagnostics diagnostics;
     std::string shownText;
 };

@@ -15,11 +15,29 @@
 namespace vireo {
 namespace {
 
-/// The beginning that a field holds of a text too long for it.
+/// A stored line break of CR LF is one line break in a field, as one of LF is.
+std::string withFieldLineBreaks(std::string_view text) {
+    std::string lines;
+    for (size_t index = 0; index < text.size(); ++index) {
+        if (text[index] != '\r' || index + 1 == text.size() || text[index + 1] != '\n') lines += text[index];
+    }
+    return lines;
+}
+
+/// The beginning that a field holds of a text too long for it, with the field's line breaks.
 Ref<Value> cutToFit(Value* text) {
-    if (textLength(text) <= longestFieldText) return text;
+    const auto* rich = as<MultiParagraph>(text);
+    const bool crLf = rich && rich->plainText().find("\r\n") != std::string::npos;
+    if (textLength(text) <= longestFieldText && !crLf) return text;
     if (const auto* plain = as<StringValue>(text)) return makeRef<StringValue>(plain->text.substr(0, longestFieldText));
-    return makeMPForDatabase(static_cast<const MultiParagraph*>(text)->plainText().substr(0, longestFieldText));
+    return makeMPForDatabase(withFieldLineBreaks(rich->plainText()).substr(0, longestFieldText));
+}
+
+/// Whether the field's format shows a date, which a time of day alone lacks.
+bool showsDate(const Restriction* restriction) {
+    using enum DateTimeRestrictType;
+    const auto* dates = as<DateTimeRestrict>(restriction);
+    return dates && dates->format() != time12 && dates->format() != time24 && dates->format() != internationalTime;
 }
 
 /// The value as the kind that the field takes, where it can be had.
@@ -27,6 +45,10 @@ Ref<Value> adapted(const FORMFIELD& field, Value* whole) {
     Ref<Value> fitted = cutToFit(whole);
     Value* fetched = fitted.get();
     const Restriction* restriction = field.restriction.get();
+    // A date column may hold a time of day alone, of which a field that shows dates shows nothing.
+    if (const auto* time = as<DateTimeValue>(fetched); time && !time->parts.hasDate() && showsDate(restriction)) {
+        return nullptr;
+    }
     if (const auto* plain = as<StringValue>(fetched)) {
         if (plain->text.empty()) return nullptr;
         // Decimals arrive as text, with a '.' that the user's settings may take for a thousands separator.

@@ -15,6 +15,7 @@
 #include "filler/document/fields/form_field.h"
 #include "filler/document/host/application.h"
 #include "filler/document/host/messages.h"
+#include "fquery/links/query.h"
 #include "platform/system/code_page.h"
 
 namespace vireo {
@@ -68,11 +69,41 @@ struct MergedEdit {
     std::string lost;
 };
 
+constexpr std::string_view crLf = "\r\n";
+
+/// The characters of a stored text, each as one that a field shows: a line break of CR LF is one character.
+std::vector<std::string_view> storedCharacters(std::string_view stored) {
+    std::vector<std::string_view> characters;
+    for (const std::string_view character : platform::splitUtf8(stored)) {
+        if (character == "\n" && !characters.empty() && characters.back() == "\r") {
+            characters.back() = std::string_view(characters.back().data(), crLf.size());
+        } else {
+            characters.push_back(character);
+        }
+    }
+    return characters;
+}
+
+/// A field's text as the stored one breaks its lines: as its first line break does, and as the database's texts
+/// are written where it has none.
+std::string withLineBreaksOf(std::string_view stored, std::string_view utf8) {
+    const size_t firstBreak = stored.find('\n');
+    const bool plain = firstBreak != std::string_view::npos && (firstBreak == 0 || stored[firstBreak - 1] != '\r');
+    std::string text;
+    for (const char c : utf8) c == '\n' && !plain ? text.append(crLf) : text.append(1, c);
+    return text;
+}
+
 /// Makes in `stored` the edit that turned `before`, the field's text for it, into `after`. Where each character of the
-/// stored text has one in the field, what the edit leaves alone stays as it is stored.
+/// stored text has one in the field, what the edit leaves alone stays as it is stored, line breaks included; the line
+/// breaks that the edit brings are those of the stored text.
 MergedEdit mergedEdit(std::string_view stored, std::string_view before, std::string_view after) {
-    const std::vector<std::string_view> characters = platform::splitUtf8(stored);
-    if (platform::fromUtf8(stored) != before) return {platform::toUtf8(after), namesOfCharacters(characters)};
+    const std::vector<std::string_view> characters = storedCharacters(stored);
+    std::string shown;
+    for (const std::string_view character : characters) {
+        shown += character == crLf ? "\n" : platform::fromUtf8(character);
+    }
+    if (shown != before) return {withLineBreaksOf(stored, platform::toUtf8(after)), namesOfCharacters(characters)};
     const size_t kept = std::min(before.size(), after.size());
     size_t prefix = 0, suffix = 0;
     while (prefix < kept && before[prefix] == after[prefix]) ++prefix;
@@ -84,7 +115,8 @@ MergedEdit mergedEdit(std::string_view stored, std::string_view before, std::str
         return text;
     };
     const size_t replacedEnd = before.size() - suffix;
-    return {join(0, prefix) + platform::toUtf8(after.substr(prefix, after.size() - suffix - prefix)) +
+    return {join(0, prefix) +
+                withLineBreaksOf(stored, platform::toUtf8(after.substr(prefix, after.size() - suffix - prefix))) +
                 join(replacedEnd, before.size()),
             namesOfCharacters({characters.begin() + static_cast<ptrdiff_t>(prefix),
                                characters.begin() + static_cast<ptrdiff_t>(replacedEnd)})};
@@ -107,10 +139,34 @@ void storeText(DBTABLE& table, size_t column, ColumnValue& written, const Stored
         if (!mayReplace(table, column, text, textLength(stored.value.get()), "")) keepStored();
         return;
     }
-    if (stored.exact || stored.binary || !stored.bytes || !isText(stored.value.get())) return;
+    if (stored.binary || !stored.bytes || !isText(stored.value.get())) return;
+    // A text that the field shows whole goes as the field prints it, unless line breaks are to be kept as stored.
+    const bool breaksLines = stored.bytes->find('\n') != std::string::npos || as<MultiParagraph>(written.value.get());
+    if (stored.exact && !breaksLines) return;
     const MergedEdit edit = mergedEdit(*stored.bytes, shownText(field, stored.value.get()), text);
     if (!edit.lost.empty() && !mayReplace(table, column, text, 0, edit.lost)) return keepStored();
     written.kept = StoredCell{edit.text, false, written.value};
+}
+
+void keepReadText(ColumnValue& written, const StoredCell& read) {
+    if (read.bytes && !read.binary && isText(read.value.get())) written.kept = read;
+}
+
+void keepTextReadByLinks(const DBTABLE& table, size_t column, int row, ColumnValue& written) {
+    const FORMFIELD* field = GETFIELDAT(*table.attributes[column], row);
+    if (!field || !table.query || !isText(written.value.get()) || row < 0) return;
+    for (const Owned<DBTABLE>& other : table.query->tables) {
+        const size_t index = static_cast<size_t>(other->currentRecord) + static_cast<size_t>(row);
+        if (index >= other->records.size()) continue;
+        const DBRECORD& record = *other->records[index];
+        for (size_t each = 0; each < std::min(other->attributes.size(), record.cells.size()); ++each) {
+            const StoredCell& read = record.cells[each];
+            if (GETFIELDAT(*other->attributes[each], row) == field &&
+                showsFetchedValue(*field, written.value.get(), read.value.get())) {
+                return keepReadText(written, read);
+            }
+        }
+    }
 }
 
 std::vector<CutTextEdit> takeUnaskedTexts() {

@@ -27,6 +27,12 @@ struct CutTextEdit {
 /// agreed.
 void storeText(DBTABLE& table, size_t column, ColumnValue& written, const StoredCell& stored);
 
+/// A text that the form has not changed goes as it was read, line breaks included, also to a record that is added.
+void keepReadText(ColumnValue& written, const StoredCell& read);
+/// The same for a text that the column has not read, where another link of the field in that row of a run has read
+/// what the field shows, as a look-up does.
+void keepTextReadByLinks(const DBTABLE& table, size_t column, int row, ColumnValue& written);
+
 /// The changed texts that the save in progress has left as the database holds them, since the user has not been
 /// asked yet. The save forgets them.
 std::vector<CutTextEdit> takeUnaskedTexts();

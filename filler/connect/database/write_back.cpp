@@ -104,6 +104,22 @@ std::vector<size_t> settleColumns(DBTABLE& table, Row& row, const Ref<DBRECORD>&
     return written;
 }
 
+/// A record that is stored anew or again takes the texts that the form read of it as they were read, and the user's
+/// changes among them; without, those that other links of its fields have read, as a look-up does.
+void writeTextsAsRead(DBTABLE& table, Row& row, const Ref<DBRECORD>& record) {
+    const auto index = std::find(table.records.begin(), table.records.end(), record) - table.records.begin();
+    for (size_t column = 0; column < row.size(); ++column) {
+        if (row[column].key || !fieldOfColumn(table, column) || !row[column].value) continue;
+        if (column >= record->cells.size()) {
+            keepTextReadByLinks(table, column, static_cast<int>(index) - table.currentRecord, row[column]);
+        } else if (changedP(table, column, row[column].value.get(), *record)) {
+            storeText(table, column, row[column], record->cells[column]);
+        } else {
+            keepReadText(row[column], record->cells[column]);
+        }
+    }
+}
+
 /// Whether a record that someone else has deleted since the form read it is stored again: only with the user's
 /// changes, and the user's yes.
 bool restoresDeleted(DBTABLE& table, const Row& row, const DBRECORD& record) {
@@ -134,16 +150,24 @@ std::optional<Plan> planRecord(DBTABLE& table, Row row, const Ref<DBRECORD>& rec
         const bool readHere = !record->cells.empty() && readUnderKeys(table, row, *record);
         if (stored.records.empty() && readHere && !restoresDeleted(table, row, *record)) return plan;
         for (size_t column = 0; column < table.attributes.size(); ++column) written.push_back(column);
+        writeTextsAsRead(table, row, record);
     }
     plan.statements.push_back([&table, row] { return table.WRITEDB(row); });
     plan.rereads.push_back([&table, row, record, written, whole](AfterCommit& afterCommit) {
         const SqlResult stored = table.QUERYDB(row);
         if (stored.failed) return false;
         if (stored.records.size() == 1) {
-            afterCommit.push_back([&table, row, record, written, whole, now = stored.records.front()] {
+            const Ref<DBRECORD> now = stored.records.front();
+            const auto adopt = [&table, row, record, written, whole, now] {
                 takeWritten(*record, row, *now, written, whole);
                 forgetOverwrites(table);
-            });
+            };
+            const auto held = [&table, row, now]() -> std::optional<bool> {
+                const SqlResult found = table.QUERYDB(row);
+                if (found.failed) return std::nullopt;
+                return sameLines(found.records, {now});
+            };
+            afterCommit.push_back({&table, {adopt, held, {record}}});
         }
         return true;
     });
@@ -213,6 +237,41 @@ void reportUnstored(const std::vector<const DBTABLE*>& stored, const std::vector
     DBDLLERRORMESSAGE(DatabaseText::partlyStored, {namesOf(stored), namesOf(refused)});
 }
 
+std::vector<const DBTABLE*> tablesOf(const std::vector<TableWrite>& writes) {
+    std::vector<const DBTABLE*> tables;
+    for (const TableWrite& write : writes) tables.push_back(write.table);
+    return tables;
+}
+
+/// Tells the user that the server may have stored the form's values in some of the tables, and what became of the
+/// others.
+void reportUnconfirmed(const std::vector<const DBTABLE*>& stored, const std::vector<const DBTABLE*>& unconfirmed,
+                       const std::vector<const DBTABLE*>& refused) {
+    std::string text = fillIn(LOADDRCSTRING(DatabaseText::mayBeStored), namesOf(unconfirmed));
+    if (!stored.empty()) text += " " + fillIn(LOADDRCSTRING(DatabaseText::storedIn), namesOf(stored));
+    if (!refused.empty()) text += " " + fillIn(LOADDRCSTRING(DatabaseText::notChangedIn), namesOf(refused));
+    DBERRORMESSAGESTRING(text, LOADDRCSTRING(DatabaseText::databaseError));
+}
+
+/// Before a save works out what it writes: whether the last save whose commit the server did not answer was stored
+/// after all, which the form then takes in. False when a table cannot be read; the user has been told why.
+bool settleUnconfirmed(DBTABLE& table) {
+    const auto shown = [&table](const Ref<DBRECORD>& record) {
+        return std::count(table.records.begin(), table.records.end(), record) > 0;
+    };
+    while (!table.unconfirmed.empty()) {
+        const WrittenState& state = table.unconfirmed.front();
+        // Records that the form has read since stand for what the database held then.
+        if (std::all_of(state.records.begin(), state.records.end(), shown)) {
+            const std::optional<bool> held = state.held();
+            if (!held) return false;
+            if (*held) state.adopt();
+        }
+        table.unconfirmed.erase(table.unconfirmed.begin());
+    }
+    return true;
+}
+
 SourceWrite& sourceOf(std::vector<SourceWrite>& sources, const DBTABLE& table) {
     return *std::find_if(sources.begin(), sources.end(),
                          [&](const SourceWrite& source) { return source.database == table.database; });
@@ -260,15 +319,21 @@ Outcome writeTables(std::vector<SourceWrite>& sources, const std::vector<TableWr
     }
     const bool askFirst = conflictsPending();
 
-    std::vector<const DBTABLE*> stored, refused;
+    std::vector<const DBTABLE*> stored, unconfirmed, refused;
     for (size_t index = 0; index < sources.size(); ++index) {
         SourceWrite& source = sources[index];
         const bool ownTransaction = source.database->autocommits();
         if (!written) {
             if (ownTransaction && index < begun) source.database->rollBackOrLetGo();
         } else if (!ownTransaction || source.database->TRANSACTION(Completion::commit)) {
-            for (const std::function<void()>& adopt : source.afterCommit) adopt();
+            for (const Adoption& adoption : source.afterCommit) adoption.state.adopt();
             stored.insert(stored.end(), source.tables.begin(), source.tables.end());
+            continue;
+        } else if (source.database->commitUnconfirmed()) {
+            // The server may commit it yet: the next save finds out whether it has.
+            for (Adoption& adoption : source.afterCommit) adoption.table->unconfirmed.push_back(adoption.state);
+            unconfirmed.insert(unconfirmed.end(), source.tables.begin(), source.tables.end());
+            written = false;
             continue;
         } else {
             // It has rolled back by itself.
@@ -279,8 +344,12 @@ Outcome writeTables(std::vector<SourceWrite>& sources, const std::vector<TableWr
     }
     failures.show();
     if (askFirst) return Outcome::askFirst;
-    if (!refused.empty()) reportUnstored(stored, refused);
-    return refused.empty() ? Outcome::written : Outcome::failed;
+    if (!unconfirmed.empty()) {
+        reportUnconfirmed(stored, unconfirmed, refused);
+    } else if (!refused.empty()) {
+        reportUnstored(stored, refused);
+    }
+    return refused.empty() && unconfirmed.empty() ? Outcome::written : Outcome::failed;
 }
 
 /// Before anything is written: works out each table's statements, and asks about what others have stored since the
@@ -290,9 +359,7 @@ bool planAndAsk(const std::vector<TableWrite>& writes) {
     for (const TableWrite& write : writes) {
         if (!write.plan()) {
             forgetConflicts();
-            std::vector<const DBTABLE*> tables;
-            for (const TableWrite& each : writes) tables.push_back(each.table);
-            reportUnstored({}, tables);
+            reportUnstored({}, tablesOf(writes));
             return false;
         }
     }
@@ -328,6 +395,17 @@ bool replaceWholeTexts(const std::vector<TableWrite>& writes) {
 }
 
 }  // namespace
+
+bool sameLines(const Records& some, const Records& others) {
+    std::vector<bool> matched(others.size());
+    for (const Ref<DBRECORD>& line : some) {
+        size_t index = 0;
+        while (index < others.size() && (matched[index] || !others[index]->storedAlike(*line))) ++index;
+        if (index == others.size()) return false;
+        matched[index] = true;
+    }
+    return some.size() == others.size();
+}
 
 bool keysAreExact(const DBTABLE& table, const Row& row) {
     const bool exact = std::none_of(row.begin(), row.end(), [&](const ColumnValue& column) {
@@ -369,9 +447,13 @@ bool closeQuery(Object& query, Form& form) {
     const WaitCursor wait;
     std::optional<std::vector<SourceWrite>> sources = openSources(writes);
     if (!sources) {
-        std::vector<const DBTABLE*> tables;
-        for (const TableWrite& write : writes) tables.push_back(write.table);
-        reportUnstored({}, tables);
+        reportUnstored({}, tablesOf(writes));
+        return false;
+    }
+    const bool settled = std::all_of(writes.begin(), writes.end(),
+                                     [](const TableWrite& write) { return settleUnconfirmed(*write.table); });
+    if (!settled) {
+        reportUnstored({}, tablesOf(writes));
         return false;
     }
     takeUnaskedTexts();

@@ -11,7 +11,14 @@
 namespace vireo {
 
 /// What a table takes in once the transaction that wrote it has been committed.
-using AfterCommit = std::vector<std::function<void()>>;
+struct Adoption {
+    DBTABLE* table;
+    WrittenState state;
+};
+using AfterCommit = std::vector<Adoption>;
+
+/// Whether the database holds the same lines, in any order.
+bool sameLines(const Records& some, const Records& others);
 
 /// The statements that bring a table to what the form shows, worked out from what the database holds.
 struct Plan {

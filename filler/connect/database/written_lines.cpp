@@ -226,9 +226,12 @@ std::optional<LineChange> changeOfRecord(DBTABLE& table, const Row& keys, size_t
     std::erase_if(changed, [&](size_t column) {
         return known && !changedP(table, column, record->getValue(static_cast<int>(column)), *record);
     });
+    const int shownRow = static_cast<int>(index) - table.currentRecord;
     if (!known) {
-        if (row && keysFilled(*row)) return LineChange{record, nullptr, row, changed};
-        return std::nullopt;
+        if (!row || !keysFilled(*row)) return std::nullopt;
+        Row added = *row;
+        for (const size_t column : changed) keepTextReadByLinks(table, column, shownRow, added[column]);
+        return LineChange{record, nullptr, added, changed};
     }
     if (row && changed.empty()) return std::nullopt;
 
@@ -245,7 +248,6 @@ std::optional<LineChange> changeOfRecord(DBTABLE& table, const Row& keys, size_t
             }
         }
         if (line) match.taken[*line] = true;
-        const int shownRow = static_cast<int>(index) - table.currentRecord;
         if ((!line || !conflicts.empty()) &&
             !overwrites(table, *record, line ? lines[*line].get() : nullptr,
                         valuesOf(*record, line ? conflicts : changed), lineName(table, keys, *record),
@@ -262,6 +264,9 @@ std::optional<LineChange> changeOfRecord(DBTABLE& table, const Row& keys, size_t
     if (!held) changed = lineColumns(table);
     const DBRECORD* base = held ? held.get() : record->cells.empty() ? nullptr : record.get();
     Row replacement = changedLine(table, *record, base, stored.columns, changed);
+    for (const size_t column : base ? std::vector<size_t>() : changed) {
+        keepTextReadByLinks(table, column, shownRow, replacement[column]);
+    }
     std::erase_if(changed, [&](size_t column) { return replacement[column].stays; });
     if (held && changed.empty()) return std::nullopt;
     return LineChange{record, held, std::move(replacement), changed};
@@ -290,11 +295,19 @@ Plan planChanges(DBTABLE& table, const Row& keys, const SqlResult& stored, const
     plan.rereads.push_back([&table, keys, changes](AfterCommit& afterCommit) {
         const SqlResult written = table.QUERYDB(keys);
         if (written.failed) return false;
-        afterCommit.push_back([&table, changes, records = written.records] {
+        const auto adopt = [&table, changes, records = written.records] {
             takeWrittenLines(table, changes, records);
             setLastRead(table, records);
             forgetOverwrites(table);
-        });
+        };
+        const auto held = [&table, keys, records = written.records]() -> std::optional<bool> {
+            const SqlResult found = table.QUERYDB(keys);
+            if (found.failed) return std::nullopt;
+            return sameLines(found.records, records);
+        };
+        Records changed;
+        for (const LineChange& change : changes) changed.push_back(change.record);
+        afterCommit.push_back({&table, {adopt, held, changed}});
         return true;
     });
     return plan;

@@ -84,13 +84,33 @@ TEST_F(FrozenServer, AStatementEndsWithItselfInTheMessageAndLosesTheConnection) 
     expectAWorkingServerAfterThawing();
 }
 
+TEST_F(FrozenServer, AChangeOutsideATransactionMayStillBeCarriedOutAndTheMessageSaysSo) {
+    const std::string mayStillRun =
+        "\nThe database server did not confirm that it stopped this statement, and may still carry it out:";
+    for (const bool inTransaction : {false, true}) {
+        SCOPED_TRACE(inTransaction ? "in a transaction, which goes with the connection" : "alone");
+        ASSERT_TRUE(database->CONNECT());
+        ASSERT_TRUE(!inTransaction || database->beginTransaction());
+        office.freezeServer();
+        EXPECT_LT(timed([&] { EXPECT_TRUE(change(*database, "INSERT INTO t VALUES (1)").failed); }), bound);
+        EXPECT_THAT(messages.take(),
+                    ElementsAre(noAnswer + (inTransaction ? "" : mayStillRun) + "\nINSERT INTO t VALUES (1)"));
+        if (inTransaction) database->TRANSACTION(Completion::rollBack);
+        messages.take();
+        expectAWorkingServerAfterThawing();
+    }
+}
+
 TEST_F(FrozenServer, ACommitEnds) {
     ASSERT_TRUE(database->beginTransaction());
     ASSERT_FALSE(change(*database, "INSERT INTO t VALUES (1)").failed);
     office.freezeServer();
     EXPECT_LT(timed([&] { EXPECT_FALSE(database->TRANSACTION(Completion::commit)); }), bound);
-    EXPECT_THAT(messages.take(), ElementsAre(noAnswer));
+    EXPECT_TRUE(database->commitUnconfirmed());
     // Whether the server still commits once it goes on cannot be known.
+    EXPECT_THAT(messages.take(), ElementsAre(noAnswer + std::string("\nThe database server did not confirm that it "
+                                                                    "stopped this statement, and may still carry it "
+                                                                    "out:\nCOMMIT")));
     expectAWorkingServerAfterThawing();
 }
 

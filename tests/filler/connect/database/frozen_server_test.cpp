@@ -1,9 +1,11 @@
 // What the user sees of a database server that stops answering, as behind a network that drops without a word.
 
 #include <chrono>
+#include <functional>
 
 #include "fcore/object/settings/private_ini.h"
 #include "tests/filler/connect/database/linked_form.h"
+#include "tests/support/programs.h"
 
 namespace test {
 namespace {
@@ -96,6 +98,61 @@ TEST_P(FrozenServer, ASaveWithAFormTableEndsAndKeepsTheFormModified) {
     save();
     EXPECT_FALSE(app.form().modified);
     EXPECT_EQ(office.rows("SELECT qty FROM lines WHERE item = 'a'"), std::vector<std::string>{"11"});
+}
+
+TEST_P(FrozenServer, ACommitThatTheServerDoesNotAnswerMayHaveStoredTheValuesAndTheNextSaveFindsOutWhether) {
+    // A check of each new line, made as the transaction commits, that waits for as long as the test says.
+    office.run("CREATE TABLE hold (on_hold BOOLEAN)");
+    office.run("INSERT INTO hold VALUES (TRUE)");
+    office.run(
+        "CREATE FUNCTION slow() RETURNS trigger AS $$ BEGIN WHILE (SELECT on_hold FROM hold) LOOP PERFORM "
+        "pg_sleep(0.05); END LOOP; RETURN NULL; END $$ LANGUAGE plpgsql");
+    office.run(
+        "CREATE CONSTRAINT TRIGGER slow AFTER INSERT ON lines DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE "
+        "FUNCTION slow()");
+    const auto committing = [&] {
+        return office.rows("SELECT COUNT(*) FROM pg_stat_activity WHERE query = 'COMMIT' AND state = 'active'") ==
+               std::vector<std::string>{"1"};
+    };
+    struct Case {
+        const char* server;
+        /// What becomes of the commit once the filler has given up on it.
+        std::function<void()> then;
+    };
+    for (const Case& test :
+         {Case{"commits later", [&] { office.run("UPDATE hold SET on_hold = FALSE"); }},
+          Case{"rolls back", [&] {
+                   office.rows("SELECT pg_cancel_backend(pid) FROM pg_stat_activity WHERE query = 'COMMIT'");
+                   office.run("UPDATE hold SET on_hold = FALSE");
+               }}}) {
+        SCOPED_TRACE(test.server);
+        office.run("UPDATE hold SET on_hold = TRUE");
+        office.run("DELETE FROM lines WHERE ord = 2 AND item <> 'z'");
+        newOrder();
+        app.enter("Order", "2");
+        app.enter("T_A3", "y");
+        app.enter("T_B3", "5");
+        const Clock::time_point start = Clock::now();
+        app.saveAs(test.server + std::string(".VFM"));
+        EXPECT_LT(Clock::now() - start, bound);
+        EXPECT_THAT(app.takeMessages(),
+                    ElementsAre(noAnswer + std::string("The database server did not confirm that it stopped this "
+                                                       "statement, and may still carry it out:\nCOMMIT"),
+                                "The database server did not answer when the form's values were to be committed, and "
+                                "may have stored them or not in these tables: orders, lines. The next save reads what "
+                                "they hold before it writes."));
+        EXPECT_TRUE(app.form().modified);
+        ASSERT_TRUE(committing());
+        test.then();
+        ASSERT_TRUE(eventually([&] { return !committing(); }));
+
+        save();
+        EXPECT_THAT(app.takeMessages(), IsEmpty());
+        EXPECT_FALSE(app.form().modified);
+        EXPECT_THAT(office.rows("SELECT item, qty FROM lines WHERE ord = 2 ORDER BY item"), ElementsAre("y|5", "z|9"));
+        app.command(command::closeForm);
+        app.takeMessages();
+    }
 }
 
 TEST_P(FrozenServer, StepsThroughLinkedRecordsEndAndTheNextOneWorks) {

@@ -2,6 +2,7 @@
 #include "fcore/object/strings/text.h"
 #include "filler/connect/database/data_source_table.h"
 #include "filler/connect/database/field_values.h"
+#include "filler/document/fields/form_field.h"
 #include "platform/system/files.h"
 #include "tests/filler/connect/database/linked_form.h"
 #include "tests/support/hex.h"
@@ -40,7 +41,7 @@ TEST_P(SingleRecord, IsInsertedThenUpdatedAndComesBackIntact) {
     app.newForm(person());
     app.enter("Id", "7");
     EXPECT_EQ(app.value("Name"), "O'Hara");
-    EXPECT_EQ(app.value("Notes"), "caf\xE9\r\nau lait");
+    EXPECT_EQ(app.value("Notes"), "caf\xE9\nau lait");
     EXPECT_EQ(app.value("Pay"), pay);
     EXPECT_EQ(app.value("Hired"), hired);
 
@@ -48,6 +49,82 @@ TEST_P(SingleRecord, IsInsertedThenUpdatedAndComesBackIntact) {
     EXPECT_EQ(app.value("Notes"), "");
     app.command(command::undo);
     EXPECT_EQ(app.value("Id") + app.value("Name"), "7O'Hara");
+}
+
+TEST_P(SingleRecord, LineBreaksStayAsTheyWereReadAndATextThatIsNotChangedAgainIsNotWrittenAgain) {
+    struct Case {
+        const char* stored;
+        const char* shown;
+        const char* saved;
+    };
+    for (const Case& test :
+         {Case{"first\nsecond", "first\nsecond", "first\nsecond end\nthird"},
+          Case{"first\r\nsecond", "first\nsecond", "first\r\nsecond end\r\nthird"},
+          Case{"first\r\nsecond\nmore", "first\nsecond\nmore", "first\r\nsecond\nmore end\r\nthird"}}) {
+        SCOPED_TRACE(test.stored);
+        office.run(
+            SqlStatement("UPDATE people SET name = 'Ann Lee', notes = ").text(test.stored).write(" WHERE id = 1"));
+        app.newForm(person());
+        app.enter("Id", "1");
+        EXPECT_EQ(app.value("Notes"), test.shown);
+        app.clickField("Name");
+        app.type("\t");
+        app.press("Ctrl+End");
+        app.type(" end\nthird\t");
+        app.saveAs(std::to_string(std::string_view(test.stored).size()) + ".VFM");
+        EXPECT_THAT(office.rows("SELECT notes FROM people WHERE id = 1"), ElementsAre(test.saved));
+
+        office.run("UPDATE people SET notes = 'theirs' WHERE id = 1");
+        app.enter("Name", "Ann Lea");
+        save();
+        EXPECT_THAT(app.takeMessages(), IsEmpty()) << "no question about Notes, which the save leaves alone";
+        EXPECT_THAT(office.rows("SELECT name, notes FROM people WHERE id = 1"), ElementsAre("Ann Lea|theirs"));
+        EXPECT_FALSE(app.form().modified);
+        app.command(command::closeForm);
+        app.takeMessages();
+    }
+}
+
+TEST_P(SingleRecord, ARecordThatIsStoredAgainTakesItsTextsAsTheyWereRead) {
+    office.run("UPDATE people SET notes = 'one\r\ntwo\nthree' WHERE id = 2");
+    app.newForm(person());
+    app.enter("Id", "2");
+    app.saveAs("Bob.VFM");
+    office.run("DELETE FROM people WHERE id = 2");
+    app.enter("Name", "Bob Lea");
+    app.answer("Yes");
+    save();
+    EXPECT_THAT(office.rows("SELECT id, name, notes FROM people WHERE id = 2"),
+                ElementsAre("2|Bob Lea|one\r\ntwo\nthree"));
+}
+
+/// SQLite lets a column hold what its type does not say.
+class SqliteRecord : public SingleRecord {};
+
+INSTANTIATE_TEST_SUITE_P(On, SqliteRecord, testing::Values(Engine::sqlite));
+
+TEST_P(SqliteRecord, ADateColumnThatHoldsATimeOfDayShowsWhatADateFieldCanAndKeepsIt) {
+    struct Case {
+        const char* stored;
+        const char* shown;
+    };
+    for (const Case& test :
+         {Case{"13:45:30", ""}, Case{"2024-03-07 13:45:30.25", "Mar 7, 2024"}, Case{"2024-03-07", "Mar 7, 2024"}}) {
+        SCOPED_TRACE(test.stored);
+        office.run(SqlStatement("UPDATE people SET hired = ").text(test.stored).write(" WHERE id = 1"));
+        app.newForm(person());
+        app.enter("Id", "1");
+        EXPECT_EQ(app.value("Hired"), test.shown);
+        app.clickField("Hired");
+        EXPECT_EQ(app.editText(), test.shown);
+        app.type("\t");
+        EXPECT_THAT(app.takeMessages(), IsEmpty());
+        app.enter("Name", "Ann Lea");
+        app.saveAs(std::to_string(std::string_view(test.stored).size()) + ".VFM");
+        EXPECT_THAT(office.rows("SELECT name, hired FROM people WHERE id = 1"),
+                    ElementsAre(std::string("Ann Lea|") + test.stored));
+        app.command(command::closeForm);
+    }
 }
 
 TEST_P(SingleRecord, WhatReadingCutOrRoundedIsNotWrittenBack) {
