@@ -70,6 +70,15 @@ struct FormHeader {
     NotationRecord notationRecord = NotationRecord::sound;
     /// The fields whose stored values that record left in doubt, as the values were read.
     std::vector<std::string> valuesInDoubt;
+    /// Values that are kept as they are stored because the notation that wrote them is in doubt: the fields by name,
+    /// and every notation that may have written them, the likeliest first. A file records them while the fields keep
+    /// those values, so that its next reader reads them as the first did and is told of them too; its other values are
+    /// written in `valueSettings`.
+    struct KeptValues {
+        std::vector<std::string> fields;
+        std::vector<International> notations;
+    };
+    KeptValues keptInDoubt;
 
     /// Writes the word, the version and the key.
     static void WRITEHEADER(File& file, const std::optional<PasswordKey>& key);
@@ -90,6 +99,8 @@ private:
 
     void readHeaderAttrib(File& file, Tag tag, std::string& carriedTemplate, SettingsRecords& records);
     static void readValueSettings(File& file, SettingsRecords& records);
+    void readKeptValues(File& file, SettingsRecords& records);
+    void writeKeptValues(File& file) const;
     void settleValueSettings(const SettingsRecords& records);
 };
 
