@@ -15,12 +15,16 @@
 #include "tests/support/programs.h"
 #include "tests/support/regional_settings.h"
 #include "tests/support/specimens/form_bytes.h"
+#include "tests/support/specimens/settings_records.h"
 
 namespace vireo {
 namespace {
 
 using namespace samples;
 using test::RegionalSettings;
+using test::formBytes::settingsRecord;
+using test::formBytes::with;
+using test::formBytes::withSettingsRecords;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -36,51 +40,6 @@ Field shortDate() {
 
 Field groupedNumber() {
     return restricted([] { return makeOwned<NumberRestrict>(NumberRestrictType::internationalDecimal); });
-}
-
-/// The file with other records of settings in its header, or with none, as a writer that records none writes it.
-std::string withSettingsRecords(std::string bytes, const std::vector<std::string>& records) {
-    using namespace test::formBytes;
-    constexpr size_t headerLength = 15;
-    constexpr size_t headerStart = headerLength + 4;
-    const auto bigEndian = [&](size_t at) {
-        size_t number = 0;
-        for (size_t i = 0; i < 4; ++i) number = number << 8 | static_cast<uint8_t>(bytes[at + i]);
-        return number;
-    };
-    const size_t headerEnd = headerStart + bigEndian(headerLength);
-    for (size_t at = headerStart; at < headerEnd;) {
-        const size_t tag = static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8;
-        const bool isShort = bytes[at + 2] & 0x80;
-        const size_t length = isShort ? bytes[at + 2] & 0x7F : bigEndian(at + 2);
-        const size_t size = 2 + (isShort ? 1 : 4) + length;
-        if (tag == 556) {
-            std::string replacement;
-            for (const std::string& record : records) replacement += large(556, record);
-            bytes.replace(at, size, replacement);
-            const size_t newLength = headerEnd - headerStart - size + replacement.size();
-            bytes.replace(headerLength, 4, large(0, std::string(newLength, ' ')).substr(2, 4));
-            return bytes;
-        }
-        at += size;
-    }
-    ADD_FAILURE() << "The file records no settings";
-    return bytes;
-}
-
-/// What a writer records: a count, then the entries.
-std::string settingsRecord(const std::vector<std::string>& entries) {
-    using namespace test::formBytes;
-    std::string record = le16(entries.size());
-    for (const std::string& entry : entries) record += counted(entry);
-    return record;
-}
-
-std::vector<std::string> with(std::vector<std::string> entries, std::string_view key, std::string_view value) {
-    for (std::string& entry : entries) {
-        if (entry.starts_with(std::string(key) + "=")) entry = std::string(key) + "=" + std::string(value);
-    }
-    return entries;
 }
 
 class SharedSettings : public test::FillerTest {
@@ -548,6 +507,32 @@ TEST_F(SharedSettings, ValuesKeptInDoubtKeepTheirMeaningThroughEveryWriteAndOnEv
             }
         }
     }
+}
+
+TEST_F(SharedSettings, RecordThatCannotBeReadChangesNoNumberAtTheNextSave) {
+    using namespace test::formBytes;
+    {
+        const RegionalSettings german(RegionalSettings::german());
+        app.newForm(Template("Weights").field("Weight", decimal(3)).field("Note"));
+        app.enter("Weight", "1234,567");
+        app.saveAs(savedName);
+        const std::vector<std::string> sound = valueSettingEntries(international());
+        const std::string countOneMore = le16(sound.size() + 1) + settingsRecord(sound).substr(2);
+        app.folder.write(savedName, withSettingsRecords(app.folder.read(savedName), {countOneMore}));
+    }
+    {
+        const RegionalSettings reader(british);
+        reopen();
+        // Only a decimal comma prints the weight back as it stands.
+        EXPECT_THAT(app.takeMessages(), ElementsAre(NEWRCSTRING(Msg::unreadableNotation, app.path(savedName).text())));
+        EXPECT_EQ(app.value("Weight"), "1234.567");
+        app.enter("Note", "seen in London");
+        app.saveAndReopen();
+        EXPECT_THAT(app.takeMessages(), IsEmpty());
+    }
+    const RegionalSettings german(RegionalSettings::german());
+    reopen();
+    EXPECT_EQ(app.value("Weight"), "1234,567");
 }
 
 TEST_F(SharedSettings, ScriptGetsTheTimeOfDayThatATimeFieldShows) {
