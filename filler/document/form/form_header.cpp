@@ -1,7 +1,7 @@
 #include "filler/document/form/form_header.h"
 
 #include <algorithm>
-#include <iterator>
+#include <limits>
 
 #include "filler/document/form/saved_version.h"
 
@@ -177,6 +177,8 @@ void FormHeader::readValueSettings(File& file, SettingsRecords& records) {
 void FormHeader::writeKeptValues(File& file) const {
     file.writeAttrib(tag::keptValues, [&] {
         const auto writeStrings = [&](const std::vector<std::string>& strings) {
+            // A count too big for its 16 bits fails the write rather than name other fields.
+            if (strings.size() > std::numeric_limits<uint16_t>::max()) return file.fail();
             file.write<uint16_t>(strings.size());
             for (const std::string& text : strings) file.writeString(text);
         };
@@ -212,13 +214,10 @@ void FormHeader::settleValueSettings(const SettingsRecords& records) {
                      : records.readable.empty() ? NotationRecord::unreadable
                                                 : NotationRecord::inDoubt;
     valueSettings.reset();
-    otherValueSettings.clear();
     if (notation.readings.empty()) return;
+    valueSettings = notation.readings.front();
     // A value that these readings leave in doubt is kept, and saved, as written in one of them.
-    if (doubtful && keptInDoubt.notations.empty()) keptInDoubt.notations = notation.readings;
-    valueSettings = std::move(notation.readings.front());
-    otherValueSettings.assign(std::make_move_iterator(notation.readings.begin() + 1),
-                              std::make_move_iterator(notation.readings.end()));
+    if (doubtful && keptInDoubt.notations.empty()) keptInDoubt.notations = std::move(notation.readings);
 }
 
 std::string READHEADERFORDESCRIPTION(const platform::Path& name) {
