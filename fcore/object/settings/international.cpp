@@ -247,12 +247,37 @@ std::optional<std::string> inOrder(std::string_view picture, std::string_view or
     return reordered.append(picture.substr(from));
 }
 
-/// The reading with its date pictures in each order, itself first: a picture that no record gives soundly does not
-/// tell in which order the values give their dates.
-std::vector<International> inEveryDateOrder(const International& reading, bool shortLost, bool longLost) {
+/// The first order of day, month and year that agrees with those letters of a picture that it shows; none for a picture
+/// that shows none of them.
+std::optional<std::string_view> orderShownBy(std::string_view picture) {
+    std::string shown;
+    for (const PicturePiece& piece : splitPicture(picture)) {
+        const bool weekday = piece.letter == 'd' && piece.text.size() > 2;
+        if (piece.letter && !weekday && shown.find(piece.letter) == std::string::npos) shown += piece.letter;
+    }
+    if (shown.empty()) return std::nullopt;
+    for (const std::string_view order : dateOrders) {
+        size_t from = 0;
+        const auto follows = [&](char letter) { return (from = order.find(letter, from)) != std::string_view::npos; };
+        if (std::ranges::all_of(shown, follows)) return order;
+    }
+    return std::nullopt;
+}
+
+/// The reading with its date pictures in each order: a picture that no record gives soundly does not tell for sure in
+/// which order the values give their dates. The order that the recorded picture still shows comes first, wherever the
+/// reader's desk is, then the reading itself.
+std::vector<International> inEveryDateOrder(const International& reading, bool shortLost, bool longLost,
+                                            std::string_view recordedPicture) {
     std::vector<International> orders = {reading};
     if (!shortLost && !longLost) return orders;
-    for (const std::string_view order : dateOrders) {
+    std::vector<std::string_view> tried(std::begin(dateOrders), std::end(dateOrders));
+    if (const std::optional<std::string_view> shown = orderShownBy(recordedPicture)) {
+        std::erase(tried, *shown);
+        tried.insert(tried.begin(), *shown);
+        orders.clear();
+    }
+    for (const std::string_view order : tried) {
         International other = reading;
         const auto reorder = [&](bool lost, std::string& picture, DateTimeRestrictType format) {
             if (!lost) return;
@@ -262,6 +287,7 @@ std::vector<International> inEveryDateOrder(const International& reading, bool s
         reorder(shortLost, other._IntlShortDate, DateTimeRestrictType::internationalShort);
         reorder(longLost, other._IntlLongDate, DateTimeRestrictType::internationalLong);
         orders.push_back(std::move(other));
+        if (orders.size() == 1) orders.push_back(reading);
     }
     return orders;
 }
@@ -338,6 +364,15 @@ RecordedNotation notationFrom(const std::vector<std::vector<std::string>>& recor
     };
     const bool shortDateLost = lost("sShortDate");
     const bool longDateLost = lost("sLongDate");
+    // Without either character nothing tells which of the two a value's comma or point was.
+    const bool numberCharactersLost = lost("sDecimal") && lost("sThousand");
+    const auto givenText = [&](std::string_view name) {
+        const size_t key = *keyNamed(name);
+        const auto recorded =
+            std::ranges::find_if(split, [&](const RecordedEntries& each) { return each[key].has_value(); });
+        return recorded == split.end() ? std::string() : *(*recorded)[key];
+    };
+    const std::string recordedPicture = givenText(shortDateLost ? "sShortDate" : "sLongDate");
     for (const RecordedEntries& record : split) {
         International reading;
         for (size_t key = 0; key < valueKeyCount; ++key) {
@@ -350,19 +385,40 @@ RecordedNotation notationFrom(const std::vector<std::vector<std::string>>& recor
                 setEntry(reading, key, soundEntry(key, own) ? own : entryText(defaults, key));
             }
         }
-        for (International& each : inEveryDateOrder(reading, shortDateLost, longDateLost)) {
-            if (each._IntlDecimal != each._IntlThousand) {
+        for (International& each : inEveryDateOrder(reading, shortDateLost, longDateLost, recordedPicture)) {
+            if (each._IntlDecimal != each._IntlThousand && !numberCharactersLost) {
                 addReading(notation, std::move(each));
                 continue;
             }
             // Values tell which of the two the character was, where they can.
             notation.doubtful = true;
             International asThousands = each;
-            each._IntlThousand = otherNumberCharacter(each._IntlDecimal);
-            asThousands._IntlDecimal = otherNumberCharacter(asThousands._IntlThousand);
+            if (each._IntlDecimal == each._IntlThousand) {
+                each._IntlThousand = otherNumberCharacter(each._IntlDecimal);
+                asThousands._IntlDecimal = otherNumberCharacter(asThousands._IntlThousand);
+            } else {
+                std::swap(asThousands._IntlDecimal, asThousands._IntlThousand);
+            }
             addReading(notation, std::move(each));
             addReading(notation, std::move(asThousands));
         }
+    }
+    return notation;
+}
+
+RecordedNotation notationOfUnreadableRecord(const International& users) {
+    RecordedNotation notation{.doubtful = true};
+    const International defaults;
+    International reading;
+    for (size_t key = 0; key < valueKeyCount; ++key) {
+        const std::string own = entryText(users, key);
+        setEntry(reading, key, soundEntry(key, own) ? own : entryText(defaults, key));
+    }
+    for (International& each : inEveryDateOrder(reading, true, true, "")) {
+        International swapped = each;
+        std::swap(swapped._IntlDecimal, swapped._IntlThousand);
+        addReading(notation, std::move(each));
+        addReading(notation, std::move(swapped));
     }
     return notation;
 }

@@ -68,10 +68,16 @@ struct RecordedNotation {
 /// Reads records of entries, each as `valueSettingsFrom` does. A key given a second time in a record starts another
 /// record. Every reading takes each entry that all records giving it agree on and that could hold the values. Where
 /// they give different entries that could, each record has a reading with its own. An entry that no record gives
-/// soundly is taken from `users`, or as in the United States where that one could not hold the values either. Where
-/// the decimal character ends up equal to the thousands character, one reading takes it as the decimal character and
-/// another as the thousands character.
+/// soundly is taken from `users`, or as in the United States where that one could not hold the values either. A date
+/// picture that no record gives soundly is taken in every order of day, month and year, the first that agrees with
+/// the recorded picture first. Where the decimal character ends up equal to the thousands character, or neither is
+/// given soundly, one reading takes each character in each role.
 RecordedNotation notationFrom(const std::vector<std::vector<std::string>>& records, const International& users);
+
+/// What a record that could not be read at all leaves possible: the notation of `users`, as `notationFrom` would take
+/// it for a record of nothing but lost entries, with its dates in every order and its decimal and thousands characters
+/// either way round. Always in doubt.
+RecordedNotation notationOfUnreadableRecord(const International& users);
 
 /// While it lives, values print and read by the value settings of `settings`, and the user's others stay. What is
 /// printed meanwhile is for a file, never for the screen. Null changes nothing.

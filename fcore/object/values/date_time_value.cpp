@@ -152,6 +152,11 @@ int32_t DateTimeValue::numberDaysSinceAD() const {
     return validMonthDay(parts.year, parts.month, parts.day) ? dayNumber(parts) : 0;
 }
 
+double DateTimeValue::scriptDate() const {
+    const int seconds = (parts.hour * minutesPerHour + parts.minute) * secondsPerMinute + parts.second;
+    return numberDaysSinceAD() + static_cast<double>(seconds) / secondsPerDay;
+}
+
 Ref<DateTimeValue> DateTimeValue::addInterval(const TimeIntervalValue& interval) const {
     auto later = makeRef<DateTimeValue>(sum(parts, interval.parts));
     later->handleCarries();

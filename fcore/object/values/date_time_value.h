@@ -71,6 +71,9 @@ public:
 
     /// The days since 30 December 1899.
     int32_t numberDaysSinceAD() const;
+    /// A script's date: the days since 30 December 1899 and the time of day as a fraction of one, as the constructor
+    /// from a script's date reads it back.
+    double scriptDate() const;
     Ref<DateTimeValue> addInterval(const TimeIntervalValue& interval) const;
 
     using Value::print;

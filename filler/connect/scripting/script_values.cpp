@@ -47,7 +47,7 @@ void GETVSVALUE(const Value* value, VSSVALUE& cell) {
     } else if (const auto* string = as<StringValue>(value)) {
         setText(cell, string->text);
     } else if (const auto* date = as<DateTimeValue>(value)) {
-        cell = {.value = {.real = static_cast<double>(date->numberDaysSinceAD())}, .classId = 0, .type = VSS_DATE};
+        cell = {.value = {.real = date->scriptDate()}, .classId = 0, .type = VSS_DATE};
     } else if (const auto* logical = as<LogicalValue>(value)) {
         cell = {.value = {.integer = logical->value}, .classId = 0, .type = VSS_INTEGER};
     }

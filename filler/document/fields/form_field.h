@@ -176,6 +176,11 @@ public:
     /// is in doubt, a text that the notations it may mean read differently, or a restricted one that none of them
     /// prints back as it stands, keeps its stored text, and the form notes the field as in doubt.
     void loadValue(Ref<MultiParagraph> stored);
+    /// Whether the field holds a value that it keeps as stored because the notation that wrote it is in doubt.
+    bool valueInDoubt() const { return keptInDoubt && value.get() == keptInDoubt.get(); }
+    /// What a script reads of the value. A value kept in doubt reads, on every desk, as it would be typed in the
+    /// likeliest of the notations that may have written it that reads it at all, and as its text where none does.
+    const Value* scriptValue() const { return valueInDoubt() && keptReading ? keptReading.get() : value.get(); }
 
     // Scripts and links.
 
@@ -289,6 +294,9 @@ public:
     /// the value, which would lose the fonts of the entry and, in a form from a writer that recorded no international
     /// settings, follow the saver's.
     std::string keptValueBytes;
+    /// The stored text that the field keeps in doubt, and what a script reads of it, for as long as it is the value.
+    Ref<Value> keptInDoubt;
+    Ref<Value> keptReading;
     /// The fields whose formulas read this one, the latest first.
     std::vector<FieldWatch> formulaDependents;
     /// The `DBATTRIBUTE`s that link the field to columns, the latest first.
@@ -322,7 +330,7 @@ private:
     std::vector<INPUTFIELD*> inputAreas() const;
     bool titleFollowsName() const;
 
-    Ref<Value> readStoredValue(const Ref<MultiParagraph>& stored) const;
+    Ref<Value> readStoredValue(const Ref<MultiParagraph>& stored);
     void recordForUndo();
     void showValue(const MultiParagraph* typed, bool withParagraphInfo);
     void AFTERSETVALUE();

@@ -86,9 +86,13 @@ void FORMFIELD::loadValue(Ref<MultiParagraph> stored) {
     SETVALUE(std::move(loaded), stored.get());
 }
 
-Ref<Value> FORMFIELD::readStoredValue(const Ref<MultiParagraph>& stored) const {
+Ref<Value> FORMFIELD::readStoredValue(const Ref<MultiParagraph>& stored) {
     Form* file = _FORMBEINGREAD;
-    if (!file || file->notationRecord != FormHeader::NotationRecord::inDoubt) {
+    const std::optional<std::string> name = getScriptName();
+    const bool kept =
+        file && name && std::ranges::find(file->keptInDoubt.fields, *name) != file->keptInDoubt.fields.end();
+    if (!file || (!kept && file->notationRecord == FormHeader::NotationRecord::sound) ||
+        file->keptInDoubt.notations.empty()) {
         const ValueSettingsScope notation(file && file->valueSettings ? &*file->valueSettings : nullptr);
         return VERIFYINPUT(*stored);
     }
@@ -98,28 +102,35 @@ Ref<Value> FORMFIELD::readStoredValue(const Ref<MultiParagraph>& stored) const {
     const std::string written = stored->plainText();
     std::vector<Ref<Value>> couldRead;
     std::vector<Ref<Value>> couldWrite;
-    const auto tryReading = [&](const International& settings) {
+    const auto reading = [&](const International& settings, TextSource source) -> Ref<Value> {
         const ValueSettingsScope notation(&settings);
         const Ref<MultiParagraph> text = stored->copyMP();
-        Ref<Value> read;
         if (restriction) {
-            if (Verdict verdict = restriction->parse(*text, TextSource::stored); verdict.ok()) read = verdict.value;
-        } else if (read = parseGeneralValue(*text); read.get() == text.get()) {
-            read = nullptr;  // a text, not a number in this notation
+            Verdict verdict = restriction->parse(*text, source);
+            return verdict.ok() ? verdict.value : nullptr;
         }
-        if (!read) return;
+        const Ref<Value> read = parseGeneralValue(*text);
+        return read.get() == text.get() ? nullptr : read;  // a text, not a number in this notation
+    };
+    for (const International& settings : file->keptInDoubt.notations) {
+        Ref<Value> read = reading(settings, TextSource::stored);
+        if (!read) continue;
+        const ValueSettingsScope notation(&settings);
         if (PRINTVALUE(read.get())->plainText() == written) couldWrite.push_back(read);
         couldRead.push_back(std::move(read));
-    };
-    tryReading(*file->valueSettings);
-    for (const International& other : file->otherValueSettings) tryReading(other);
-
+    }
     const std::vector<Ref<Value>>& readings = couldWrite.empty() && !restriction ? couldRead : couldWrite;
     const auto asTheFirst = [&](const Ref<Value>& each) { return Value::Eql(readings.front().get(), each.get()); };
     if (!readings.empty() && std::ranges::all_of(readings, asTheFirst)) return readings.front();
     // What nothing reads is a text of its own. Otherwise any reading might change what the value meant: it stays as
     // it was written until the user looks at it.
-    if (!couldRead.empty() || restriction) file->valuesInDoubt.push_back(*getScriptName());
+    if (couldRead.empty() && !restriction) return stored;
+    if (name) file->valuesInDoubt.push_back(*name);
+    keptInDoubt = stored;
+    keptReading = nullptr;
+    for (const International& settings : file->keptInDoubt.notations) {
+        if ((keptReading = reading(settings, TextSource::typed))) break;
+    }
     return stored;
 }
 

@@ -197,6 +197,8 @@ public:
     /// user's (those of the United States where the user's could not hold the values), which it records from this
     /// first write on, so that the text of a signed value never changes.
     const International& recordValueSettings();
+    /// Notes the fields that still keep a value in doubt, for the file to name them.
+    void noteValuesKeptInDoubt();
     /// False when a write to a database failed or was cancelled.
     bool WRITEDBQUERIES();
     bool HANDLEAUTOSAVE();

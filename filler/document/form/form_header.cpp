@@ -1,7 +1,7 @@
 #include "filler/document/form/form_header.h"
 
 #include <algorithm>
-#include <iterator>
+#include <limits>
 
 #include "filler/document/form/saved_version.h"
 
@@ -26,6 +26,7 @@ constexpr Tag keywords = 553;
 constexpr Tag revision = 554;
 constexpr Tag createdDate = 555;
 constexpr Tag valueSettings = 556;
+constexpr Tag keptValues = 557;
 
 /// Some files number the header and its attributes from here.
 constexpr Tag otherHeader = 0x8100;
@@ -98,6 +99,7 @@ void FormHeader::WRITETAGGEDHEADER(File& file, std::string_view carriedTemplate)
         file.writeNumberAttrib<uint32_t>(tag::createdDate, createdDate);
         if (filledForm && valueSettings)
             file.writeStringCollection(tag::valueSettings, valueSettingEntries(*valueSettings));
+        if (filledForm && !keptInDoubt.fields.empty()) writeKeptValues(file);
         if (carriedTemplate.empty()) return;
         file.writeAttrib(tag::carriedTemplate, [&] {
             file.write<uint32_t>(carriedTemplate.size());
@@ -156,6 +158,7 @@ void FormHeader::readHeaderAttrib(File& file, Tag tag, std::string& carriedTempl
     case tag::revision: revision = file.read<uint16_t>(); break;
     case tag::createdDate: createdDate = file.read<uint32_t>(); break;
     case tag::valueSettings: readValueSettings(file, records); break;
+    case tag::keptValues: readKeptValues(file, records); break;
     default: break;
     }
 }
@@ -171,18 +174,50 @@ void FormHeader::readValueSettings(File& file, SettingsRecords& records) {
     }
 }
 
+void FormHeader::writeKeptValues(File& file) const {
+    file.writeAttrib(tag::keptValues, [&] {
+        const auto writeStrings = [&](const std::vector<std::string>& strings) {
+            // A count too big for its 16 bits fails the write rather than name other fields.
+            if (strings.size() > std::numeric_limits<uint16_t>::max()) return file.fail();
+            file.write<uint16_t>(strings.size());
+            for (const std::string& text : strings) file.writeString(text);
+        };
+        writeStrings(keptInDoubt.fields);
+        file.write<uint16_t>(keptInDoubt.notations.size());
+        for (const International& notation : keptInDoubt.notations) writeStrings(valueSettingEntries(notation));
+    });
+}
+
+void FormHeader::readKeptValues(File& file, SettingsRecords& records) {
+    File record{std::string(file.readBytes(file.bytesLeft()))};
+    KeptValues kept{.fields = record.readStringCollection()};
+    for (size_t count = record.readCount(sizeof(uint16_t)); count > 0 && !record.failed(); --count) {
+        // Each was written as a sound record; one that is not would read the kept values by some other notation.
+        std::optional<International> notation = valueSettingsFrom(record.readStringCollection());
+        if (!notation) record.fail();
+        if (!record.failed()) kept.notations.push_back(std::move(*notation));
+    }
+    // Without all of it, any value may be one that was kept.
+    if (record.failed() || record.bytesLeft() > 0 || kept.notations.empty()) {
+        records.damaged = true;
+    } else {
+        keptInDoubt = std::move(kept);
+    }
+}
+
 void FormHeader::settleValueSettings(const SettingsRecords& records) {
-    RecordedNotation notation = notationFrom(records.readable, international());
+    RecordedNotation notation = records.readable.empty() && records.damaged
+                                    ? notationOfUnreadableRecord(international())
+                                    : notationFrom(records.readable, international());
     const bool doubtful = records.damaged || notation.doubtful;
-    notationRecord = !doubtful                   ? NotationRecord::sound
-                     : notation.readings.empty() ? NotationRecord::unreadable
-                                                 : NotationRecord::inDoubt;
+    notationRecord = !doubtful                  ? NotationRecord::sound
+                     : records.readable.empty() ? NotationRecord::unreadable
+                                                : NotationRecord::inDoubt;
     valueSettings.reset();
-    otherValueSettings.clear();
     if (notation.readings.empty()) return;
-    valueSettings = std::move(notation.readings.front());
-    otherValueSettings.assign(std::make_move_iterator(notation.readings.begin() + 1),
-                              std::make_move_iterator(notation.readings.end()));
+    valueSettings = notation.readings.front();
+    // A value that these readings leave in doubt is kept, and saved, as written in one of them.
+    if (doubtful && keptInDoubt.notations.empty()) keptInDoubt.notations = std::move(notation.readings);
 }
 
 std::string READHEADERFORDESCRIPTION(const platform::Path& name) {

@@ -54,22 +54,29 @@ struct FormHeader {
     /// The international settings that a filled form's values are written in. None for a template, for a filled
     /// form that has never been written, and for one from a writer that did not record them: its values read by the
     /// user's settings. Where the record is in doubt, the likeliest notation that it gives, which the next save
-    /// records.
+    /// records; `keptInDoubt` holds them all.
     std::optional<International> valueSettings;
-    /// The other notations that a record in doubt gives, such as the second of two records that differ. A value reads
-    /// as it does in all of them, or keeps its stored text.
-    std::vector<International> otherValueSettings;
     /// What the record of those settings was worth, until the user has been told.
     enum class NotationRecord : uint8_t {
         sound,
         /// Damaged, or two records differ: only what they agree on is sure.
         inDoubt,
-        /// Nothing of it could be read, and the values read by the user's settings.
+        /// Nothing of it could be read: the values read by the user's settings in every order of the date and with
+        /// either number character as the decimal one.
         unreadable,
     };
     NotationRecord notationRecord = NotationRecord::sound;
     /// The fields whose stored values that record left in doubt, as the values were read.
     std::vector<std::string> valuesInDoubt;
+    /// Values that are kept as they are stored because the notation that wrote them is in doubt: the fields by name,
+    /// and every notation that may have written them, the likeliest first. A file records them while the fields keep
+    /// those values, so that its next reader reads them as the first did and is told of them too; its other values are
+    /// written in `valueSettings`. After a record in doubt, every notation that it may mean, by which all values read.
+    struct KeptValues {
+        std::vector<std::string> fields;
+        std::vector<International> notations;
+    };
+    KeptValues keptInDoubt;
 
     /// Writes the word, the version and the key.
     static void WRITEHEADER(File& file, const std::optional<PasswordKey>& key);
@@ -90,6 +97,8 @@ private:
 
     void readHeaderAttrib(File& file, Tag tag, std::string& carriedTemplate, SettingsRecords& records);
     static void readValueSettings(File& file, SettingsRecords& records);
+    void readKeptValues(File& file, SettingsRecords& records);
+    void writeKeptValues(File& file) const;
     void settleValueSettings(const SettingsRecords& records);
 };
 

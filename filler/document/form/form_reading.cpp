@@ -129,18 +129,21 @@ bool Form::GETREGISTEREDEXECUTIONFORM() {
 }
 
 void Form::warnOfNotation() {
-    switch (std::exchange(notationRecord, NotationRecord::sound)) {
-    case NotationRecord::sound: return;
-    case NotationRecord::unreadable: return warn(Msg::unreadableNotation, fileName);
-    case NotationRecord::inDoubt: break;
+    const NotationRecord record = std::exchange(notationRecord, NotationRecord::sound);
+    if (valuesInDoubt.empty()) {
+        if (record == NotationRecord::unreadable) warn(Msg::unreadableNotation, fileName);
+        if (record == NotationRecord::inDoubt) warn(Msg::notationInDoubt, fileName);
+        return;
     }
-    if (valuesInDoubt.empty()) return warn(Msg::notationInDoubt, fileName);
     std::string names;
     for (size_t i = 0; i < std::min(valuesInDoubt.size(), mostFieldsNamed); ++i)
         names += (i > 0 ? ", " : "") + valuesInDoubt[i];
     if (valuesInDoubt.size() > mostFieldsNamed)
         names += NEWRCSTRING(Msg::andMoreFields, std::to_string(valuesInDoubt.size() - mostFieldsNamed));
-    if (!readingForPreview) ERRORMESSAGE(Msg::notationValuesInDoubt, true, fileName.text(), names);
+    const Msg message = record == NotationRecord::unreadable ? Msg::unreadableNotationValues
+                        : record == NotationRecord::inDoubt  ? Msg::notationValuesInDoubt
+                                                             : Msg::keptValuesInDoubt;
+    if (!readingForPreview) ERRORMESSAGE(message, true, fileName.text(), names);
 }
 
 bool Form::NEWREADEXECUTIONFORM(bool readValues) {

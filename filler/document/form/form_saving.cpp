@@ -56,6 +56,15 @@ const International& Form::recordValueSettings() {
     return *valueSettings;
 }
 
+void Form::noteValuesKeptInDoubt() {
+    keptInDoubt.fields.clear();
+    if (keptInDoubt.notations.empty()) return;
+    forEachField([&](FORMFIELD& field) {
+        const std::optional<std::string> name = field.valueInDoubt() ? field.getScriptName() : std::nullopt;
+        if (name) keptInDoubt.fields.push_back(*name);
+    });
+}
+
 void Form::numberForWriting() {
     if (!filledForm) std::erase_if(bitmaps, [](const Ref<VFBitmap>& each) { return each->referenceCount() == 1; });
     uint8_t number = 0;
@@ -72,7 +81,10 @@ std::optional<std::string> Form::fileImage() {
     numberForWriting();
     if (std::max(styles.size(), bitmaps.size() + addedBitmaps.size()) > maxNumbered) return std::nullopt;
 
-    if (filledForm) recordValueSettings();
+    if (filledForm) {
+        recordValueSettings();
+        noteValuesKeptInDoubt();
+    }
     File headerAndBody;
     WRITETAGGEDHEADER(headerAndBody, *carriedTemplate);
     if (filledForm) {

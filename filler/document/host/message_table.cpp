@@ -180,6 +180,12 @@ std::string_view LOADRCSTRING(Msg id) {
         return "The number and date notation recorded in %s is damaged, or given twice in different ways. These fields "
                "could be read more than one way and keep their values as they are stored: %s. Please check them.";
     case Msg::andMoreFields: return " and %s more";
+    case Msg::keptValuesInDoubt:
+        return "The number and date notation of these fields in %s is in doubt since they were read from a damaged "
+               "record, and they keep their values as they are stored: %s. Please check them.";
+    case Msg::unreadableNotationValues:
+        return "The number and date notation recorded in %s could not be read. These fields could be read more than "
+               "one way and keep their values as they are stored: %s. Please check them.";
     case Msg::fieldHoldsPart:
         return "%s shows only the first %d of the %d characters in the database. If you change it, saving asks "
                "before it replaces them all.";

@@ -173,6 +173,8 @@ enum class Msg : uint16_t {
     notationInDoubt = 13373,
     notationValuesInDoubt = 13374,
     andMoreFields = 13375,
+    keptValuesInDoubt = 13376,
+    unreadableNotationValues = 13377,
     fieldHoldsPart = 13380,
     replaceLongerText = 13381,
     recordChanged = 13390,

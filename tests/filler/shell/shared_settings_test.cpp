@@ -15,12 +15,16 @@
 #include "tests/support/programs.h"
 #include "tests/support/regional_settings.h"
 #include "tests/support/specimens/form_bytes.h"
+#include "tests/support/specimens/settings_records.h"
 
 namespace vireo {
 namespace {
 
 using namespace samples;
 using test::RegionalSettings;
+using test::formBytes::settingsRecord;
+using test::formBytes::with;
+using test::formBytes::withSettingsRecords;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -36,51 +40,6 @@ Field shortDate() {
 
 Field groupedNumber() {
     return restricted([] { return makeOwned<NumberRestrict>(NumberRestrictType::internationalDecimal); });
-}
-
-/// The file with other records of settings in its header, or with none, as a writer that records none writes it.
-std::string withSettingsRecords(std::string bytes, const std::vector<std::string>& records) {
-    using namespace test::formBytes;
-    constexpr size_t headerLength = 15;
-    constexpr size_t headerStart = headerLength + 4;
-    const auto bigEndian = [&](size_t at) {
-        size_t number = 0;
-        for (size_t i = 0; i < 4; ++i) number = number << 8 | static_cast<uint8_t>(bytes[at + i]);
-        return number;
-    };
-    const size_t headerEnd = headerStart + bigEndian(headerLength);
-    for (size_t at = headerStart; at < headerEnd;) {
-        const size_t tag = static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8;
-        const bool isShort = bytes[at + 2] & 0x80;
-        const size_t length = isShort ? bytes[at + 2] & 0x7F : bigEndian(at + 2);
-        const size_t size = 2 + (isShort ? 1 : 4) + length;
-        if (tag == 556) {
-            std::string replacement;
-            for (const std::string& record : records) replacement += large(556, record);
-            bytes.replace(at, size, replacement);
-            const size_t newLength = headerEnd - headerStart - size + replacement.size();
-            bytes.replace(headerLength, 4, large(0, std::string(newLength, ' ')).substr(2, 4));
-            return bytes;
-        }
-        at += size;
-    }
-    ADD_FAILURE() << "The file records no settings";
-    return bytes;
-}
-
-/// What a writer records: a count, then the entries.
-std::string settingsRecord(const std::vector<std::string>& entries) {
-    using namespace test::formBytes;
-    std::string record = le16(entries.size());
-    for (const std::string& entry : entries) record += counted(entry);
-    return record;
-}
-
-std::vector<std::string> with(std::vector<std::string> entries, std::string_view key, std::string_view value) {
-    for (std::string& entry : entries) {
-        if (entry.starts_with(std::string(key) + "=")) entry = std::string(key) + "=" + std::string(value);
-    }
-    return entries;
 }
 
 class SharedSettings : public test::FillerTest {
@@ -132,12 +91,14 @@ protected:
         app.openForm(savedName);
     }
 
-    /// The reopened form shows what was typed, by whatever settings it reads, and its next save records `sound`.
+    /// The reopened form shows what was typed, by whatever settings it reads, and its next save records `sound`, and
+    /// the fields that keep their values in doubt, which its next reader is told of again.
     void expectValuesKeptAndSoundSettingsSaved(const std::vector<std::string>& asTyped,
-                                               const std::vector<std::string>& sound) {
+                                               const std::vector<std::string>& sound, std::string_view kept = {}) {
         EXPECT_EQ(shown(), asTyped);
         app.saveAndReopen();
-        EXPECT_THAT(app.takeMessages(), IsEmpty());
+        const std::string toldAgain = NEWRCSTRING(Msg::keptValuesInDoubt, app.path(savedName).text(), kept);
+        EXPECT_EQ(app.takeMessages(), kept.empty() ? std::vector<std::string>{} : std::vector{toldAgain});
         EXPECT_EQ(shown(), asTyped);
         EXPECT_EQ(valueSettingEntries(*app.form().valueSettings), sound);
     }
@@ -211,7 +172,9 @@ TEST_F(SharedSettings, DamagedRecordOfSettingsKeepsTheValuesAndTheNextSaveRecord
         const RegionalSettings settings(RegionalSettings::german());
         return valueSettingEntries(international());
     }();
-    // What can be read of a record is used, and only a record that cannot be read at all leaves the user's settings.
+    // What can be read of a record is used, and a record that cannot be read at all leaves every value in doubt that
+    // the user's settings, with the dates in any order and the number characters either way round, read more than one
+    // way.
     const struct {
         std::string_view damage;
         RegionalSettings::Entries writer;
@@ -219,6 +182,8 @@ TEST_F(SharedSettings, DamagedRecordOfSettingsKeepsTheValuesAndTheNextSaveRecord
         std::function<std::string(const std::vector<std::string>&)> record;
         Msg told;
         std::string_view inDoubt = {};
+        /// What the next save records, where it is not the writer's notation.
+        std::function<std::vector<std::string>(const std::vector<std::string>&)> saved = nullptr;
     } cases[] = {
         // Without the record's order, a date that reads in two orders is kept as it is stored.
         {"short date without a day",
@@ -232,7 +197,9 @@ TEST_F(SharedSettings, DamagedRecordOfSettingsKeepsTheValuesAndTheNextSaveRecord
          usEntries,
          [](const auto& sound) { return settingsRecord(with(sound, "sShortDate", "dMyy")); },
          Msg::notationValuesInDoubt,
-         "Due"},
+         "Due",
+         // The order that the record shows.
+         [](const auto& sound) { return with(sound, "sShortDate", "d/M/yy"); }},
         {"empty decimal character", RegionalSettings::german(), germanEntries,
          [](const auto& sound) { return settingsRecord(with(sound, "sDecimal", "")); }, Msg::notationInDoubt},
         {"digit as decimal character",
@@ -248,11 +215,11 @@ TEST_F(SharedSettings, DamagedRecordOfSettingsKeepsTheValuesAndTheNextSaveRecord
              return settingsRecord(sound);
          },
          Msg::notationInDoubt},
-        {"count beyond the entries", {}, usEntries, countOneMore, Msg::unreadableNotation},
+        {"count beyond the entries", {}, usEntries, countOneMore, Msg::unreadableNotationValues, "Due"},
         {"length beyond the record", RegionalSettings::german(), germanEntries, lengthPastTheEnd,
-         Msg::unreadableNotation},
+         Msg::unreadableNotationValues, "Due"},
     };
-    for (const auto& [damage, writer, typed, record, told, inDoubt] : cases) {
+    for (const auto& [damage, writer, typed, record, told, inDoubt, saved] : cases) {
         SCOPED_TRACE(damage);
         std::filesystem::remove(app.folder.path(savedName));
         const RegionalSettings settings(writer);
@@ -264,7 +231,7 @@ TEST_F(SharedSettings, DamagedRecordOfSettingsKeepsTheValuesAndTheNextSaveRecord
 
         reopen();
         EXPECT_THAT(app.takeMessages(), ElementsAre(NEWRCSTRING(told, app.path(savedName).text(), inDoubt)));
-        expectValuesKeptAndSoundSettingsSaved(asTyped, sound);
+        expectValuesKeptAndSoundSettingsSaved(asTyped, saved ? saved(sound) : sound, inDoubt);
     }
 }
 
@@ -288,7 +255,7 @@ TEST_F(SharedSettings, TwoRecordsOfSettingsThatDifferKeepTheValuesInDoubtAndTwoT
         reopen();
         const std::string told = NEWRCSTRING(Msg::notationValuesInDoubt, app.path(savedName).text(), "Due");
         EXPECT_EQ(app.takeMessages(), damaged ? std::vector{told} : std::vector<std::string>{});
-        expectValuesKeptAndSoundSettingsSaved(asTyped, sound);
+        expectValuesKeptAndSoundSettingsSaved(asTyped, sound, damaged ? "Due" : "");
     }
 }
 
@@ -302,6 +269,8 @@ TEST_F(SharedSettings, DoubtfulRecordOfSettingsChangesNoValueAtTheNextSave) {
         RegionalSettings::Entries reader;
         std::vector<std::string> shownToReader;
         std::string told;
+        /// What the reader's save leaves the next reader to be told.
+        std::vector<std::string> toldAgain;
     } cases[] = {
         // Both give the same decimal point, and the date is the one value that either could have written.
         {"two that differ in the order of the date",
@@ -311,7 +280,8 @@ TEST_F(SharedSettings, DoubtfulRecordOfSettingsChangesNoValueAtTheNextSave) {
          [](const auto& sound) { return sound; },
          RegionalSettings::german(),
          {"1.234,50 EUR", "3/5/2027", "12.345,5", "10,25 EUR", "1.000,00 EUR", "1.010,25 EUR", ""},
-         NEWRCSTRING(Msg::notationValuesInDoubt, app.path(savedName).text(), "Due")},
+         NEWRCSTRING(Msg::notationValuesInDoubt, app.path(savedName).text(), "Due"),
+         {NEWRCSTRING(Msg::keptValuesInDoubt, app.path(savedName).text(), "Due")}},
         // Only the decimal comma prints the amounts back as they stand.
         {"one whose thousands character is its decimal one",
          RegionalSettings::german(),
@@ -320,9 +290,10 @@ TEST_F(SharedSettings, DoubtfulRecordOfSettingsChangesNoValueAtTheNextSave) {
          [](const auto& sound) { return with(sound, "sThousand", ","); },
          {},
          {"$1,234.50", "3/5/2027", "12,345.5", "$10.25", "$1,000.00", "$1,010.25", ""},
-         NEWRCSTRING(Msg::notationInDoubt, app.path(savedName).text())},
+         NEWRCSTRING(Msg::notationInDoubt, app.path(savedName).text()),
+         {}},
     };
-    for (const auto& [record, writer, typed, second, first, reader, shownToReader, told] : cases) {
+    for (const auto& [record, writer, typed, second, first, reader, shownToReader, told, toldAgain] : cases) {
         SCOPED_TRACE(record);
         std::filesystem::remove(app.folder.path(savedName));
         std::vector<std::string> asWriterSaw;
@@ -347,11 +318,12 @@ TEST_F(SharedSettings, DoubtfulRecordOfSettingsChangesNoValueAtTheNextSave) {
             EXPECT_EQ(app.value("Note"), "1.5");
             app.enter("Note", "checked");
             app.saveAndReopen();
-            EXPECT_THAT(app.takeMessages(), IsEmpty());
+            EXPECT_EQ(app.takeMessages(), toldAgain);
             EXPECT_EQ(valueSettingEntries(*app.form().valueSettings), sound);
         }
         const RegionalSettings settings(writer);
         reopen();
+        EXPECT_EQ(app.takeMessages(), toldAgain);
         EXPECT_EQ(shown(), asWriterSaw);
         EXPECT_EQ(app.value("Note"), "checked");
     }
@@ -426,6 +398,152 @@ TEST_F(SharedSettings, RecordsOfSwissAndFrenchSettingsReadAndSaveAsBefore) {
         EXPECT_EQ(valueSettingEntries(*app.form().valueSettings), recorded);
         EXPECT_NE(app.folder.read(savedName).find(typed[2]), std::string::npos);
     }
+}
+
+/// The settings of a desk in the United Kingdom.
+const RegionalSettings::Entries british = {{"sCurrency", "\xA3"}, {"sShortDate", "dd/MM/yyyy"}};
+const RegionalSettings::Entries french = {{"sDecimal", ","},  {"sThousand", " "}, {"sCurrency", "F"},
+                                          {"iCurrency", "3"}, {"iNegCurr", "8"},  {"sShortDate", "dd/MM/yy"}};
+
+TEST_F(SharedSettings, ValuesKeptInDoubtKeepTheirMeaningThroughEveryWriteAndOnEveryDesk) {
+    using namespace test::formBytes;
+    const auto dayMonthYear = [](std::string_view name) {
+        return "Print Day(" + std::string(name) + ".Value) & \" \" & Month(" + std::string(name) +
+               ".Value) & \" \" & Year(" + std::string(name) + ".Value)";
+    };
+    const Template dates = Template("Dates")
+                               .field("Due", shortDate())
+                               .field("Ends", shortDate())
+                               .field("Note", restricted([] { return makeOwned<StringRestrict>(); }))
+                               .field("Extra")
+                               .field("Approval", signature({"Due", "Ends"}))
+                               .button("DueParts", "Due parts", dayMonthYear("Due"))
+                               .button("EndsParts", "Ends parts", dayMonthYear("Ends"));
+    const std::vector<std::string> us = valueSettingEntries(international());
+    const std::vector<std::string> german = [] {
+        const RegionalSettings settings(RegionalSettings::german());
+        return valueSettingEntries(international());
+    }();
+    // Each record has lost its date picture, which still shows in which order it gives the day and the month.
+    const struct {
+        std::string_view record;
+        std::vector<std::string> entries;
+        std::string field;
+        std::string typed;
+        std::string stored;
+        std::string meaning;
+    } files[] = {
+        {"United States, short date without a year", with(us, "sShortDate", "M/d"), "Due", "3/5/27", "3/5/2027",
+         "5 3 2027"},
+        {"Germany, short date without separators", with(german, "sShortDate", "dMyy"), "Ends", "1/1/99", "311226",
+         "31 12 2026"},
+    };
+    const struct {
+        std::string_view readers;
+        RegionalSettings::Entries first;
+        RegionalSettings::Entries second;
+    } rounds[] = {
+        {"German, then American", RegionalSettings::german(), {}},
+        {"British, then French", british, french},
+    };
+    // What the first reader writes: the form's file, the attachment that mailing it sends, or a signed file.
+    const struct {
+        std::string_view write;
+        std::function<void()> step;
+    } writes[] = {
+        {"save", [&] { app.saveAndReopen(); }},
+        {"mail", [&] { app.folder.write(savedName, *app.form().fileImage()); }},
+        {"signature",
+         [&] {
+             sign();
+             app.saveAndReopen();
+         }},
+    };
+    for (const auto& [record, entries, field, typed, stored, meaning] : files) {
+        for (const auto& [readers, first, second] : rounds) {
+            for (const auto& [write, step] : writes) {
+                SCOPED_TRACE(std::string(record) + ", " + std::string(readers) + ", " + std::string(write));
+                std::filesystem::remove(app.folder.path(savedName));
+                app.newForm(dates);
+                app.enter(field, typed);
+                app.saveAs(savedName);
+                std::string bytes = withSettingsRecords(app.folder.read(savedName), {settingsRecord(entries)});
+                const size_t at = bytes.find(typed == "3/5/27" ? "3/5/2027" : typed);
+                ASSERT_NE(at, std::string::npos);
+                app.folder.write(savedName, bytes.replace(at, stored.size(), stored));
+                const std::string told = NEWRCSTRING(Msg::notationValuesInDoubt, app.path(savedName).text(), field);
+                const std::string toldAgain = NEWRCSTRING(Msg::keptValuesInDoubt, app.path(savedName).text(), field);
+                const auto expectMeaning = [&] {
+                    EXPECT_EQ(app.value(field), stored);
+                    app.clickButton(app.display(), field + " parts");
+                    EXPECT_THAT(app.takeMessages(), ElementsAre(meaning));
+                };
+                const std::vector<std::string> toldLater =
+                    write == "signature" ? std::vector{toldAgain, std::string(verified)} : std::vector{toldAgain};
+                {
+                    const RegionalSettings reader(first);
+                    reopen();
+                    EXPECT_THAT(app.takeMessages(), ElementsAre(told));
+                    expectMeaning();
+                    app.enter("Note", "seen");
+                    step();
+                    app.takeMessages();
+                }
+                {
+                    const RegionalSettings reader(second);
+                    reopen();
+                    EXPECT_EQ(app.takeMessages(), toldLater);
+                    expectMeaning();
+                    app.enter("Note", "seen again");
+                    app.saveAndReopen();
+                    EXPECT_EQ(app.takeMessages(), toldLater);
+                }
+                for (const RegionalSettings::Entries& desk : {first, second, RegionalSettings::Entries{}}) {
+                    const RegionalSettings reader(desk);
+                    reopen();
+                    EXPECT_EQ(app.takeMessages(), toldLater);
+                    expectMeaning();
+                }
+            }
+        }
+    }
+}
+
+TEST_F(SharedSettings, RecordThatCannotBeReadChangesNoNumberAtTheNextSave) {
+    using namespace test::formBytes;
+    {
+        const RegionalSettings german(RegionalSettings::german());
+        app.newForm(Template("Weights").field("Weight", decimal(3)).field("Note"));
+        app.enter("Weight", "1234,567");
+        app.saveAs(savedName);
+        const std::vector<std::string> sound = valueSettingEntries(international());
+        const std::string countOneMore = le16(sound.size() + 1) + settingsRecord(sound).substr(2);
+        app.folder.write(savedName, withSettingsRecords(app.folder.read(savedName), {countOneMore}));
+    }
+    {
+        const RegionalSettings reader(british);
+        reopen();
+        // Only a decimal comma prints the weight back as it stands.
+        EXPECT_THAT(app.takeMessages(), ElementsAre(NEWRCSTRING(Msg::unreadableNotation, app.path(savedName).text())));
+        EXPECT_EQ(app.value("Weight"), "1234.567");
+        app.enter("Note", "seen in London");
+        app.saveAndReopen();
+        EXPECT_THAT(app.takeMessages(), IsEmpty());
+    }
+    const RegionalSettings german(RegionalSettings::german());
+    reopen();
+    EXPECT_EQ(app.value("Weight"), "1234,567");
+}
+
+TEST_F(SharedSettings, ScriptGetsTheTimeOfDayThatATimeFieldShows) {
+    app.newForm(
+        Template("Times")
+            .field("Starts", restricted([] { return makeOwned<DateTimeRestrict>(DateTimeRestrictType::time12); }))
+            .button("Go", "Go", "Print CStr(Starts.Value)"));
+    app.enter("Starts", "1:05 pm");
+    EXPECT_EQ(app.value("Starts"), "1:05:00 pm");
+    app.clickButton(app.display(), "Go");
+    EXPECT_THAT(app.takeMessages(), ElementsAre("1:05:00 PM"));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ FORMFIELD& field(const ScriptCall& call) {
 }
 
 void getValue(ScriptCall& call) {
-    call.answerValue(field(call).value.get());
+    call.answerValue(field(call).scriptValue());
 }
 
 void setValue(ScriptCall& call) {

@@ -37,13 +37,20 @@ void getCurrentlyOpen(ScriptCall& call) {
     call.answerInteger(1);
 }
 
+/// A form's dates reach scripts as days, without the time at which they were taken.
+void answerDay(ScriptCall& call, uint32_t packed) {
+    const Ref<DateTimeValue> date = GETPACKEDDATEVALUE(packed);
+    date->parts = date->parts.at({});
+    call.answerValue(date.get());
+}
+
 void getCreationDate(ScriptCall& call) {
-    call.answerValue(GETPACKEDDATEVALUE(form(call).createdDate).get());
+    answerDay(call, form(call).createdDate);
 }
 
 void getModifiedDate(ScriptCall& call) {
     const uint32_t date = form(call).modifiedDate;
-    call.answerValue(GETPACKEDDATEVALUE(date != 0 ? date : form(call).createdDate).get());
+    answerDay(call, date != 0 ? date : form(call).createdDate);
 }
 
 void getDescription(ScriptCall& call) {

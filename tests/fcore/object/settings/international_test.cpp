@@ -186,6 +186,14 @@ TEST(ValueSettings, RecordsInDoubtGiveEachNotationThatTheValuesMayBeWrittenIn) {
          {with(german, "sDecimal=5")},
          true,
          {{',', '.', "dd.MM.yyyy"}}},
+        {"neither number character, the user's either way round",
+         {with(with(german, "sDecimal=5"), "sThousand=")},
+         true,
+         {{',', '.', "dd.MM.yyyy"}, {'.', ',', "dd.MM.yyyy"}}},
+        {"a date without a year, first in the order that it shows",
+         {with(german, "sShortDate=M/d")},
+         true,
+         {{',', '.', "MM.dd.yy"}, {',', '.', "dd.MM.yy"}, {',', '.', "yy.MM.dd"}}},
     };
     for (const auto& [records, given, doubtful, readings] : cases) {
         SCOPED_TRACE(records);
@@ -202,6 +210,20 @@ TEST(ValueSettings, RecordsInDoubtGiveEachNotationThatTheValuesMayBeWrittenIn) {
             for (const International& each : notation.readings) EXPECT_EQ(each._IntlCurrency, "$");
         }
     }
+    // A record that could not be read at all leaves the user's notation with its dates in every order and its number
+    // characters either way round.
+    const RecordedNotation unreadable = notationOfUnreadableRecord(users);
+    EXPECT_TRUE(unreadable.doubtful);
+    std::vector<Reading> read;
+    for (const International& each : unreadable.readings)
+        read.emplace_back(each._NUMBERPERIOD, each._NUMBERCOMMA, each._IntlShortDate);
+    EXPECT_EQ(read, (std::vector<Reading>{{',', '.', "dd.MM.yy"},
+                                          {'.', ',', "dd.MM.yy"},
+                                          {',', '.', "MM.dd.yy"},
+                                          {'.', ',', "MM.dd.yy"},
+                                          {',', '.', "yy.MM.dd"},
+                                          {'.', ',', "yy.MM.dd"}}));
+    EXPECT_EQ(unreadable.readings.front()._IntlCurrency, "EUR");
 }
 
 TEST(ValueSettings, UsersNumberCharacterBeyondTheCodePageIsReadAsTheNearestOne) {

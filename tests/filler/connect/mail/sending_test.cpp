@@ -1,7 +1,11 @@
+#include "fcore/object/restrictions/time_restrictions.h"
 #include "fcore/object/settings/private_ini.h"
+#include "filler/document/host/messages.h"
 #include "platform/system/files.h"
 #include "platform/system/folders.h"
 #include "tests/filler/connect/mail/mail_fixture.h"
+#include "tests/support/regional_settings.h"
+#include "tests/support/specimens/settings_records.h"
 
 namespace vireo {
 namespace {
@@ -110,6 +114,31 @@ TEST_F(Mailing, AFormWithAFileIsCheckedAndSavedFirst) {
     EXPECT_TRUE(mail.attachment == app.folder.read("Mine.VFM"));
     EXPECT_FALSE(app.form().modified);
     EXPECT_EQ(app.form().trackingEvents.size(), events);
+}
+
+TEST_F(Mailing, AnAttachmentKeepsTheDoubtOfAValueKeptAsStored) {
+    using namespace test::formBytes;
+    app.newForm(Template("Dates").field(
+        "Due", restricted([] { return makeOwned<DateTimeRestrict>(DateTimeRestrictType::internationalShort); })));
+    app.enter("Due", "3/5/27");
+    app.saveAs("Mine.VFM");
+    // A record that no longer says where the year goes.
+    const std::vector<std::string> lostYear = with(valueSettingEntries(international()), "sShortDate", "M/d");
+    app.folder.write("Mine.VFM", withSettingsRecords(app.folder.read("Mine.VFM"), {settingsRecord(lostYear)}));
+    {
+        const test::RegionalSettings german(test::RegionalSettings::german());
+        app.restart();
+        app.openForm("Mine.VFM");
+        EXPECT_THAT(app.takeMessages(),
+                    ElementsAre(NEWRCSTRING(Msg::notationValuesInDoubt, app.path("Mine.VFM").text(), "Due")));
+        logInAsAnn();
+        ASSERT_TRUE(send());
+    }
+    app.restart();
+    openAttachment(onlyMail());
+    EXPECT_THAT(app.takeMessages(),
+                ElementsAre(NEWRCSTRING(Msg::keptValuesInDoubt, app.path("Received.VFM").text(), "Due")));
+    EXPECT_EQ(app.value("Due"), "3/5/2027");
 }
 
 TEST_F(Mailing, AFailedSendSaysWhyAndClosesItsConnection) {

@@ -35,11 +35,11 @@ TEST_F(Classes, ValuesReachScriptsInTheirOwnTypes) {
     EXPECT_FALSE(app.field("Amount").VALUEP());
 }
 
-TEST_F(Classes, DatesLoseTheirTimeAndCurrencyIsExact) {
+TEST_F(Classes, DatesKeepTheTimeOfDayThatTheyShowAndCurrencyIsExact) {
     EXPECT_THAT(run("A.Value = CDat(46000.75)\nPrint Str$(CDbl(A.Value))\n"
                     "A.Value = -123456789012.3456@\nB.Value = 19.99!",
                     Template("Exact").field("A").field("B")),
-                ElementsAre(" 46000"));
+                ElementsAre(" 46000.75"));
     EXPECT_EQ(as<Number>(app.field("A").value.get())->value(), -123456789012.3456L);
     EXPECT_EQ(app.value("B"), "19.99");
 }
