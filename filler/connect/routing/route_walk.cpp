@@ -32,7 +32,9 @@ public:
           historyLength(form.trackingEvents.size()),
           includedTemplate(form.includeTemplate),
           file(form.fileName),
-          fileContents(platform::readFile(file)) {}
+          fileContents(platform::readFile(file)),
+          fileWasTheFormsOwn(fileContents && form.fileOnDisk && form.fileOnDisk->name == file &&
+                             form.fileOnDisk->holds(*fileContents)) {}
 
     bool take() {
         form.routeStop = nextIndex;
@@ -94,6 +96,8 @@ private:
         if (!written || written == fileContents) return;
         const bool restored = fileContents ? platform::writeFile(file, *fileContents) : form.writeCopy(file);
         if (!restored) ERRORMESSAGE(Msg::unsuccessfulWrite);
+        // The file that is back is the one that the form last wrote, and a later save need not ask about it.
+        if (restored && fileWasTheFormsOwn) form.noteFileOnDisk(*fileContents);
     }
 
     Form& form;
@@ -105,6 +109,7 @@ private:
     const bool includedTemplate;
     const platform::Path file;
     const std::optional<std::string> fileContents;
+    const bool fileWasTheFormsOwn;
 };
 
 void finishSending(Form& form, AfterSending wishes) {

@@ -201,6 +201,8 @@ public:
     bool WRITEDBQUERIES();
     bool HANDLEAUTOSAVE();
     void TERMINATEAUTOSAVE();
+    /// Takes these bytes for what the form's file holds, as the form last read or wrote it.
+    void noteFileOnDisk(std::string_view contents);
 
     void newwrite(File& file, uddword flags) const override;
     void newread(File& file, uddword& flags) override;
@@ -299,6 +301,16 @@ public:
     std::vector<Owned<UNDOITEM>> undoList;
     FieldChanges pendingChanges;
     TemporaryFile autosaveFile;
+    /// The file as the form last read or wrote it, so that a save does not replace unasked what another has written.
+    /// Its bytes tell, since a copy made within the same tick of the clock leaves the time of the last change as it
+    /// was, and one of the same length leaves the length.
+    struct FileOnDisk {
+        platform::Path name;
+        size_t size = 0;
+        size_t digest = 0;
+        bool holds(std::string_view contents) const;
+    };
+    std::optional<FileOnDisk> fileOnDisk;
     /// Set while the form is embedded.
     std::optional<std::string> oleDocumentName, oleItemName;
     std::unique_ptr<Attachment> scriptModule;
@@ -337,6 +349,8 @@ private:
     /// All of a save but the storing itself, which is left to `write`.
     Saved saveThrough(const std::function<bool()>& write);
     bool writeToOwnFile();
+    /// Whether another has replaced or written over the form's file since the form last read or wrote it.
+    bool fileChangedByOthers() const;
 
     void readOldScripts(File& file);
 

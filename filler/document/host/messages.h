@@ -173,6 +173,7 @@ enum class Msg : uint16_t {
     notationInDoubt = 13373,
     notationValuesInDoubt = 13374,
     andMoreFields = 13375,
+    fileChangedByOthers = 13376,
     fieldHoldsPart = 13380,
     replaceLongerText = 13381,
     recordChanged = 13390,
@@ -199,6 +200,6 @@ void ERRORMESSAGESTRING(std::string_view text, bool warning = true, std::string_
 /// Asks a question with Yes and No under the application's name; true for Yes.
 bool userConfirms(Msg id, std::string_view first = {});
 /// The same for a question whose Yes loses work that Undo cannot bring back: Enter answers No.
-bool userConfirmsLoss(Msg id);
+bool userConfirmsLoss(Msg id, std::string_view first = {});
 
 }  // namespace vireo
