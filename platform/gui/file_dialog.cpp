@@ -43,6 +43,15 @@ public:
     FileDialog* owner() const { return dynamic_cast<FileDialog*>(windowOf(this)); }
 
 protected:
+    /// Qt walks into a folder whose name was typed, but leaves that name in the field, where the next name typed would
+    /// run on from it.
+    void accept() override {
+        const QString folderBefore = directory().absolutePath();
+        QFileDialog::accept();
+        if (!isVisible() || directory().absolutePath() == folderBefore) return;
+        if (auto* name = findChild<QLineEdit*>("fileNameEdit")) name->clear();
+    }
+
     /// Qt has walked into folders by now, and calls this only for a file's name or for Cancel.
     void done(int result) override {
         FileDialog* dialog = owner();

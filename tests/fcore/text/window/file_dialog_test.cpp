@@ -99,6 +99,19 @@ TEST_F(FileDialogs, OpeningNeedsAnExistingFileAndItsPassword) {
     EXPECT_EQ(ui.takeBeeps(), 1);
 }
 
+TEST_F(FileDialogs, AFolderEnteredFirstHoldsTheNameEnteredNext) {
+    folder.write("samples/Leave Request.VFM", "");
+    for (const std::string& typed : {folder.path() + "/samples", folder.path() + "/samples/", std::string("samples")}) {
+        SCOPED_TRACE(typed);
+        const std::string name = ask(FileDirection::read, [&](Dialog& dialog) {
+            ui.enterFileName(dialog, typed);
+            ASSERT_TRUE(dialog.isShown());
+            ui.type("Leave Request\n");
+        });
+        EXPECT_EQ(name, "samples/Leave Request.VFM");
+    }
+}
+
 TEST_F(FileDialogs, AMarkedFormIsDescribedAndPreviewed) {
     folder.write("Order.VFM", "12345");
     const std::string name = ask(FileDirection::read, [&](Dialog& dialog) {
