@@ -122,14 +122,19 @@ void finishSending(Form& form, AfterSending wishes) {
 
 bool sendOn(Form& form) {
     const ROUTE* route = walkedRoute(form);
-    const std::optional<AfterSending> wishes = route ? GETAFTERROUTEOPTIONS() : std::nullopt;
+    const std::optional<AfterSending> wishes = route ? GETAFTERROUTEOPTIONS(!nextStopFollowsP(form)) : std::nullopt;
     if (!wishes) return false;
 
     const ROUTESTOP* stop = route->GETCURRENTROUTESTOP(form.routeStop);
     if (stop) stop->CALLSCRIPT(false, form);
     const int next = route->GETNEXTROUTESTOPINDEX(form.routeStop + 1);
     const bool finished = !stop || !route->GETCURRENTROUTESTOP(next);
-    if (!finished && !Step(form, *route, next).take()) return false;
+    if (finished) {
+        // Otherwise the command would end without a sign that it has done anything.
+        ERRORMESSAGE(Msg::routeFinished, false);
+    } else if (!Step(form, *route, next).take()) {
+        return false;
+    }
     finishSending(form, *wishes);
     return true;
 }

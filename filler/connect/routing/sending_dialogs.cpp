@@ -12,11 +12,12 @@ using namespace platform::layout;
 using platform::Control;
 using platform::Dialog;
 
-std::optional<AfterSending> GETAFTERROUTEOPTIONS() {
+std::optional<AfterSending> GETAFTERROUTEOPTIONS(bool finishing) {
     constexpr int save = 101, close = 102;
+    const char* question = finishing ? "After finishing the route, do you wish to save or close this form?"
+                                     : "After sending, do you wish to save or close this form?";
     Dialog dialog("FORMSEND", "Form Send",
-                  column({label("After sending, do you wish to save or close this form?"), checkBox(save, "&Save"),
-                          checkBox(close, "&Close"), okCancel()}));
+                  column({label(question), checkBox(save, "&Save"), checkBox(close, "&Close"), okCancel()}));
     if (!RUNDIALOGBOX(dialog, generalHelp)) return std::nullopt;
     return AfterSending{dialog[save].isChecked(), dialog[close].isChecked()};
 }

@@ -180,6 +180,7 @@ std::string_view LOADRCSTRING(Msg id) {
         return "The number and date notation recorded in %s is damaged, or given twice in different ways. These fields "
                "could be read more than one way and keep their values as they are stored: %s. Please check them.";
     case Msg::andMoreFields: return " and %s more";
+    case Msg::routeFinished: return "This form is at the end of its route, so it was sent to no one.";
     case Msg::fileChangedByOthers:
         return "%s has been replaced or changed on the disk since this form was opened or last saved. Save this form "
                "over it?\n\nNo keeps that file as it is, and lets you save this form under another name.";

@@ -174,6 +174,7 @@ enum class Msg : uint16_t {
     notationValuesInDoubt = 13374,
     andMoreFields = 13375,
     fileChangedByOthers = 13376,
+    routeFinished = 13377,
     fieldHoldsPart = 13380,
     replaceLongerText = 13381,
     recordChanged = 13390,
