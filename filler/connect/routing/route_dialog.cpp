@@ -36,6 +36,9 @@ constexpr int mailType = 130;
 constexpr int pane = 132;
 }  // namespace id
 
+/// That of the command, whose section tells of the dialog.
+constexpr HelpId editRouteHelp = 1950;
+
 platform::Layout routeLayout() {
     using namespace platform::mail;
     platform::Layout route =
@@ -83,7 +86,7 @@ public:
     /// True for Send.
     bool FILLERROUTEDLGPROC() {
         stops.focusCurrentStop();
-        return RUNDIALOGBOX(dialog, generalHelp);
+        return RUNDIALOGBOX(dialog, editRouteHelp);
     }
 
 private:
