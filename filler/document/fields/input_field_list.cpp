@@ -87,7 +87,12 @@ void INPUTFIELD::SHOWCONTROLWINDOW(SimpleWindow& window, Coord dx, Coord dy) {
 }
 
 void INPUTFIELD::updateControlState() {
-    if (Control* list = controlWindow()) list->enable(GETFIELD()->EDITABLEFIELDP());
+    Control* list = controlWindow();
+    if (!list) return;
+    const FORMFIELD& field = *GETFIELD();
+    list->enable(field.enabled && field.visibility);
+    // A locked field looks as it did before signing, but takes no click and no typing.
+    list->setReadOnly(field.SIGNATUREPROTECTEDFIELDP() == SIGNATUREACTION::lock);
 }
 
 void INPUTFIELD::REMOVEMSWINDOWOBJECTS() {
