@@ -62,7 +62,7 @@ std::optional<std::string> unlessEmpty(std::string text) {
 class RouteDialog {
 public:
     RouteDialog(const Form& form, RouteEditor& editor, bool loggedIn) : editor(editor) {
-        dialog[id::document].setText(form.GETWINDOWTITLE());
+        dialog[id::document].setText(form.shownTitle());
         dialog[id::originator].setText(GETORIGINALAUTHOR(form).value_or(storedLoginName()));
         dialog[id::subject].setText(editor.route().subject.value_or(""));
         dialog[id::messageText].setText(editor.route().messageText.value_or(""));

@@ -56,6 +56,9 @@ public:
     void UPDATEMODIFIEDDATE();
     const std::string& GETNAME() const { return name; }
     std::string GETWINDOWTITLE() const;
+    /// The title that the form's window shows, which numbers the windows of the same name; without a window, the
+    /// form's own title.
+    std::string shownTitle() const;
     /// Whether the form lives in another program's document.
     bool embeddedP() const { return filledForm && (oleDocumentName || oleItemName); }
     bool VERIFYFINISHEDP() const { return false; }
