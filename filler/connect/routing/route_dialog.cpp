@@ -46,7 +46,7 @@ platform::Layout routeLayout() {
                         {"Originator:", label(id::originator)},
                         {"Mail &type:", dropDownList(id::mailType)}}),
                 group("Addresses", {drawnArea(id::stops, StopRows::preferredSize())}),
-                fields({{"&Subject:", edit(id::subject).limit(maxSubjectLength)},
+                fields({{"S&ubject:", edit(id::subject).limit(maxSubjectLength)},
                         {"&Message Text:", multiLineEdit(id::messageText).lines(3).limit(maxTextLength)}})});
     platform::Layout pane = group("", {AddressPane::layout(), button(id::acceptAddress, "A&ccept Address")}, id::pane);
     return column({row({std::move(route), std::move(pane).hidden()}),
