@@ -112,6 +112,18 @@ TEST_F(FileDialogs, AFolderEnteredFirstHoldsTheNameEnteredNext) {
     }
 }
 
+TEST_F(FileDialogs, ATypeIsShownAsItIsNamedAndFindsItsFilesInAnyCase) {
+    folder.write("SCAN.BMP", "");
+    ui.onDialog("Open File", [&](Dialog& dialog) {
+        EXPECT_THAT(ui.fileTypes(dialog), ElementsAre("Bitmap Files(*.BMP)", "PNG Files (*.png *.PNG)"));
+        ui.selectFile(dialog, "SCAN.BMP");
+        ui.press("Enter");
+    });
+    const auto file = queryFileName(nullptr, Path(folder.path()), FileDirection::read,
+                                    "Bitmap Files(*.BMP)|*.bmp|PNG Files|*.png;*.PNG|", {}, 0);
+    EXPECT_EQ(file, Path(folder.path("SCAN.BMP")));
+}
+
 TEST_F(FileDialogs, AMarkedFormIsDescribedAndPreviewed) {
     folder.write("Order.VFM", "12345");
     const std::string name = ask(FileDirection::read, [&](Dialog& dialog) {
