@@ -96,6 +96,7 @@ bool Editor::finish(bool cancel, bool* postResult) {
     if (postResult) *postResult = false;
     // What the application does about an offered text may try to end the edit too. Only cancelling can succeed.
     if (offering && !cancel) return false;
+    dropUnusedPadding();
     eraseCursor();
     if (changed && !cancel) {
         const std::weak_ptr<const bool> alive = lifetime;

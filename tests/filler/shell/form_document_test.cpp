@@ -194,6 +194,31 @@ TEST_F(FormDocument, CommentPageIsTypedIntoSavedAndDeletedInMidEdit) {
     app.command(command::undo);
 }
 
+TEST_F(FormDocument, AClickBelowACommentAddsLinesOnlyForWhatIsTypedThere) {
+    app.newForm(Template("Order").field("Name"));
+    MAKECOMMENTPAGE();
+    app.type("first");
+    app.saveAndReopen();
+    app.command(command::nextPage);
+    const FORMFIELD& comment = app.field("Field2");
+    const Point below{comment.GETX() + 2000, comment.GETY() + 5000};
+    for (const bool typing : {false, true}) {
+        app.clickPage(below);
+        app.clickPage({below.x, below.y + 1000});
+        if (typing) app.type("x");
+        app.command(command::previousPage);
+        EXPECT_EQ(app.form().modified, typing);
+        const std::string text = app.value("Field2");
+        if (typing) {
+            EXPECT_THAT(text, testing::StartsWith("first\n\n"));
+            EXPECT_THAT(text, testing::EndsWith("\nx"));
+        } else {
+            EXPECT_EQ(text, "first");
+        }
+        app.command(command::nextPage);
+    }
+}
+
 TEST_F(FormDocument, FontCommandsWithNothingSelectedSetTheFontForNewText) {
     app.newForm(Template("Blank"));
     HANDLETEXTSTYLE(command::textStyles.commandAt(static_cast<int>(Style::title)));
