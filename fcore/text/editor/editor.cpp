@@ -116,7 +116,9 @@ bool Editor::finish(bool cancel, bool* postResult) {
     abandon(state);
 
     if (application.setupEditorMenuBar) application.setupEditorMenuBar(state);
-    const bool result = !wasChanged || !application.handlePostEdit || application.handlePostEdit(object, cancel, flag);
+    // An object that the edit was to give its first text is the application's to drop, changed or not.
+    const bool result =
+        (!wasChanged && !flag) || !application.handlePostEdit || application.handlePostEdit(object, cancel, flag);
     if (postResult) *postResult = result;
     return true;
 }

@@ -36,7 +36,7 @@ public:
     ~Editor() override;
 
     /// Ends the edit. False when the application refuses the text; the edit then goes on. `postResult` receives
-    /// what `handlePostEdit` answers, or true when nothing was changed.
+    /// what `handlePostEdit` answers, or true when nothing was changed and there is no post flag.
     bool finish(bool cancel, bool* postResult = nullptr);
     /// Ends the edit of a state without a word to the application or a touch of the window; for a state or object that
     /// is being deleted.
