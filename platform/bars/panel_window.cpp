@@ -1,6 +1,10 @@
 #include "platform/bars/panel_window.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -27,8 +31,54 @@ class PanelWidget : public QDialog {
     }
 };
 
+/// What Alt and a key lead to by a shortcut letter of the panel's own: a label's field, or a button that is pressed.
+struct Mnemonic {
+    QWidget* target = nullptr;
+    bool press = false;
+};
+
+Mnemonic mnemonicOf(const QWidget& panel, const QKeyEvent& key) {
+    if (key.modifiers() != Qt::AltModifier || key.key() < Qt::Key_0 || key.key() > Qt::Key_Z) return {};
+    const QKeySequence pressed(Qt::AltModifier | key.key());
+    const auto usable = [](const QWidget* widget) { return widget && widget->isVisible() && widget->isEnabled(); };
+    for (QLabel* label : panel.findChildren<QLabel*>()) {
+        if (usable(label) && usable(label->buddy()) && QKeySequence::mnemonic(label->text()) == pressed)
+            return {label->buddy(), false};
+    }
+    for (QAbstractButton* button : panel.findChildren<QAbstractButton*>()) {
+        if (usable(button) && QKeySequence::mnemonic(button->text()) == pressed) return {button, true};
+    }
+    return {};
+}
+
+/// The owner's menu bar may have a panel's shortcut letter too, which would leave the letter to neither. While the
+/// panel has the keyboard, its own letters come first.
+class PanelMnemonics : public QObject {
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+        auto* widget = qobject_cast<QWidget*>(target);
+        const auto* panel = widget ? dynamic_cast<PanelWidget*>(widget->window()) : nullptr;
+        const Mnemonic chosen = panel ? mnemonicOf(*panel, *static_cast<QKeyEvent*>(event)) : Mnemonic();
+        if (!chosen.target) return false;
+        if (event->type() == QEvent::KeyPress) {
+            chosen.target->setFocus(Qt::ShortcutFocusReason);
+            if (chosen.press) static_cast<QAbstractButton*>(chosen.target)->click();
+        }
+        event->accept();
+        return true;
+    }
+};
+
 struct NativePanel : NativeDialog {
     NativePanel() : NativeDialog(new PanelWidget) {
+        // Never destroyed: it serves every panel for as long as the application runs.
+        static auto* mnemonics = [] {
+            auto* filter = new PanelMnemonics;
+            qApp->installEventFilter(filter);
+            return filter;
+        }();
+        (void)mnemonics;
         auto* layout = new QVBoxLayout(outer);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSizeConstraint(QLayout::SetFixedSize);

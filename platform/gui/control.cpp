@@ -1,6 +1,7 @@
 #include "platform/gui/control.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -20,6 +21,48 @@ namespace {
 QLineEdit* lineEditOf(const Control& control) {
     const auto* combo = widgetAs<QComboBox>(control);
     return combo ? combo->lineEdit() : widgetAs<QLineEdit>(control);
+}
+
+/// Keeps the mouse from a list or a drop-down list that is read-only, which Qt has no state for: a disabled one would
+/// turn grey.
+class MouseBlocker : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu: return true;
+        default: return false;
+        }
+    }
+};
+
+/// Where the focus policy of a read-only list waits until the list may be changed again.
+constexpr const char* editableFocusPolicy = "editableFocusPolicy";
+
+/// Takes no click and no key, and looks as before.
+void makeListReadOnly(QWidget& list, QWidget* viewport, bool readOnly) {
+    // Never destroyed: a widget may outlive any owner of ours.
+    static auto* blocker = new MouseBlocker;
+    for (QWidget* widget : {&list, viewport}) {
+        if (!widget) continue;
+        if (readOnly) {
+            widget->installEventFilter(blocker);
+        } else {
+            widget->removeEventFilter(blocker);
+        }
+    }
+    const QVariant editablePolicy = list.property(editableFocusPolicy);
+    if (readOnly && !editablePolicy.isValid()) {
+        list.setProperty(editableFocusPolicy, static_cast<int>(list.focusPolicy()));
+        if (list.hasFocus() || list.isAncestorOf(QApplication::focusWidget())) list.clearFocus();
+        list.setFocusPolicy(Qt::NoFocus);
+    } else if (!readOnly && editablePolicy.isValid()) {
+        list.setFocusPolicy(static_cast<Qt::FocusPolicy>(editablePolicy.toInt()));
+        list.setProperty(editableFocusPolicy, QVariant());
+    }
 }
 
 }  // namespace
@@ -101,6 +144,8 @@ void Control::setTextLimit(int characters) {
 void Control::setReadOnly(bool readOnly) {
     if (auto* edit = lineEditOf(*this)) edit->setReadOnly(readOnly);
     if (auto* edit = widgetAs<QPlainTextEdit>(*this)) edit->setReadOnly(readOnly);
+    if (auto* combo = widgetAs<QComboBox>(*this)) makeListReadOnly(*combo, combo->lineEdit(), readOnly);
+    if (auto* list = widgetAs<QAbstractItemView>(*this)) makeListReadOnly(*list, list->viewport(), readOnly);
 }
 
 void Control::selectAll() {

@@ -64,6 +64,7 @@ public:
     void setChecked(bool checked);
 
     void setTextLimit(int characters);
+    /// A read-only list or drop-down list looks as it did, but takes no click and no key.
     void setReadOnly(bool readOnly);
     void selectAll();
     void selectText(int start, int length);

@@ -1,6 +1,7 @@
 #include "platform/gui/file_dialog.h"
 
 #include <QAbstractFileIconProvider>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -43,6 +44,15 @@ public:
     FileDialog* owner() const { return dynamic_cast<FileDialog*>(windowOf(this)); }
 
 protected:
+    /// Qt walks into a folder whose name was typed, but leaves that name in the field, where the next name typed would
+    /// run on from it.
+    void accept() override {
+        const QString folderBefore = directory().absolutePath();
+        QFileDialog::accept();
+        if (!isVisible() || directory().absolutePath() == folderBefore) return;
+        if (auto* name = findChild<QLineEdit*>("fileNameEdit")) name->clear();
+    }
+
     /// Qt has walked into folders by now, and calls this only for a file's name or for Cancel.
     void done(int result) override {
         FileDialog* dialog = owner();
@@ -107,6 +117,13 @@ std::unique_ptr<Window::Native> makeChooser(const FileRequest& request) {
     QStringList filters;
     for (const FileFilter& filter : request.filters) filters << nameFilterOf(filter);
     if (!filters.isEmpty()) chooser->setNameFilters(filters);
+    // Qt finds the patterns by the name of each type, which a name such as "Form Files(*.VFM)" shows as it stands.
+    if (auto* types = chooser->findChild<QComboBox*>("fileTypeCombo")) {
+        for (int index = 0; index < std::min(types->count(), static_cast<int>(request.filters.size())); ++index) {
+            const std::string& title = request.filters[index].title;
+            if (title.ends_with(')')) types->setItemText(index, platform::toQt(title));
+        }
+    }
     if (!request.folder.empty()) chooser->setDirectory(toQt(request.folder));
     if (!request.proposedName.empty()) chooser->selectFile(toQt(request.proposedName));
     chooser->setSidebarUrls(usualPlaces(chooser->directory().absolutePath()));

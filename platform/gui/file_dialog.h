@@ -11,6 +11,7 @@
 namespace platform {
 
 struct FileFilter {
+    /// Shown with the patterns after it, unless it ends in a bracket that names them itself.
     std::string title;
     std::vector<std::string> patterns;  ///< Such as "*.vfm". Case is ignored.
 };

@@ -144,6 +144,8 @@ public:
     void typeFileName(platform::Dialog& dialog, std::string_view path, std::string_view typedAhead);
     /// In a file dialog's script: clicks a file of the shown folder.
     void selectFile(platform::Dialog& dialog, std::string_view name);
+    /// In a file dialog's script: the types of file that it offers, as the user reads them.
+    std::vector<std::string> fileTypes(platform::Dialog& dialog);
 
     /// The oldest message or question not yet taken; empty when there is none.
     std::string takeMessage();

@@ -96,6 +96,7 @@ bool Editor::finish(bool cancel, bool* postResult) {
     if (postResult) *postResult = false;
     // What the application does about an offered text may try to end the edit too. Only cancelling can succeed.
     if (offering && !cancel) return false;
+    dropUnusedPadding();
     eraseCursor();
     if (changed && !cancel) {
         const std::weak_ptr<const bool> alive = lifetime;
@@ -115,7 +116,9 @@ bool Editor::finish(bool cancel, bool* postResult) {
     abandon(state);
 
     if (application.setupEditorMenuBar) application.setupEditorMenuBar(state);
-    const bool result = !wasChanged || !application.handlePostEdit || application.handlePostEdit(object, cancel, flag);
+    // An object that the edit was to give its first text is the application's to drop, changed or not.
+    const bool result =
+        (!wasChanged && !flag) || !application.handlePostEdit || application.handlePostEdit(object, cancel, flag);
     if (postResult) *postResult = result;
     return true;
 }

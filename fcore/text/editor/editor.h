@@ -36,7 +36,7 @@ public:
     ~Editor() override;
 
     /// Ends the edit. False when the application refuses the text; the edit then goes on. `postResult` receives
-    /// what `handlePostEdit` answers, or true when nothing was changed.
+    /// what `handlePostEdit` answers, or true when nothing was changed and there is no post flag.
     bool finish(bool cancel, bool* postResult = nullptr);
     /// Ends the edit of a state without a word to the application or a touch of the window; for a state or object that
     /// is being deleted.
@@ -158,6 +158,12 @@ private:
     void ruboutCharacter();
     void deleteCharacter();
     void insertReturnsToCursor(Coord below);
+    /// Takes away the empty paragraphs that a click below the text added, as far as they are still empty and last.
+    void dropUnusedPadding();
+    void noteChange() {
+        changed = true;
+        ++changes;
+    }
     void pasteOverSelection(int length, const std::function<void(const TextBox&)>& insert);
     bool roomForP(int length) const;
     bool checkTooLarge(int lengthBefore);
@@ -206,6 +212,16 @@ private:
     Ref<MultiParagraph> originalText;
     Ref<MultiParagraph> text;
     bool changed = false;
+    /// Counts the changes, so that one can tell whether any came after another.
+    int changes = 0;
+    /// The empty paragraphs that clicks below the text have added to lead to the click. Only what is typed after them
+    /// makes them part of the text.
+    struct Padding {
+        int returns = 0;
+        int changesAfter = 0;
+        bool changedBefore = false;
+    };
+    std::optional<Padding> padding;
     /// The application is being asked to accept the text.
     bool offering = false;
     /// Expires with the editor, which a callback may delete.

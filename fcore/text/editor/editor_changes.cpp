@@ -23,7 +23,7 @@ Cursorpos Editor::positionAt(int offset) const {
 void Editor::changeText(const std::function<void(const TextBox&)>& change) {
     eraseCursor();
     clearSelection();
-    changed = true;
+    noteChange();
     mouseSelecting = false;
     change(textBox());
     text->verifyCursorposNotAtEnd(cursor);
@@ -56,7 +56,7 @@ void Editor::insertCharacter(char character) {
 }
 
 void Editor::ruboutCharacter() {
-    changed = true;
+    noteChange();
     typingRun = false;
     if (selectionP()) return cut(true);
     const std::optional<Cursorpos> previous = backwardChar();
@@ -85,6 +85,7 @@ void Editor::insertReturnsToCursor(Coord below) {
     const int count =
         std::min(text->numberReturnsForPosition(surface, below), MultiParagraph::longestString - text->endOffset());
     if (count <= 0) return;
+    const Padding before = padding.value_or(Padding{0, 0, changed});
     changeText([&](const TextBox& shown) {
         cursor = text->endString();
         const Paragraph* empty = text->insertReturn(shown, cursor, options.rewrap);
@@ -92,6 +93,27 @@ void Editor::insertReturnsToCursor(Coord below) {
         for (int added = 1; empty && added < count; ++added) text->paragraphs.push_back(empty->copyParagraph());
         cursor = text->endString();
     });
+    padding = Padding{before.returns + count, changes, before.changedBefore};
+}
+
+void Editor::dropUnusedPadding() {
+    if (!padding) return;
+    const Padding made = *std::exchange(padding, std::nullopt);
+    const std::vector<Owned<Paragraph>>& paragraphs = text->paragraphs;
+    int unused = 0;
+    while (unused < made.returns && unused + 1 < std::ssize(paragraphs) &&
+           paragraphs[paragraphs.size() - 1 - static_cast<size_t>(unused)]->emptyP()) {
+        ++unused;
+    }
+    if (unused > 0) {
+        eraseCursor();
+        Cursorpos from = positionAt(text->endOffset() - unused);
+        text->deleteSelection(textBox(), from, text->endString(), options.rewrap);
+        cursor = Cursorpos::minPos(cursor, text->endString());
+        invalidateText();
+    }
+    // Nothing else has changed since the click: the text is as it was.
+    if (changes == made.changesAfter) changed = made.changedBefore;
 }
 
 Ref<MultiParagraph> Editor::removeRange(Cursorpos from, Cursorpos to) {
@@ -129,7 +151,7 @@ void Editor::restoreText(int offset, const MultiParagraph& removed) {
 }
 
 void Editor::cut(bool deleteOnly) {
-    changed = true;
+    noteChange();
     typingRun = false;
     if (!selectionP()) return;
     const Ref<MultiParagraph> removed = removeSelection();
@@ -144,7 +166,7 @@ void Editor::copy() {
 }
 
 void Editor::paste() {
-    changed = true;
+    noteChange();
     typingRun = false;
     const Ref<MultiParagraph> pasted = fetchEditorCut();
     if (!pasted) return;

@@ -27,7 +27,7 @@ void Editor::reformat(const std::function<void()>& change) {
 }
 
 void Editor::setFontParameter(const FontProcedure& change) {
-    changed = true;
+    noteChange();
     typingRun = false;
     const auto apply = [&] { text->setFontParameter(textBox(), change, selectionStart(), selectionStop()); };
     if (selectionP()) {
@@ -40,13 +40,13 @@ void Editor::setFontParameter(const FontProcedure& change) {
 }
 
 void Editor::setTextJustify(Justification justification) {
-    changed = true;
+    noteChange();
     typingRun = false;
     reformat([&] { text->setTextJustify(justification, text->beginParagraph(selectionStart()), selectionStop()); });
 }
 
 void Editor::setIndentation(Indentation indentation) {
-    changed = true;
+    noteChange();
     typingRun = false;
     reformat([&] { text->setParaProperties(surface, box.width, selectionStart(), selectionStop(), indentation); });
 }

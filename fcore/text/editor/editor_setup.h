@@ -82,7 +82,7 @@ struct EditorSetup {
     /// The point that started the edit, relative to the box.
     Coord clickX = 0;
     Coord clickY = 0;
-    /// Handed back to `handlePostEdit`.
+    /// Handed back to `handlePostEdit`, which is then asked even when nothing was changed.
     bool postFlag = false;
     TextColor textColor = noTextColor;
     EditorOptions options;

@@ -45,7 +45,7 @@ std::vector<FileFilter> parseFileTypes(std::string_view fileTypes) {
     std::vector<FileFilter> filters;
     while (!fileTypes.empty()) {
         const std::string_view title = takeUntil(fileTypes, '|');
-        FileFilter filter{std::string(trimStringEnd(title.substr(0, title.find('('))))};
+        FileFilter filter{std::string(trimWhiteSpace(title))};
         for (std::string_view patterns = takeUntil(fileTypes, '|'); !patterns.empty();) {
             const std::string_view pattern = trimWhiteSpace(takeUntil(patterns, ';'));
             filter.patterns.emplace_back(pattern == "*.*" ? "*" : pattern);

@@ -121,7 +121,14 @@ MessageButton vireoMessageBox(Window* parent, std::string_view text, std::string
                   column({textBesideIcon(iconFor(flags), text), buttons(std::move(parts))}));
     dialog[static_cast<int>(offered[preferred])].setFocus();
     dialog.procedure = [&](const CommandEvent& event) {
-        dialog.end(event.id);
+        // Esc and the window's close button come as Cancel, which a box may lack: where OK is the only answer they
+        // give it, and a question without Cancel has to be answered.
+        const auto chosen = static_cast<MessageButton>(event.id);
+        if (std::find(offered.begin(), offered.end(), chosen) != offered.end()) {
+            dialog.end(event.id);
+        } else if (offered.size() == 1 && offered.front() == MessageButton::ok) {
+            dialog.end(static_cast<int>(MessageButton::ok));
+        }
         return true;
     };
     offerHelp(dialog, helpIndex, helpFile);

@@ -39,7 +39,8 @@ enum class MessageButton { failed = -1, ok = 1, cancel, abort, retry, ignore, ye
 
 enum class Answer { yes, no, cancel };
 
-/// Esc and closing the box answer `cancel`.
+/// Esc and closing the box answer `cancel` where the box has Cancel, and `ok` where OK is its only button; a box with
+/// other buttons and no Cancel stays open.
 MessageButton vireoMessageBox(platform::Window* parent, std::string_view text, std::string_view title, uint16_t flags,
                               HelpId helpIndex = generalHelp, const platform::Path& helpFile = {});
 

@@ -43,7 +43,7 @@ bool PROMPTPASSWORD(platform::mail::Login& login) {
         "VIMGetPasswordDlg", "Get Password",
         column({label(account, login.name + " on " + login.path),
                 fields({{"&Password:", password(id::password).width(24).limit(maxPasswordLength)}}), okCancel()}));
-    if (!RUNDIALOGBOX(dialog, generalHelp)) return false;
+    if (!RUNDIALOGBOX(dialog, loginHelp)) return false;
     login.password = dialog[id::password].text();
     return true;
 }

@@ -36,6 +36,9 @@ constexpr int mailType = 130;
 constexpr int pane = 132;
 }  // namespace id
 
+/// That of the command, whose section tells of the dialog.
+constexpr HelpId editRouteHelp = 1950;
+
 platform::Layout routeLayout() {
     using namespace platform::mail;
     platform::Layout route =
@@ -43,7 +46,7 @@ platform::Layout routeLayout() {
                         {"Originator:", label(id::originator)},
                         {"Mail &type:", dropDownList(id::mailType)}}),
                 group("Addresses", {drawnArea(id::stops, StopRows::preferredSize())}),
-                fields({{"&Subject:", edit(id::subject).limit(maxSubjectLength)},
+                fields({{"S&ubject:", edit(id::subject).limit(maxSubjectLength)},
                         {"&Message Text:", multiLineEdit(id::messageText).lines(3).limit(maxTextLength)}})});
     platform::Layout pane = group("", {AddressPane::layout(), button(id::acceptAddress, "A&ccept Address")}, id::pane);
     return column({row({std::move(route), std::move(pane).hidden()}),
@@ -59,7 +62,7 @@ std::optional<std::string> unlessEmpty(std::string text) {
 class RouteDialog {
 public:
     RouteDialog(const Form& form, RouteEditor& editor, bool loggedIn) : editor(editor) {
-        dialog[id::document].setText(form.GETWINDOWTITLE());
+        dialog[id::document].setText(form.shownTitle());
         dialog[id::originator].setText(GETORIGINALAUTHOR(form).value_or(storedLoginName()));
         dialog[id::subject].setText(editor.route().subject.value_or(""));
         dialog[id::messageText].setText(editor.route().messageText.value_or(""));
@@ -83,7 +86,7 @@ public:
     /// True for Send.
     bool FILLERROUTEDLGPROC() {
         stops.focusCurrentStop();
-        return RUNDIALOGBOX(dialog, generalHelp);
+        return RUNDIALOGBOX(dialog, editRouteHelp);
     }
 
 private:

@@ -32,7 +32,9 @@ public:
           historyLength(form.trackingEvents.size()),
           includedTemplate(form.includeTemplate),
           file(form.fileName),
-          fileContents(platform::readFile(file)) {}
+          fileContents(platform::readFile(file)),
+          fileWasTheFormsOwn(fileContents && form.fileOnDisk && form.fileOnDisk->name == file &&
+                             form.fileOnDisk->holds(*fileContents)) {}
 
     bool take() {
         form.routeStop = nextIndex;
@@ -94,6 +96,8 @@ private:
         if (!written || written == fileContents) return;
         const bool restored = fileContents ? platform::writeFile(file, *fileContents) : form.writeCopy(file);
         if (!restored) ERRORMESSAGE(Msg::unsuccessfulWrite);
+        // The file that is back is the one that the form last wrote, and a later save need not ask about it.
+        if (restored && fileWasTheFormsOwn) form.noteFileOnDisk(*fileContents);
     }
 
     Form& form;
@@ -105,6 +109,7 @@ private:
     const bool includedTemplate;
     const platform::Path file;
     const std::optional<std::string> fileContents;
+    const bool fileWasTheFormsOwn;
 };
 
 void finishSending(Form& form, AfterSending wishes) {
@@ -117,14 +122,19 @@ void finishSending(Form& form, AfterSending wishes) {
 
 bool sendOn(Form& form) {
     const ROUTE* route = walkedRoute(form);
-    const std::optional<AfterSending> wishes = route ? GETAFTERROUTEOPTIONS() : std::nullopt;
+    const std::optional<AfterSending> wishes = route ? GETAFTERROUTEOPTIONS(!nextStopFollowsP(form)) : std::nullopt;
     if (!wishes) return false;
 
     const ROUTESTOP* stop = route->GETCURRENTROUTESTOP(form.routeStop);
     if (stop) stop->CALLSCRIPT(false, form);
     const int next = route->GETNEXTROUTESTOPINDEX(form.routeStop + 1);
     const bool finished = !stop || !route->GETCURRENTROUTESTOP(next);
-    if (!finished && !Step(form, *route, next).take()) return false;
+    if (finished) {
+        // Otherwise the command would end without a sign that it has done anything.
+        ERRORMESSAGE(Msg::routeFinished, false);
+    } else if (!Step(form, *route, next).take()) {
+        return false;
+    }
     finishSending(form, *wishes);
     return true;
 }

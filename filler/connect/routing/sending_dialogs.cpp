@@ -12,12 +12,16 @@ using namespace platform::layout;
 using platform::Control;
 using platform::Dialog;
 
-std::optional<AfterSending> GETAFTERROUTEOPTIONS() {
+/// The section on sending a form along its route.
+constexpr HelpId sendingHelp = 0x30F02;
+
+std::optional<AfterSending> GETAFTERROUTEOPTIONS(bool finishing) {
     constexpr int save = 101, close = 102;
+    const char* question = finishing ? "After finishing the route, do you wish to save or close this form?"
+                                     : "After sending, do you wish to save or close this form?";
     Dialog dialog("FORMSEND", "Form Send",
-                  column({label("After sending, do you wish to save or close this form?"), checkBox(save, "&Save"),
-                          checkBox(close, "&Close"), okCancel()}));
-    if (!RUNDIALOGBOX(dialog, generalHelp)) return std::nullopt;
+                  column({label(question), checkBox(save, "&Save"), checkBox(close, "&Close"), okCancel()}));
+    if (!RUNDIALOGBOX(dialog, sendingHelp)) return std::nullopt;
     return AfterSending{dialog[save].isChecked(), dialog[close].isChecked()};
 }
 
@@ -28,7 +32,7 @@ std::optional<int> PRIORSTOPDLGPROC(const std::vector<std::string>& senders) {
                           buttons({button(platform::idOk, "Return").asDefault(), cancelButton()})}));
     dialog[stop].setItems(senders);
     dialog[stop].select(static_cast<int>(senders.size()) - 1);
-    if (!RUNDIALOGBOX(dialog, generalHelp) || dialog[stop].selection() == Control::noSelection) return std::nullopt;
+    if (!RUNDIALOGBOX(dialog, sendingHelp) || dialog[stop].selection() == Control::noSelection) return std::nullopt;
     return dialog[stop].selection();
 }
 

@@ -15,7 +15,8 @@ struct AfterSending {
     bool close = false;
 };
 
-std::optional<AfterSending> GETAFTERROUTEOPTIONS();
+/// `finishing`: the form is at the last stop of its route, from which it goes nowhere.
+std::optional<AfterSending> GETAFTERROUTEOPTIONS(bool finishing = false);
 
 /// The index of one of the stops, which are listed by their senders.
 std::optional<int> PRIORSTOPDLGPROC(const std::vector<std::string>& senders);

@@ -223,6 +223,8 @@ public:
     std::optional<SIGNATUREACTION> SIGNATUREPROTECTEDFIELDP() const;
     /// Enabled, visible and not locked.
     bool EDITABLEFIELDP() const;
+    /// A signature field that holds a signature, which only signing and unsigning change.
+    bool signedSignatureFieldP() const;
     /// Takes off the field's own signature and all that cover the field.
     void INVALIDATESIGNATURES();
     void INVALIDATESIGNATURE(FIELDSIGNATURE& signature);
@@ -318,6 +320,8 @@ protected:
 
     /// While set, the values that arrive are no entries: they come from defaults or totals.
     static bool derivingValues;
+    /// While set, a signature field takes the text of the signature that it has just got.
+    static bool showingSigner;
 
 private:
     friend class FieldWatch;

@@ -1,6 +1,7 @@
 // How a field's value is checked, set and shown, and what a change of it sets going.
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "fcore/object/core/scoped.h"
@@ -23,6 +24,7 @@ namespace vireo {
 
 bool _SCROLLINGTABLEP = false;
 bool FORMFIELD::derivingValues = false;
+bool FORMFIELD::showingSigner = false;
 
 namespace {
 
@@ -152,6 +154,8 @@ void FORMFIELD::SETVALUE(Ref<Value> newValue, const MultiParagraph* typed, bool 
         INVALIDATESIGNATURES();
         if (!watch) return;
     }
+    // Otherwise a script could have it name someone who did not sign, while the signature still verifies.
+    if (!std::exchange(showingSigner, false) && signedSignatureFieldP()) return;
     if (newValue && !loadingP() && !_DOINGUNDOP && !derivingValues) beforeEntry();
     if (FormView* view = _READINGFORMVALUES ? nullptr : GETFORMSTATE()) view->modify();
 

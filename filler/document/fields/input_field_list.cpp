@@ -23,6 +23,8 @@ using platform::ControlKind;
 using platform::Notification;
 
 constexpr int noEntry = -1;
+/// The data of the item by which a drop-down list shows a value that none of its entries holds.
+constexpr int unlistedEntry = -2;
 
 INPUTFIELD* typedInto = nullptr;
 
@@ -53,6 +55,16 @@ int findEntry(const Possibilities& entries, const Value& value, std::string_view
         });
     }
     return found == entries.end() ? noEntry : static_cast<int>(found - entries.begin());
+}
+
+/// A drop-down list can show only its items, so a value that none of its entries holds, such as one that a database
+/// or a script gave, is shown by an item of its own. Choosing that item changes nothing.
+void showUnlisted(Control& list, std::string_view printed) {
+    const int last = list.itemCount() - 1;
+    for (int item = last; item >= 0; --item) {
+        if (list.itemData(item) == unlistedEntry) list.removeItem(item);
+    }
+    if (!printed.empty()) list.addItem(printed, unlistedEntry);
 }
 
 }  // namespace
@@ -87,7 +99,12 @@ void INPUTFIELD::SHOWCONTROLWINDOW(SimpleWindow& window, Coord dx, Coord dy) {
 }
 
 void INPUTFIELD::updateControlState() {
-    if (Control* list = controlWindow()) list->enable(GETFIELD()->EDITABLEFIELDP());
+    Control* list = controlWindow();
+    if (!list) return;
+    const FORMFIELD& field = *GETFIELD();
+    list->enable(field.enabled && field.visibility);
+    // A locked field looks as it did before signing, but takes no click and no typing.
+    list->setReadOnly(field.SIGNATUREPROTECTEDFIELDP() == SIGNATUREACTION::lock);
 }
 
 void INPUTFIELD::REMOVEMSWINDOWOBJECTS() {
@@ -122,7 +139,12 @@ void INPUTFIELD::SELECTVALUE(const Value* value) {
     if (typedInto == this) typedInto = nullptr;
     const FORMFIELD& field = *GETFIELD();
     const std::string printed = field.PRINTVALUE(value)->plainText();
-    selectEntry(value && field.possibilityData ? findEntry(*field.possibilityData, *value, printed) : noEntry);
+    const int entry = value && field.possibilityData ? findEntry(*field.possibilityData, *value, printed) : noEntry;
+    if (controlWindow()->kind() == ControlKind::dropDownList) {
+        showUnlisted(*controlWindow(), entry == noEntry && value ? printed : "");
+        return selectEntry(entry == noEntry && value ? unlistedEntry : entry);
+    }
+    selectEntry(entry);
     if (controlWindow()->kind() == ControlKind::comboBox) controlWindow()->setText(printed);
 }
 
@@ -171,7 +193,8 @@ bool INPUTFIELD::finishTypedEntry() {
 
 int INPUTFIELD::GETLISTBOXINDEX() const {
     const Control* list = controlWindow();
-    return list ? list->itemData(list->selection()) : 0;
+    const int entry = list ? list->itemData(list->selection()) : 0;
+    return entry == unlistedEntry ? noEntry : entry;
 }
 
 void INPUTFIELD::SETLISTBOXINDEX(int entry) {

@@ -5,6 +5,7 @@
 #include "fcore/object/settings/private_ini.h"
 #include "fcore/text/drawing/vf_bitmap.h"
 #include "fcore/text/font/font_style.h"
+#include "fcore/text/window/mdi_container.h"
 #include "fcore/text/window/message_box.h"
 #include "filler/document/fields/form_field.h"
 #include "filler/document/form/form_fonts.h"
@@ -92,6 +93,11 @@ std::string Form::GETWINDOWTITLE() const {
     return file.empty() ? "Untitled" : file.fileName().text();
 }
 
+std::string Form::shownTitle() const {
+    const platform::MdiChild* window = formState && formState->container ? formState->container->window() : nullptr;
+    return window ? window->text() : GETWINDOWTITLE();
+}
+
 void Form::SETTHICKNESSES(const std::array<float, 5>& inches) {
     for (size_t i = 0; i < inches.size(); ++i) lineThicknesses[i] = convert_inches_to_coord(measurement, inches[i]);
 }
@@ -125,7 +131,7 @@ Form::Closing Form::QUERYCLOSE(bool force) {
 
 Form::Closing Form::askAboutChanges() {
     const Msg question = filledForm ? Msg::saveFormBeforeClosing : Msg::saveTemplateBeforeClosing;
-    switch (askQuestion(_HMAINWND, true, _SZAPPNAME, NEWRCSTRING(question, GETWINDOWTITLE()))) {
+    switch (askQuestion(_HMAINWND, true, _SZAPPNAME, NEWRCSTRING(question, shownTitle()))) {
     case Answer::yes: return !filledForm || NEWSAVEEXECUTIONFORMNF() ? Closing::allowed : Closing::refused;
     case Answer::no: return Closing::discardingChanges;
     case Answer::cancel: break;

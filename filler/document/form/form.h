@@ -56,6 +56,9 @@ public:
     void UPDATEMODIFIEDDATE();
     const std::string& GETNAME() const { return name; }
     std::string GETWINDOWTITLE() const;
+    /// The title that the form's window shows, which numbers the windows of the same name; without a window, the
+    /// form's own title.
+    std::string shownTitle() const;
     /// Whether the form lives in another program's document.
     bool embeddedP() const { return filledForm && (oleDocumentName || oleItemName); }
     bool VERIFYFINISHEDP() const { return false; }
@@ -203,6 +206,8 @@ public:
     bool WRITEDBQUERIES();
     bool HANDLEAUTOSAVE();
     void TERMINATEAUTOSAVE();
+    /// Takes these bytes for what the form's file holds, as the form last read or wrote it.
+    void noteFileOnDisk(std::string_view contents);
 
     void newwrite(File& file, uddword flags) const override;
     void newread(File& file, uddword& flags) override;
@@ -301,6 +306,16 @@ public:
     std::vector<Owned<UNDOITEM>> undoList;
     FieldChanges pendingChanges;
     TemporaryFile autosaveFile;
+    /// The file as the form last read or wrote it, so that a save does not replace unasked what another has written.
+    /// Its bytes tell, since a copy made within the same tick of the clock leaves the time of the last change as it
+    /// was, and one of the same length leaves the length.
+    struct FileOnDisk {
+        platform::Path name;
+        size_t size = 0;
+        size_t digest = 0;
+        bool holds(std::string_view contents) const;
+    };
+    std::optional<FileOnDisk> fileOnDisk;
     /// Set while the form is embedded.
     std::optional<std::string> oleDocumentName, oleItemName;
     std::unique_ptr<Attachment> scriptModule;
@@ -339,6 +354,8 @@ private:
     /// All of a save but the storing itself, which is left to `write`.
     Saved saveThrough(const std::function<bool()>& write);
     bool writeToOwnFile();
+    /// Whether another has replaced or written over the form's file since the form last read or wrote it.
+    bool fileChangedByOthers() const;
 
     void readOldScripts(File& file);
 

@@ -46,12 +46,14 @@ bool refuse(Msg message, const Path& file = {}) {
     return false;
 }
 
-std::optional<PlainFormFile> load(const Path& file, bool isTemplate) {
+/// `bytesRead`, if given, gets the file's bytes as they were read.
+std::optional<PlainFormFile> load(const Path& file, bool isTemplate, std::string* bytesRead = nullptr) {
     std::optional<std::string> image = platform::readFile(file);
     if (!image) {
         warn(Msg::unableToOpen, file);
         return std::nullopt;
     }
+    if (bytesRead) *bytesRead = *image;
     std::optional<PlainFormFile> plain = DECRYPTFORM(std::move(*image), isTemplate);
     if (!plain) warn(Msg::incorrectFormFormat);
     return plain;
@@ -149,7 +151,8 @@ void Form::warnOfNotation() {
 bool Form::NEWREADEXECUTIONFORM(bool readValues) {
     const Path source = locateFormFile(fileName);
     if (source.empty()) return refuse(Msg::cannotFindFile, fileName);
-    std::optional<PlainFormFile> plain = load(source, false);
+    std::string bytesRead;
+    std::optional<PlainFormFile> plain = load(source, false, &bytesRead);
     if (!plain) return false;
     File file(std::move(plain->image));
     {
@@ -163,6 +166,7 @@ bool Form::NEWREADEXECUTIONFORM(bool readValues) {
         static_cast<FormHeader&>(*this) = std::move(header);
         // Saving goes to the file that was read, wherever the search found it.
         fileName = platform::absolute(source);
+        noteFileOnDisk(bytesRead);
         passwordKey = plain->key;
 
         includeTemplate = !carriedTemplate.empty();

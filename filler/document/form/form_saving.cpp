@@ -36,6 +36,7 @@ bool store(Form& form, File& file) {
         if (const std::optional<std::string> image = form.fileImage()) {
             file.writeBytes(*image);
             stored = file.closeFile();
+            if (stored) form.noteFileOnDisk(*image);
         }
     }
     if (!stored) ERRORMESSAGE(Msg::unsuccessfulWrite);
@@ -195,20 +196,47 @@ bool Form::readyToSave() {
 
 bool Form::writeToOwnFile() {
     const auto askForName = [this](const Path& start, FileDirection) { return QUERYVALUEFILENAME(*this, start); };
-    const std::optional<Path> target = fileName.empty() ? QUERYVALUEFILENAME(*this) : fileName;
-    if (!target) return false;
+    std::optional<Path> target = fileName.empty() ? QUERYVALUEFILENAME(*this) : fileName;
+    const uint16_t previousRevision = revision;
+    const bool includedTemplate = includeTemplate;
+    if (target && fileChangedByOthers() && !userConfirmsLoss(Msg::fileChangedByOthers, fileName.text())) {
+        // The other's file stays; this form may still go to a new file, as with Save As.
+        target = QUERYVALUEFILENAME(*this, fileName);
+        revision = 1;
+    }
+    const auto giveUp = [&] {
+        revision = previousRevision;
+        includeTemplate = includedTemplate;
+        return false;
+    };
+    if (!target) return giveUp();
     File file(*target, FileDirection::write, {}, askForName);
-    if (file.ErrorP()) return false;
+    if (file.ErrorP()) return giveUp();
 
     Path previousName = std::exchange(fileName, file.name());
     revisionPending = true;
     UPDATEMODIFIEDDATE();
     if (!store(*this, file)) {
         fileName = std::move(previousName);
-        return false;
+        return giveUp();
     }
     if (!embeddedP()) ADDALASTFILE(fileName);
     return true;
+}
+
+bool Form::FileOnDisk::holds(std::string_view contents) const {
+    return contents.size() == size && std::hash<std::string_view>()(contents) == digest;
+}
+
+void Form::noteFileOnDisk(std::string_view contents) {
+    fileOnDisk = FileOnDisk{fileName, contents.size(), std::hash<std::string_view>()(contents)};
+}
+
+bool Form::fileChangedByOthers() const {
+    if (!fileOnDisk || fileOnDisk->name != fileName) return false;
+    // A file that is gone has been replaced by nothing, and writing it again takes nobody's work.
+    const std::optional<std::string> now = platform::readFile(fileName);
+    return now && !fileOnDisk->holds(*now);
 }
 
 bool Form::NEWSAVEEXECUTIONFORMASNF() {

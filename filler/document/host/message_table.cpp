@@ -186,6 +186,10 @@ std::string_view LOADRCSTRING(Msg id) {
     case Msg::unreadableNotationValues:
         return "The number and date notation recorded in %s could not be read. These fields could be read more than "
                "one way and keep their values as they are stored: %s. Please check them.";
+    case Msg::routeFinished: return "This form is at the end of its route, so it was sent to no one.";
+    case Msg::fileChangedByOthers:
+        return "%s has been replaced or changed on the disk since this form was opened or last saved. Save this form "
+               "over it?\n\nNo keeps that file as it is, and lets you save this form under another name.";
     case Msg::fieldHoldsPart:
         return "%s shows only the first %d of the %d characters in the database. If you change it, saving asks "
                "before it replaces them all.";

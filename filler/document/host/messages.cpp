@@ -28,8 +28,8 @@ bool userConfirms(Msg id, std::string_view first) {
     return askQuestion(_HMAINWND, false, _SZAPPNAME, NEWRCSTRING(id, first), generalHelp, _HELPFILENAME) == Answer::yes;
 }
 
-bool userConfirmsLoss(Msg id) {
-    return askQuestion(_HMAINWND, false, _SZAPPNAME, LOADRCSTRING(id), generalHelp, _HELPFILENAME, Answer::no) ==
+bool userConfirmsLoss(Msg id, std::string_view first) {
+    return askQuestion(_HMAINWND, false, _SZAPPNAME, NEWRCSTRING(id, first), generalHelp, _HELPFILENAME, Answer::no) ==
            Answer::yes;
 }
 

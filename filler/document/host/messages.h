@@ -175,6 +175,8 @@ enum class Msg : uint16_t {
     andMoreFields = 13375,
     keptValuesInDoubt = 13376,
     unreadableNotationValues = 13377,
+    fileChangedByOthers = 13378,
+    routeFinished = 13379,
     fieldHoldsPart = 13380,
     replaceLongerText = 13381,
     recordChanged = 13390,
@@ -201,6 +203,6 @@ void ERRORMESSAGESTRING(std::string_view text, bool warning = true, std::string_
 /// Asks a question with Yes and No under the application's name; true for Yes.
 bool userConfirms(Msg id, std::string_view first = {});
 /// The same for a question whose Yes loses work that Undo cannot bring back: Enter answers No.
-bool userConfirmsLoss(Msg id);
+bool userConfirmsLoss(Msg id, std::string_view first = {});
 
 }  // namespace vireo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fcore/object/core/scoped.h"
 #include "fcore/object/file/file.h"
 #include "fcore/object/settings/international.h"
 #include "fcore/object/strings/text.h"
@@ -65,6 +66,12 @@ std::optional<SIGNATUREACTION> FORMFIELD::SIGNATUREPROTECTEDFIELDP() const {
     return strictest;
 }
 
+bool FORMFIELD::signedSignatureFieldP() const {
+    const Form* form = SIGNATUREFIELDP() ? GETFORM() : nullptr;
+    return form && std::any_of(form->signatures.begin(), form->signatures.end(),
+                               [&](const Owned<FIELDSIGNATURE>& signature) { return signature->fieldId == fieldId; });
+}
+
 bool FORMFIELD::EDITABLEFIELDP() const {
     return enabled && visibility && SIGNATUREPROTECTEDFIELDP() != SIGNATUREACTION::lock;
 }
@@ -114,6 +121,7 @@ void FORMFIELD::HANDLESIGNFIELD(Signer& signer) {
     Form& form = *GETFORM();
     form.ADDSIGNATURE(std::move(signature));
     form.signatures.front()->INFORMFIELDSOFSIGNATURE(form);
+    const Scoped showing(showingSigner, true);
     SETVALUE(makeRef<MultiParagraph>(signerText), nullptr, true);
 }
 

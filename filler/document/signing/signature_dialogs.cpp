@@ -16,8 +16,11 @@ namespace {
 using namespace platform::layout;
 using platform::Dialog;
 
+/// The guide's section on signing.
+constexpr HelpId signingHelp = 0x30F98;
+
 void showHelp() {
-    showItemHelp(0, _HELPFILENAME);
+    showItemHelp(signingHelp, _HELPFILENAME);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ namespace {
 /// Each window hands a copy to the desktop, so a large one slows the start. The desktop entry has it in any size.
 constexpr platform::Size iconSize{32, 32};
 
-/// "none", "only 1", "only 2".
+/// "none", "only 1", "only 2", "only 3": fewer than the threads that the desktop needs.
 std::string threadsToSpareText() {
     const int spare = platform::threadsToSpare();
     return spare == 0 ? "none" : "only " + std::to_string(spare);

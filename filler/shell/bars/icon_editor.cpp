@@ -63,7 +63,11 @@ public:
             rightColor = std::exchange(leftColor, leftBeforePresses.front());
         });
         dialog.on(id::macroFiles, [this] { dialog[id::macroName].setText(dialog[id::macroFiles].text()); });
-        dialog.on(id::create, [this] { load({}); });
+        dialog.on(id::create, [this] {
+            load({});
+            // Left on the button, the focus would make it the default, and the next Enter would wipe a new drawing.
+            dialog[id::description].setFocus();
+        });
         dialog.on(id::paste, [this] { paste(); });
         dialog.on(id::save, [this] { save(); });
         for (const int control :

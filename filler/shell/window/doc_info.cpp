@@ -61,7 +61,7 @@ void showDate(Dialog& dialog, int dateId, int timeId, uint32_t packed) {
 
 std::string fileNameOf(const Form& form) {
     if (!form.filledForm) return form.templateFileName.text();
-    return form.embeddedP() || form.fileName.empty() ? form.GETWINDOWTITLE() : form.fileName.text();
+    return form.embeddedP() || form.fileName.empty() ? form.shownTitle() : form.fileName.text();
 }
 
 std::string templateOf(const Form& form) {

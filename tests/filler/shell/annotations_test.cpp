@@ -218,6 +218,21 @@ TEST_F(Annotations, TextBlockThatStaysEmptyOrIsTooNarrowLeavesNothing) {
     app.type("a\b");
     app.clickPage(elsewhere);
     EXPECT_THAT(boxes(), IsEmpty());
+
+    // Untouched, after a close that was cancelled too.
+    for (const bool closing : {false, true}) {
+        app.pick("Create|Static Text");
+        app.clickPage(inBox);
+        if (closing) {
+            app.type("Kept");
+            app.answer("Cancel");
+            app.pick("File|Close Form");
+            app.takeMessage();
+            app.clickPage(elsewhere);
+        }
+        app.clickPage({elsewhere.x + 1000, elsewhere.y + 1000});
+        EXPECT_EQ(app.annotations().size(), closing ? 1U : 0U) << closing;
+    }
 }
 
 TEST_F(Annotations, HandlesAndRubberBandsLeaveNoTraces) {

@@ -1,5 +1,7 @@
 // What the form model does only in a window: its dialogs, comment pages, font commands and painting.
 
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "filler/document/fields/form_field.h"
@@ -95,6 +97,70 @@ TEST_F(FormDocument, ReturnInTheListOfFileTypesAndAtTheQuestionKeepsTheFileThatS
     EXPECT_EQ(app.value("Name"), "Ann");
 }
 
+TEST_F(FormDocument, SaveAsksBeforeReplacingAFileThatAnotherWroteSinceItWasReadOrSaved) {
+    enum class Answer { yes, noAndCancel, noAndOtherName };
+    struct Case {
+        bool reopened;
+        bool inPlace;
+        Answer answer;
+    };
+    for (const Case each : {Case{false, true, Answer::yes}, Case{true, false, Answer::noAndCancel},
+                            Case{false, false, Answer::noAndOtherName}, Case{true, true, Answer::noAndCancel}}) {
+        SCOPED_TRACE(testing::Message() << each.reopened << each.inPlace << static_cast<int>(each.answer));
+        const platform::Path shared = app.path("Shared.VFM"), mine = app.path("Mine.VFM");
+        platform::removeFile(shared);
+        platform::removeFile(mine);
+        app.newForm(Template("Order").field("Name"));
+        app.enter("Name", "Bob");
+        app.saveAs("Shared.VFM");
+        const std::string others = platform::readFile(shared).value();
+        app.enter("Name", "Ann");
+        app.command(command::save);
+        if (each.reopened) {
+            app.command(command::closeForm);
+            app.openForm("Shared.VFM");
+        }
+        app.enter("Name", "Cid");
+
+        // A colleague's copy writes over the file; another filler's save puts a new file in its place.
+        if (each.inPlace) {
+            std::ofstream(shared.c_str(), std::ios::binary | std::ios::trunc) << others;
+        } else {
+            ASSERT_TRUE(platform::writeFile(shared, others));
+        }
+        if (each.answer == Answer::yes) {
+            app.answer("Yes");
+        } else {
+            app.onDialog("MESSAGE", [&](Dialog&) { app.press("Enter"); });
+        }
+        if (each.answer == Answer::noAndCancel) {
+            app.onDialog("FILEDIALOG", [&](Dialog& dialog) { app.clickButton(dialog, "Cancel"); });
+        } else if (each.answer == Answer::noAndOtherName) {
+            app.answerFileDialog(mine.text());
+        }
+        app.command(command::save);
+        EXPECT_THAT(app.takeMessage(), testing::EndsWith("Shared.VFM has been replaced or changed on the disk since "
+                                                         "this form was opened or last saved. Save this form over "
+                                                         "it?\n\nNo keeps that file as it is, and lets you save this "
+                                                         "form under another name."));
+        EXPECT_EQ(platform::readFile(shared) == others, each.answer != Answer::yes);
+        EXPECT_EQ(app.form().modified, each.answer == Answer::noAndCancel);
+        EXPECT_EQ(app.value("Name"), "Cid");
+
+        // The file stays another's until the form writes it; what the form wrote itself is no news to it.
+        if (each.answer == Answer::noAndCancel) {
+            app.answer("Yes");
+            app.command(command::save);
+            EXPECT_THAT(app.takeMessage(), testing::HasSubstr("Save this form over it?"));
+        }
+        app.enter("Name", "Dee");
+        app.command(command::save);
+        EXPECT_FALSE(app.form().modified);
+        EXPECT_EQ(app.form().fileName, each.answer == Answer::noAndOtherName ? mine : shared);
+        app.command(command::closeForm);
+    }
+}
+
 TEST_F(FormDocument, PreviewOfAFormWithoutItsTemplateSaysSoWithoutAMessage) {
     constexpr int previewButton = 101, previewArea = 102, description = 103;
     app.newForm(Template("Order").field("Name").description("For ordering"));
@@ -126,6 +192,31 @@ TEST_F(FormDocument, CommentPageIsTypedIntoSavedAndDeletedInMidEdit) {
     EXPECT_EQ(app.form().GETTOTALPAGES(), 1);
     EXPECT_TRUE(app.form().modified);
     app.command(command::undo);
+}
+
+TEST_F(FormDocument, AClickBelowACommentAddsLinesOnlyForWhatIsTypedThere) {
+    app.newForm(Template("Order").field("Name"));
+    MAKECOMMENTPAGE();
+    app.type("first");
+    app.saveAndReopen();
+    app.command(command::nextPage);
+    const FORMFIELD& comment = app.field("Field2");
+    const Point below{comment.GETX() + 2000, comment.GETY() + 5000};
+    for (const bool typing : {false, true}) {
+        app.clickPage(below);
+        app.clickPage({below.x, below.y + 1000});
+        if (typing) app.type("x");
+        app.command(command::previousPage);
+        EXPECT_EQ(app.form().modified, typing);
+        const std::string text = app.value("Field2");
+        if (typing) {
+            EXPECT_THAT(text, testing::StartsWith("first\n\n"));
+            EXPECT_THAT(text, testing::EndsWith("\nx"));
+        } else {
+            EXPECT_EQ(text, "first");
+        }
+        app.command(command::nextPage);
+    }
 }
 
 TEST_F(FormDocument, FontCommandsWithNothingSelectedSetTheFontForNewText) {

@@ -56,10 +56,13 @@ TEST_F(FormWindows, CloseAllStopsAtTheFirstRefusalWhichIsThenInFront) {
     app.pick("Window|Close All");
     EXPECT_THAT(app.titles(), ElementsAre("Untitled:1", "Untitled:2"));
     EXPECT_EQ(app.value("Text"), "second");
+    EXPECT_EQ(app.takeMessage(), "Save Form Untitled:1 before closing?") << "the window's own title";
 
     app.answer("No");
     app.answer("No");
     app.pick("Window|Close All");
+    EXPECT_THAT(app.takeMessages(),
+                ElementsAre("Save Form Untitled:1 before closing?", "Save Form Untitled before closing?"));
     EXPECT_FALSE(app.hasForm());
     EXPECT_FALSE(app.menuItem(app.frame(), command::save));
     app.press("Ctrl+S");

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QCompleter>
 #include <QDeadlineTimer>
 #include <QFileDialog>
@@ -234,6 +235,14 @@ void Ui::typeFileName(Dialog& dialog, std::string_view path, std::string_view ty
     ASSERT_TRUE(waitUntil([&] { return completer.popup()->isVisible(); })) << "No list of names opened";
     typeAhead("\r" + std::string(typedAhead));
     waitUntil([&] { return !widget->isVisible(); });
+}
+
+std::vector<std::string> Ui::fileTypes(Dialog& dialog) {
+    auto* types = dialog.native().outer->findChild<QComboBox*>("fileTypeCombo");
+    EXPECT_NE(types, nullptr) << "Not a file dialog";
+    std::vector<std::string> texts;
+    for (int index = 0; types && index < types->count(); ++index) texts.push_back(types->itemText(index).toStdString());
+    return texts;
 }
 
 void Ui::selectFile(Dialog& dialog, std::string_view name) {

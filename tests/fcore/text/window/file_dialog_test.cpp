@@ -99,6 +99,31 @@ TEST_F(FileDialogs, OpeningNeedsAnExistingFileAndItsPassword) {
     EXPECT_EQ(ui.takeBeeps(), 1);
 }
 
+TEST_F(FileDialogs, AFolderEnteredFirstHoldsTheNameEnteredNext) {
+    folder.write("samples/Leave Request.VFM", "");
+    for (const std::string& typed : {folder.path() + "/samples", folder.path() + "/samples/", std::string("samples")}) {
+        SCOPED_TRACE(typed);
+        const std::string name = ask(FileDirection::read, [&](Dialog& dialog) {
+            ui.enterFileName(dialog, typed);
+            ASSERT_TRUE(dialog.isShown());
+            ui.type("Leave Request\n");
+        });
+        EXPECT_EQ(name, "samples/Leave Request.VFM");
+    }
+}
+
+TEST_F(FileDialogs, ATypeIsShownAsItIsNamedAndFindsItsFilesInAnyCase) {
+    folder.write("SCAN.BMP", "");
+    ui.onDialog("Open File", [&](Dialog& dialog) {
+        EXPECT_THAT(ui.fileTypes(dialog), ElementsAre("Bitmap Files(*.BMP)", "PNG Files (*.png *.PNG)"));
+        ui.selectFile(dialog, "SCAN.BMP");
+        ui.press("Enter");
+    });
+    const auto file = queryFileName(nullptr, Path(folder.path()), FileDirection::read,
+                                    "Bitmap Files(*.BMP)|*.bmp|PNG Files|*.png;*.PNG|", {}, 0);
+    EXPECT_EQ(file, Path(folder.path("SCAN.BMP")));
+}
+
 TEST_F(FileDialogs, AMarkedFormIsDescribedAndPreviewed) {
     folder.write("Order.VFM", "12345");
     const std::string name = ask(FileDirection::read, [&](Dialog& dialog) {

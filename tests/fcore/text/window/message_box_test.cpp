@@ -36,6 +36,33 @@ TEST_F(Messages, EnterPressesTheButtonThatTheFlagsPrefer) {
     EXPECT_EQ(ui.takeMessage(), "Can't bring up message dialog box");
 }
 
+TEST_F(Messages, EscAnswersCancelOrTheOnlyOkAndElseLeavesTheBoxOpen) {
+    const std::pair<uint16_t, MessageButton> answered[] = {
+        {messageBox::ok, MessageButton::ok},
+        {messageBox::okCancel, MessageButton::cancel},
+        {messageBox::yesNoCancel, MessageButton::cancel},
+        {messageBox::retryCancel, MessageButton::cancel},
+    };
+    for (const auto& [flags, button] : answered) {
+        ui.onDialog("Title", [&](Dialog& box) {
+            ui.press("Esc");
+            EXPECT_FALSE(box.isShown());
+        });
+        EXPECT_EQ(vireoMessageBox(nullptr, "Text", "Title", flags), button) << flags;
+        ui.takeMessage();
+    }
+    for (const uint16_t flags : {messageBox::yesNo, messageBox::abortRetryIgnore}) {
+        ui.onDialog("Title", [&](Dialog& box) {
+            ui.press("Esc");
+            ui.close(box);
+            EXPECT_TRUE(box.isShown()) << flags;
+            ui.press("Enter");
+        });
+        EXPECT_NE(vireoMessageBox(nullptr, "Text", "Title", flags), MessageButton::cancel) << flags;
+        ui.takeMessage();
+    }
+}
+
 TEST_F(Messages, ALongRunWrapsAndEveryBoxStaysWithinTheScreen) {
     const auto heightOf = [&](const std::string& text) {
         int height = 0;

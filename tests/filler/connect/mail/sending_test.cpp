@@ -141,6 +141,31 @@ TEST_F(Mailing, AnAttachmentKeepsTheDoubtOfAValueKeptAsStored) {
     EXPECT_EQ(app.value("Due"), "3/5/2027");
 }
 
+TEST_F(Mailing, TheSaveBeforeAMailAsksBeforeReplacingAFileThatAnotherWrote) {
+    logInAsAnn();
+    app.newForm(memo());
+    app.enter("Note", "first");
+    app.saveAs("Shared.VFM");
+    const std::string others = app.folder.read("Shared.VFM");
+    app.enter("Note", "second");
+    app.command(command::save);
+    ASSERT_TRUE(platform::writeFile(app.path("Shared.VFM"), others));
+    app.enter("Note", "third");
+
+    app.onDialog("MESSAGE", [&](Dialog&) { app.press("Enter"); });
+    app.onDialog("FILEDIALOG", [&](Dialog& dialog) { app.clickButton(dialog, "Cancel"); });
+    EXPECT_FALSE(send());
+    EXPECT_THAT(app.takeMessages(), ElementsAre(HasSubstr("Shared.VFM has been replaced or changed on the disk")));
+    EXPECT_EQ(app.folder.read("Shared.VFM"), others);
+    EXPECT_THAT(server.takeMail(), IsEmpty());
+
+    app.answer("Yes");
+    ASSERT_TRUE(send());
+    app.takeMessage();
+    EXPECT_TRUE(onlyMail().attachment == app.folder.read("Shared.VFM"));
+    EXPECT_NE(app.folder.read("Shared.VFM"), others);
+}
+
 TEST_F(Mailing, AFailedSendSaysWhyAndClosesItsConnection) {
     logInAsAnn();
     app.newForm(memo());

@@ -22,6 +22,7 @@ constexpr int send = 116;
 constexpr int togglePane = 117;
 constexpr int books = 118;
 constexpr int listFrame = 122;
+constexpr int document = 128;
 constexpr int mailType = 130;
 constexpr int comment = 999;
 }  // namespace id
@@ -90,10 +91,12 @@ protected:
 };
 
 TEST_F(EditRoute, AFormWithoutARouteGoesToAllAddressesInOneMail) {
+    app.newForm(Template("Other").field("Note"));
     start(std::nullopt);
     EXPECT_FALSE(app.enabled(command::sendToNextStop));
     edit(
         [&](Dialog& dialog) {
+            EXPECT_EQ(dialog[id::document].text(), "Untitled:2");
             EXPECT_EQ(dialog[id::originator].text(), "ann@x.org");
             app.type("bob@x.org\ncarol@x.org, dan@x.org");
             app.fill(dialog[id::subject], "Cong\xE9");

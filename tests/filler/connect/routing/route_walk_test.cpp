@@ -138,11 +138,16 @@ TEST_F(RouteWalk, WithTheServerDownTheUserIsToldAndNothingChanges) {
 TEST_F(RouteWalk, FinishingRunsTheLastScriptMailsNothingAndSavesAndCloses) {
     newForm(Route().stop(Stop("Only").onDeparture("Note.Value = \"done\"")));
     app.saveAs("Mine.VFM");
-    app.onDialog("Form Send", [&](Dialog& dialog) { app.clickButton(dialog, "Cancel"); });
+    app.onDialog("Form Send", [&](Dialog& dialog) {
+        EXPECT_THAT(app.labelTexts(dialog),
+                    testing::Contains("After finishing the route, do you wish to save or close this form?"));
+        app.clickButton(dialog, "Cancel");
+    });
     app.pick("Form|Finish Route");
     EXPECT_EQ(app.value("Note"), "");
 
     sendToNextStop(saveAndClose);
+    EXPECT_THAT(app.takeMessages(), ElementsAre("This form is at the end of its route, so it was sent to no one."));
     EXPECT_FALSE(app.hasForm());
     app.openForm("Mine.VFM");
     EXPECT_EQ(app.value("Note"), "done");
@@ -173,6 +178,7 @@ TEST_F(RouteWalk, ClosingAfterwardsTakesOnlyTheFormThatWasSent) {
     newForm(Route().stop(Stop("Only").onDeparture(withForm + "F.Close")));
     app.saveAs("Mine.VFM");
     sendToNextStop(saveAndClose);
+    app.takeMessage();
     EXPECT_EQ(app.titles().size(), 1U);
 }
 

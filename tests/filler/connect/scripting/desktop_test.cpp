@@ -131,6 +131,18 @@ TEST_F(ScriptDesktop, BoxesGiveTheUsersAnswer) {
     EXPECT_GE(app.takeBeeps(), 1);
 }
 
+TEST_F(ScriptDesktop, EscAnswersAnOnlyOkAndNotAQuestionWithoutCancel) {
+    app.newForm(Template("Ask").button("Go", "Go", R"(Print MessageBox("Done") & MessageBox("Sure?", 4))"));
+    app.onDialog("MSGBOX", [&](platform::Dialog&) { app.press("Esc"); });
+    app.onDialog("MSGBOX", [&](platform::Dialog& box) {
+        app.press("Esc");
+        ASSERT_TRUE(box.isShown());
+        app.clickButton(box, "No");
+    });
+    clickButton();
+    EXPECT_THAT(app.takeMessages(), ElementsAre("Done", "Sure?", "17"));
+}
+
 TEST_F(ScriptDesktop, AScriptActivatesOnlyTheProgramsOwnWindows) {
     app.newForm(Template("First"));
     app.saveAs("First.VFM");

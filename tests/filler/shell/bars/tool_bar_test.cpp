@@ -172,6 +172,17 @@ TEST_F(Tilebar, PastedPictureIsScaledToTheIcon) {
     EXPECT_EQ(test::countPixels(bitmap.image(), red), IconBitmap::usualSide * IconBitmap::usualSide);
 }
 
+TEST_F(Tilebar, EnterAfterNewIconSavesTheDrawingInsteadOfWipingIt) {
+    const IconGrid grid({325, 325}, {IconBitmap::usualSide, IconBitmap::usualSide});
+    app.onDialog("Edit Icon", [&](Dialog& editor) {
+        app.clickButton(editor, "New Icon");
+        app.click(editor[iconEditor::grid], grid.cellOf({3, 4}).centre());
+        app.press("Enter");
+    });
+    const IconBitmap bitmap = readCustomIcon(editCustomIcon({}).value()).value().bitmap;
+    EXPECT_EQ(bitmap.pixel({3, 4}), platform::color::black);
+}
+
 TEST_F(Tilebar, EveryIconHasAPictureOfItsOwnAndALineOfHelp) {
     std::set<std::string> pictures;
     for (const CommandIcon& icon : commandIcons()) {

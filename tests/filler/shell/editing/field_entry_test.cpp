@@ -159,6 +159,24 @@ TEST_F(FieldEntry, SaveTakesWhatWasTypedIntoAComboBox) {
     EXPECT_EQ(app.listOf("City").text(), "Bergen");
 }
 
+TEST_F(FieldEntry, AValueThatNoChoiceHoldsIsShownAndKept) {
+    const std::vector<std::string> lists = {"Picked", "Typed"};
+    app.newForm(Template("Order")
+                    .field("Who", text().afterEdit("Picked.Value = \"Laboratory\"\nTyped.Value = \"Laboratory\""))
+                    .field("Picked", comboBox({"Lab", "Shop"}))
+                    .field("Typed", comboBox({"Lab", "Shop"}).editable()));
+    app.enter("Who", "Ann");
+    for (const std::string& name : lists) EXPECT_EQ(app.listOf(name).text(), "Laboratory") << name;
+    app.saveAndReopen();
+    for (const std::string& name : lists) EXPECT_EQ(app.listOf(name).text(), "Laboratory") << name;
+
+    app.choose(app.listOf("Picked"), "Laboratory");
+    EXPECT_EQ(app.value("Picked"), "Laboratory");
+    app.choose(app.listOf("Picked"), "Shop");
+    EXPECT_EQ(app.value("Picked"), "Shop");
+    EXPECT_EQ(app.listOf("Picked").itemCount(), 2) << "the value's own item has gone";
+}
+
 TEST_F(FieldEntry, UndoInAComboBoxTakesBackTheTypingOrElseTheLastEntry) {
     app.newForm(Template("Order").field("Name").field("City", comboBox({"Oslo"}).editable()));
     app.type("Ann\tBer");

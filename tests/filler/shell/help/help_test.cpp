@@ -5,13 +5,16 @@
 
 #include <gmock/gmock.h>
 
+#include "fcore/object/settings/private_ini.h"
 #include "filler/document/fields/form_field.h"
 #include "filler/document/form/form.h"
 #include "filler/document/host/application.h"
 #include "filler/shell/help/help_topics.h"
 #include "platform/help/help_book.h"
 #include "platform/system/files.h"
+#include "samples/route_design.h"
 #include "tests/support/filler.h"
+#include "tests/support/programs.h"
 
 namespace vireo {
 namespace {
@@ -33,8 +36,8 @@ std::set<HelpId> topicsOfTheFiller() {
     constexpr int lastCommand = 9999;
     constexpr HelpId firstInfoBoxTopic = 300200, lastInfoBoxTopic = 300410;
     // Those of the dialogs, and of the route's parts.
-    std::set<HelpId> topics{100,    232,    200170, 200200, 200220, 200230, 200240, 200260,
-                            200270, 200280, 200300, 200310, 200320, 200350, 200400, 200500};
+    std::set<HelpId> topics{100,    232,    200170, 200200, 200220, 200230, 200240, 200260, 200270,
+                            200280, 200300, 200310, 200320, 200350, 200400, 200450, 200500, 200600};
     for (HelpId topic = firstInfoBoxTopic; topic <= lastInfoBoxTopic; topic += 10) topics.insert(topic);
     for (int command = 0; command <= lastCommand; ++command) {
         for (const HelpView view : {HelpView::form, HelpView::routing, HelpView::menuEditor, HelpView::other}) {
@@ -115,6 +118,32 @@ TEST_F(Help, HelpOnADialogCanBeUsedWhileThatRunsAndAgainForTheNext) {
         });
         app.pick("File|Print");
     }
+}
+
+TEST_F(Help, F1InTheDialogsOfSigningAndRoutingOpensTheirSections) {
+    test::runIn(app.folder.path(), "openssl req -x509 -newkey ed25519 -nodes -subj /CN=ann -keyout id.key -out id.pem");
+    test::runIn(app.folder.path(),
+                "openssl pkcs12 -export -certpbe NONE -inkey id.key -in id.pem -passout pass:secret -out id.p12");
+    WriteToPrivateIni("KeyFilename", app.folder.path("id.p12"));
+    app.newForm(samples::Template("Trip")
+                    .field("Miles")
+                    .field("Approval", samples::signature({"Miles"}))
+                    .route(samples::Route().stop(samples::Stop("Only"))));
+    // Step-by-step instructions have a window of their own.
+    const auto pressF1 = [&](std::string section, std::string window = "HELP") {
+        return [this, section, window](platform::Dialog& dialog) {
+            app.press("F1");
+            EXPECT_EQ(title(window), section + " - Vireo Forms Help");
+            app.clickButton(dialog, "Cancel");
+        };
+    };
+    app.onDialog("Signature", pressF1("Signing forms"));
+    app.clickField("Approval");
+    app.onDialog("Form Send", pressF1("Sending a form along its route"));
+    app.pick(command::sendToNextStop);
+    app.onDialog("Mail Login", pressF1("Logging in to mail", "HELPSTEPS"));
+    app.onDialog("Edit Route", pressF1("Editing the route"));
+    app.pick(command::editRoute);
 }
 
 TEST_F(Help, HelpFileOfAFormIsShownOnlyInTheGuidesFormat) {

@@ -89,6 +89,22 @@ TEST_F(InfoBox, ColorOfARectangleIsRepaintedAndSaved) {
     EXPECT_EQ(app.annotations().at(0)->penColor, noColor);
 }
 
+TEST_F(InfoBox, ItsShortcutLettersComeBeforeThoseOfTheMenus) {
+    draw(command::rectangleTool);
+    control(property::thickness);
+    const std::pair<const char*, uint16_t> letters[] = {{"Alt+P", property::penStyle},
+                                                        {"Alt+C", property::penColor},
+                                                        {"Alt+F", property::fillColor},
+                                                        {"Alt+T", property::thickness}};
+    for (const auto& [chord, property] : letters) {
+        app.press(chord);
+        EXPECT_TRUE(control(property).hasFocus()) << chord;
+    }
+    const bool unfilled = control(property::noFill).isChecked();
+    app.press("Alt+O");
+    EXPECT_NE(control(property::noFill).isChecked(), unfilled) << "a check box is clicked";
+}
+
 TEST_F(InfoBox, FollowsTheSelectionChangesAllOfItAndClosesWithoutOne) {
     const GRAPHIC& line = draw(command::lineTool);
     const GRAPHIC& oval = draw(command::ellipseTool, {4000, 1440});
