@@ -34,6 +34,13 @@ constexpr Tag item = 955;
 
 /// The links that have started an advise loop.
 std::set<const DDELINK*> hotLinks;
+/// The links whose value waits for the end of an entry, in the order in which the values came.
+std::vector<DDELINK*> waitingLinks;
+
+bool inEditP(const FORMFIELD& field) {
+    const Editor* editor = theEditor();
+    return editor && editor->getEditedObject() == field.GETINPUTFIELD();
+}
 
 /// A copy, since a script that a new value runs may add to the form's list.
 std::vector<DDELINK*> linksOf(const Form& form) {
@@ -56,6 +63,7 @@ void distribute(const LinkSource& source, const std::string& data) {
 DDELINK::DDELINK(FORMFIELD& field, LinkSource source) : field(field), source(std::move(source)) {}
 
 DDELINK::~DDELINK() {
+    std::erase(waitingLinks, this);
     if (hotLinks.erase(this) == 0) return;
     const auto sameItem = [this](const DDELINK* other) { return other->MATCHLINK(source); };
     if (std::any_of(hotLinks.begin(), hotLinks.end(), sameItem)) return;
@@ -73,16 +81,38 @@ void DDELINK::SETVALUE(std::string_view text) {
     if (!field) return;
     std::string plain = strcpyNoLineFeeds(text);
     if (plain.ends_with('\n')) plain.pop_back();
+    if (inEditP(*field.get())) {
+        waitingText = plain;
+        std::erase(waitingLinks, this);
+        waitingLinks.push_back(this);
+        return;
+    }
     const auto rich = makeRef<MultiParagraph>(plain, nullptr, Justification::notSet);
-
-    const FormState* state = activeFormState();
-    if (state && state->activeEditor && state->activeEditor->getEditedObject() == field.get()->GETINPUTFIELD())
-        return state->activeEditor->insertNewString(*rich);
 
     // A restriction would read an empty text as 0 or as "No".
     if (plain.empty()) return field.get()->CLEARVALUE();
     const Ref<Value> value = field.get()->VERIFYINPUT(*rich);
     if (value && field) field.get()->SETVALUE(value, rich.get());
+}
+
+bool ddeLinkValuesWaitP() {
+    return !waitingLinks.empty();
+}
+
+void SETWAITINGDDELINKVALUES() {
+    // Entering a value may run scripts, which may end or open edits and remove links.
+    for (DDELINK* link : std::vector(waitingLinks)) {
+        if (std::find(waitingLinks.begin(), waitingLinks.end(), link) == waitingLinks.end()) continue;
+        if (!link->field || !link->waitingText) {
+            std::erase(waitingLinks, link);
+            continue;
+        }
+        if (inEditP(*link->field.get())) continue;
+        std::erase(waitingLinks, link);
+        std::optional<FormState::Busy> busy;
+        if (FormState* state = as<FormState>(link->field.get()->GETFORM()->formState)) busy.emplace(*state);
+        link->SETVALUE(*std::exchange(link->waitingText, std::nullopt));
+    }
 }
 
 void DDELINK::UPDATELINK() {

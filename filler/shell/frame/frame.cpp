@@ -6,6 +6,7 @@
 #include "fcore/object/settings/private_ini.h"
 #include "fcore/text/editor/editor.h"
 #include "fcore/text/window/window_utilities.h"
+#include "filler/connect/dde/dde_link.h"
 #include "filler/connect/mail/mail.h"
 #include "filler/connect/ole/ole_server.h"
 #include "filler/document/fields/input_field.h"
@@ -145,6 +146,7 @@ void Frame::onMessage(int message, int64_t argument) {
         // In a signed form that edit would take a signature off, or offer to, before the user has done anything.
         if (FormState* state = activeFormState(); state && state->form.signatures.empty()) state->EDITFIRSTFIELD();
         break;
+    case WM_LINKVALUES: SETWAITINGDDELINKVALUES(); break;
     case WM_INFOBOXSELECTION:
         removePosted(WM_INFOBOXSELECTION);
         CHANGEINFOBOXSELECTION();

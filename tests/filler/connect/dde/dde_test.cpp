@@ -141,9 +141,18 @@ TEST_F(Dde, LinksFollowTheirItemsUntilTheLastFormWithThemCloses) {
     EXPECT_TRUE(app.waitUntil([&] { return !app.takeMessage().empty(); }));
     EXPECT_EQ(app.value("Price"), "42");
 
+    // A value for the field in edit waits for the entry to end, and takes neither its text nor its caret.
     app.clickField("Note");
-    setItem("WarmNote", "while edited");
-    EXPECT_TRUE(app.waitUntil([&] { return app.editText() == "while edited"; }));
+    app.press("Home");
+    app.press("Shift+End");
+    app.type("Ann");
+    setItem("WarmNote", "Carl");
+    EXPECT_TRUE(app.waitUntil([] { return ddeLinkValuesWaitP(); }));
+    app.type(" Smith");
+    EXPECT_EQ(app.editText(), "Ann Smith");
+    app.type("\t");
+    EXPECT_TRUE(becomes("Note", "Carl"));
+    EXPECT_EQ(app.fieldInEdit(), "Price");
 
     app.newForm(priceList());
     pasteLink("Again", "R1C1");
