@@ -162,9 +162,6 @@ private:
     void pasteOverSelection(int length, const std::function<void(const TextBox&)>& insert);
     bool roomForP(int length) const;
     bool checkTooLarge(int lengthBefore, std::string_view why);
-    /// What a paste into a single line inserts, as other programs of the desktop paste it: without the line breaks at
-    /// its end, and with a space for each break between its lines, so that nothing pasted is lost.
-    Ref<MultiParagraph> asOneLine(const MultiParagraph& pasted);
     bool tooLargeP();
     Ref<MultiParagraph> removeRange(Cursorpos from, Cursorpos to);
     void removeInsertion(int from, int to);

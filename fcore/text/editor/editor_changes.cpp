@@ -155,7 +155,9 @@ void Editor::paste() {
     typingRun = false;
     Ref<MultiParagraph> pasted = fetchEditorCut();
     if (!pasted) return;
-    if (options.singleLine) pasted = asOneLine(*pasted);
+    // Several lines go into a single one joined, as other programs paste them; the fonts of such a copy go too.
+    if (options.singleLine && pasted->paragraphs.size() > 1)
+        pasted = makeRef<MultiParagraph>(platform::asOneLine(pasted->plainText()));
     pasteOverSelection(pasted->endOffset(),
                        [&](const TextBox& shown) { text->insertString(shown, cursor, *pasted, mode()); });
 }
@@ -164,27 +166,9 @@ void Editor::pasteSpecial() {
     typingRun = false;
     const std::optional<std::string> clipboard = platform::clipboardText();
     if (!clipboard) return;
-    const Ref<MultiParagraph> pasted =
-        options.singleLine ? asOneLine(*makeRef<MultiParagraph>(*clipboard)) : makeRef<MultiParagraph>(*clipboard);
-    const std::string plain = pasted->plainText();
+    const std::string plain = options.singleLine ? platform::asOneLine(*clipboard) : *clipboard;
     pasteOverSelection(static_cast<int>(plain.size()),
                        [&](const TextBox& shown) { text->insertString(shown, cursor, plain, mode()); });
-}
-
-Ref<MultiParagraph> Editor::asOneLine(const MultiParagraph& pasted) {
-    Ref<MultiParagraph> line = pasted.copyMP();
-    line->fillEmptyParagraphs();
-    auto& paragraphs = line->paragraphs;
-    while (paragraphs.size() > 1 && paragraphs.back()->emptyP()) paragraphs.pop_back();
-    Paragraph& first = *paragraphs.front();
-    for (size_t next = 1; next < paragraphs.size(); ++next) {
-        FontString& end = *first.lines.back();
-        end.insertString(surface, end.length(), " ");
-        first.mergeParagraphs(surface, *paragraphs[next]);
-    }
-    paragraphs.resize(1);
-    first.joinLines(surface, 0, first.lineCount() - 1);
-    return line;
 }
 
 void Editor::pasteOverSelection(int length, const std::function<void(const TextBox&)>& insert) {

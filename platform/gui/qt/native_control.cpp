@@ -14,9 +14,11 @@
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QTextLayout>
+#include <QValidator>
 #include <algorithm>
 #include <cmath>
 
+#include "platform/gui/clipboard.h"
 #include "platform/gui/qt/canvas_device.h"
 #include "platform/gui/qt/convert.h"
 #include "platform/gui/qt/input.h"
@@ -176,9 +178,26 @@ QWidget* makeButton(QAbstractButton* button) {
     return button;
 }
 
+/// Has a line edit take what is pasted or dropped into it as one line. Whatever comes in ends at the caret, and no
+/// break stands in the text before, so the breaks before the caret are those of what came in.
+class OneLine : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& caret) const override {
+        if (!input.contains(u'\n') && !input.contains(u'\r')) return Acceptable;
+        // The rule changes only characters of one byte, which any text keeps in UTF-8.
+        const QString line = QString::fromStdString(asOneLine(input.left(caret).toStdString()));
+        input = line + input.mid(caret);
+        caret = static_cast<int>(line.size());
+        return Acceptable;
+    }
+};
+
 QWidget* makeEdit(QLineEdit::EchoMode echo) {
     auto* edit = new QLineEdit;
     edit->setEchoMode(echo);
+    edit->setValidator(new OneLine(edit));
     reportOn(edit, &QLineEdit::textEdited, edit, Notification::textChanged);
     return edit;
 }
@@ -228,6 +247,7 @@ QWidget* makeCombo(bool editable) {
     reportOn(combo, &QComboBox::activated, combo, Notification::selectionChanged);
     if (editable) {
         combo->setCompleter(nullptr);
+        combo->lineEdit()->setValidator(new OneLine(combo->lineEdit()));
         reportOn(combo->lineEdit(), &QLineEdit::textEdited, combo, Notification::textChanged);
     }
     return combo;

@@ -28,7 +28,7 @@ protected:
     }
 };
 
-TEST_F(Pasting, LinesBecomeOneLineInASingleLineFieldOrTableCell) {
+TEST_F(Pasting, LinesBecomeOneLineInASingleLineFieldATableCellOrAComboBox) {
     const struct {
         std::string_view pasted;
         std::string_view pastedAs;
@@ -38,9 +38,12 @@ TEST_F(Pasting, LinesBecomeOneLineInASingleLineFieldOrTableCell) {
         {"first\nsecond\nthird", "first second third"},
         {"Bergen\tNorway\nOslo\tNorway\n", "Bergen\tNorway Oslo\tNorway"},
     };
-    app.newForm(Template("Order").field("Name").table("T", {.columns = {{"What", text(), 4000}}, .rows = 2}));
+    app.newForm(Template("Order")
+                    .field("Name")
+                    .table("T", {.columns = {{"What", text(), 4000}}, .rows = 2})
+                    .field("City", comboBox({"Oslo"}).editable()));
     for (const auto& [pasted, pastedAs] : cases) {
-        for (const std::string_view field : {"Name", "T_A2"}) {
+        for (const std::string_view field : {"Name", "T_A2", "City"}) {
             app.clickField(field);
             app.press("Home");
             app.press("Shift+End");
