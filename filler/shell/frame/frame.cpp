@@ -72,7 +72,7 @@ Frame::Frame() : MdiFrame(_SZAPPNAME), _HMENUINIT(makeInitialMenu()) {
     setAccelerators(mainAccelerators());
     installMenu(nullptr);
     UPDATENLASTFILES();
-    platform::setBeepReasonShower([](std::string_view why) { SETSTATUSSTRING(why); });
+    platform::setBeepReasonShower(showRefusal);
 }
 
 Frame::~Frame() {

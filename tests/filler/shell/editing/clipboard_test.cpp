@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 
 #include "fcore/text/window/message_box.h"
+#include "filler/shell/bars/status_bar.h"
+#include "platform/bars/status_bar.h"
 #include "platform/gui/application.h"
 #include "tests/support/filler.h"
 
@@ -17,12 +19,13 @@ constexpr std::string_view doesNotFit = "The pasted text does not fit the field"
 
 class Pasting : public test::FillerTest {
 protected:
-    /// Types "Ann", pastes, types " Smith" and leaves the field with Tab. Gives the status line as the paste left it.
+    /// Types "Ann", pastes, types " Smith" and leaves the field with Tab. Gives what the status bar said after the
+    /// paste, which shows the file's name unless something is refused.
     std::string typePasteTypeOn(std::string_view pasted) {
         app.type("Ann");
         platform::setClipboard({.text = std::string(pasted)});
         app.press("Ctrl+V");
-        std::string status = app.status();
+        std::string status = theStatusBar()->cellText(_COMMENTBUTTON);
         app.type(" Smith\t");
         return status;
     }
@@ -48,7 +51,7 @@ TEST_F(Pasting, LinesBecomeOneLineInASingleLineFieldATableCellOrAComboBox) {
             app.press("Home");
             app.press("Shift+End");
             app.press("Del");
-            typePasteTypeOn(pasted);
+            EXPECT_NE(typePasteTypeOn(pasted), doesNotFit);
             EXPECT_EQ(app.value(field), "Ann" + std::string(pastedAs) + " Smith") << field << ": " << pasted;
         }
     }
@@ -103,7 +106,7 @@ TEST_F(Pasting, TypingBeyondAFieldThatDoesNotScrollSaysWhyTheKeyIsRefused) {
     app.newSampleForm("Expense Report");
     app.clickField("Employee");
     app.type(std::string(200, 'w'));
-    EXPECT_EQ(app.status(), "No more fits into this field");
+    EXPECT_EQ(theStatusBar()->cellText(_COMMENTBUTTON), "No more fits into this field");
     EXPECT_GT(app.takeBeeps(), 0);
     EXPECT_LT(app.editText().size(), 200U);
 }
