@@ -196,7 +196,7 @@ void Form::CHECKDDELINKS() {
 
 void FORMFIELD::PASTELINKINTERNAL(std::string_view linkData) {
     std::optional<LinkSource> source = parseLinkData(linkData);
-    if (!source) return beep();
+    if (!source) return beep("The link on the clipboard is unreadable");
     if (!CONNECTTODDEMLSERVER(source->service, source->topic, false)) return;
     Owned<DDELINK> link = makeOwned<DDELINK>(*this, std::move(*source));
     link->startAdvice();
@@ -206,7 +206,8 @@ void FORMFIELD::PASTELINKINTERNAL(std::string_view linkData) {
 void pasteLink(FormState& state) {
     GRAPHIC* chosen = state.activeEditor ? as<GRAPHIC>(state.activeEditor->getEditedObject()) : state.firstSelected();
     const std::optional<std::string> linkData = platform::clipboardData(_VCFLINK);
-    if (!chosen || !chosen->GETFIELD() || !chosen->GETFIELD()->EDITABLEFIELDP() || !linkData) return beep();
+    if (!linkData) return beep("The clipboard holds no link");
+    if (!chosen || !chosen->GETFIELD() || !chosen->GETFIELD()->EDITABLEFIELDP()) return beep("Choose a field to link");
     const FieldWatch field(*chosen->GETFIELD());
     if (state.endEdit() && field) field.get()->PASTELINKINTERNAL(*linkData);
 }

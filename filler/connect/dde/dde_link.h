@@ -67,7 +67,8 @@ bool ddeLinkValuesWaitP();
 /// Enters the values that wait, except those of a field that is in edit again, which go on waiting.
 void SETWAITINGDDELINKVALUES();
 
-/// Links the field that is being edited, or is selected, to the item on the clipboard. Beeps when either is missing.
+/// Links the field that is being edited, or is selected, to the item on the clipboard. Beeps, and says why,
+/// when either is missing.
 void pasteLink(FormState& state);
 
 }  // namespace vireo

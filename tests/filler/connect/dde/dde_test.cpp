@@ -214,6 +214,21 @@ TEST_F(DdeWithoutABus, OldLinkRecordFindsItsField) {
     EXPECT_EQ(app.value("Note"), "news");
 }
 
+TEST_F(DdeWithoutABus, PasteLinkSaysWhyItRefuses) {
+    app.newForm(priceList());
+    const std::pair<platform::ClipboardContents, std::string> cases[] = {
+        {{.text = "no link"}, "The clipboard holds no link"},
+        {{.formats = {{"Link", "Peer 1"}}}, "The link on the clipboard is unreadable"},
+    };
+    for (const auto& [clipboard, why] : cases) {
+        platform::setClipboard(clipboard);
+        app.clickField("Note");
+        app.command(command::pasteLink);
+        EXPECT_EQ(app.status(), why);
+        EXPECT_EQ(app.takeBeeps(), 1);
+    }
+}
+
 TEST_F(DdeWithoutABus, ScriptReachesItsOwnFillerAndNobodyElse) {
     app.newForm(scripted("SET d = NEW DDE(\"Tallyworks\", \"\")\nd.Execute \"[Exit]\"\nAnswer.Value = \"done\""));
     EXPECT_EQ(app.value("Answer"), "done");
