@@ -47,6 +47,11 @@ TEST_F(Dialogs, LinesPastedIntoALineEditBecomeOneLineAndStayLinesInAMultiLineEdi
         setClipboard({.text = "ab\ncd\n"});
         ui.press("Ctrl+V");
         EXPECT_EQ(dialog[name].text(), "ab cd");
+        // What the program puts there stays as it is.
+        dialog[name].setText("x\ny");
+        ui.press("End");
+        ui.type("z");
+        EXPECT_EQ(dialog[name].text(), "x\nyz");
         dialog[note].setFocus();
         setClipboard({.text = "a\nb"});
         ui.press("Ctrl+V");
