@@ -110,7 +110,8 @@ void SETWAITINGDDELINKVALUES() {
         if (inEditP(*link->field.get())) continue;
         std::erase(waitingLinks, link);
         std::optional<FormState::Busy> busy;
-        if (FormState* state = as<FormState>(link->field.get()->GETFORM()->formState)) busy.emplace(*state);
+        const Form* form = link->field.get()->GETFORM();
+        if (FormState* state = form ? as<FormState>(form->formState) : nullptr) busy.emplace(*state);
         link->SETVALUE(*std::exchange(link->waitingText, std::nullopt));
     }
 }
