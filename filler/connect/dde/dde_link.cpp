@@ -17,6 +17,7 @@
 #include "filler/document/fields/input_field.h"
 #include "filler/document/form/form.h"
 #include "filler/document/form/form_globals.h"
+#include "filler/document/host/application.h"
 #include "filler/document/host/dde.h"
 #include "filler/document/host/messages.h"
 #include "filler/shell/window/form_state.h"
@@ -37,9 +38,11 @@ std::set<const DDELINK*> hotLinks;
 /// The links whose value waits for the end of an entry, in the order in which the values came.
 std::vector<DDELINK*> waitingLinks;
 
+/// In the editor, or in a combo box that the user has typed into.
 bool inEditP(const FORMFIELD& field) {
     const Editor* editor = theEditor();
-    return editor && editor->getEditedObject() == field.GETINPUTFIELD();
+    const INPUTFIELD* area = field.GETINPUTFIELD();
+    return (editor && editor->getEditedObject() == area) || (area && comboBoxInEdit() == area);
 }
 
 /// A copy, since a script that a new value runs may add to the form's list.
@@ -97,6 +100,11 @@ void DDELINK::SETVALUE(std::string_view text) {
 
 bool ddeLinkValuesWaitP() {
     return !waitingLinks.empty();
+}
+
+void letWaitingLinkValuesIn() {
+    // Posted, so that they follow what the entry itself sets off.
+    if (ddeLinkValuesWaitP() && !frameMessageWaits(WM_LINKVALUES)) postFrameMessage(WM_LINKVALUES);
 }
 
 void SETWAITINGDDELINKVALUES() {

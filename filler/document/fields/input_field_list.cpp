@@ -11,6 +11,7 @@
 #include "filler/document/fields/scroll_into_view.h"
 #include "filler/document/form/form.h"
 #include "filler/document/graphics/child_controls.h"
+#include "filler/document/host/dde.h"
 #include "filler/document/host/form_view.h"
 #include "platform/gui/control.h"
 #include "platform/system/code_page.h"
@@ -25,6 +26,12 @@ using platform::Notification;
 constexpr int noEntry = -1;
 
 INPUTFIELD* typedInto = nullptr;
+
+/// Whatever ends it, the values that links brought for its field meanwhile follow.
+void endTypedEntry() {
+    typedInto = nullptr;
+    letWaitingLinkValuesIn();
+}
 
 ControlKind kindOfControl(const InputOptions& options) {
     if (options.controlType == INPUTFIELDCONTROLTYPE::listBox) {
@@ -91,7 +98,7 @@ void INPUTFIELD::updateControlState() {
 }
 
 void INPUTFIELD::REMOVEMSWINDOWOBJECTS() {
-    if (typedInto == this) typedInto = nullptr;
+    if (typedInto == this) endTypedEntry();
     if (control) control->removeMSWindowObjects();
     control.reset();
 }
@@ -119,7 +126,7 @@ void INPUTFIELD::FILLCONTROLWITHPOSSIBILITYLABELS() {
 
 void INPUTFIELD::SELECTVALUE(const Value* value) {
     if (!controlWindow()) return;
-    if (typedInto == this) typedInto = nullptr;
+    if (typedInto == this) endTypedEntry();
     const FORMFIELD& field = *GETFIELD();
     const std::string printed = field.PRINTVALUE(value)->plainText();
     selectEntry(value && field.possibilityData ? findEntry(*field.possibilityData, *value, printed) : noEntry);
@@ -153,7 +160,7 @@ void INPUTFIELD::storeChosenEntry() {
 bool INPUTFIELD::finishTypedEntry() {
     if (typedInto != this) return true;
     // Before any message, which takes the focus and so would lead here again.
-    typedInto = nullptr;
+    endTypedEntry();
     FORMFIELD& field = *GETFIELD();
     const auto typed = makeRef<MultiParagraph>(controlWindow()->text());
     if (typed->plainText() == field.PRINTVALUE(field.value.get())->plainText()) return true;

@@ -1,13 +1,12 @@
 // The filler's side of the in-place editor: how an edit starts, and the calls that the editor makes back.
 
 #include "fcore/text/editor/editor.h"
-#include "filler/connect/dde/dde_link.h"
 #include "filler/document/fields/form_field.h"
 #include "filler/document/fields/input_field.h"
 #include "filler/document/fields/text_commands.h"
 #include "filler/document/form/font_commands.h"
 #include "filler/document/form/page.h"
-#include "filler/document/host/application.h"
+#include "filler/document/host/dde.h"
 #include "filler/document/host/tool.h"
 #include "filler/shell/info_box/info_box.h"
 #include "filler/shell/window/form_state.h"
@@ -76,9 +75,7 @@ void HANDLEAFTEREDITCALLBACK(bool finished, bool postResult, unsigned keyCode, O
 void SETUPEDITORMENUBARCALLBACK(DisplayState& state) {
     if (auto* formState = as<FormState>(&state)) formState->SETTHEXXXMENU();
     SETUPINFOBOX(false);
-    // Once the edit is gone and its text has gone in, values that links brought meanwhile follow it.
-    if (!state.activeEditor && ddeLinkValuesWaitP() && !frameMessageWaits(WM_LINKVALUES))
-        postFrameMessage(WM_LINKVALUES);
+    if (!state.activeEditor) letWaitingLinkValuesIn();
 }
 
 EditorCallbacks editorCallbacks() {

@@ -141,25 +141,33 @@ TEST_F(Dde, LinksFollowTheirItemsUntilTheLastFormWithThemCloses) {
     EXPECT_TRUE(app.waitUntil([&] { return !app.takeMessage().empty(); }));
     EXPECT_EQ(app.value("Price"), "42");
 
-    // A value for the field in edit waits for the entry to end, and takes neither its text nor its caret.
-    app.clickField("Note");
-    app.press("Home");
-    app.press("Shift+End");
-    app.type("Ann");
-    setItem("WarmNote", "Carl");
-    EXPECT_TRUE(app.waitUntil([] { return ddeLinkValuesWaitP(); }));
-    app.type(" Smith");
-    EXPECT_EQ(app.editText(), "Ann Smith");
-    app.type("\t");
-    EXPECT_TRUE(becomes("Note", "Carl"));
-    EXPECT_EQ(app.fieldInEdit(), "Price");
-
     app.newForm(priceList());
     pasteLink("Again", "R1C1");
     for (const char* loopsLeft : {"2", "0"}) {
         app.answer("No");
         app.command(command::closeForm);
         EXPECT_EQ(item("Advised"), loopsLeft);
+    }
+}
+
+TEST_F(Dde, AValueForTheFieldThatIsBeingTypedInWaitsUntilTheEntryEnds) {
+    startPeer();
+    app.newForm(Template("Visit").field("Note").field("City", comboBox({"Oslo"}).editable()).field("After"));
+    pasteLink("Note", "R1C1");
+    // As Paste Link would make it, in the conversation that that has opened.
+    auto comboLink = makeOwned<DDELINK>(app.field("City"), LinkSource{"Peer 1", "Sheet", "R2C1"});
+    comboLink->startAdvice();
+    app.form().ADDDDELINK(std::move(comboLink));
+    for (const auto& [field, linked] : {std::pair{"Note", "R1C1"}, {"City", "R2C1"}}) {
+        app.clickField(field);
+        app.type("Ann");
+        setItem(linked, "Carl");
+        EXPECT_TRUE(app.waitUntil([] { return ddeLinkValuesWaitP(); })) << field;
+        app.type(" Smith");
+        const std::string typed = std::string_view(field) == "Note" ? app.editText() : app.listOf(field).text();
+        EXPECT_EQ(typed, "Ann Smith") << field;
+        app.type("\t");
+        EXPECT_TRUE(becomes(field, "Carl")) << field;
     }
 }
 
