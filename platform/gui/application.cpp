@@ -36,6 +36,7 @@ bool inMainLoop = false;
 std::vector<QEventLoop*> modalLoops;
 Qt::KeyboardModifiers heldModifiers;
 int beeps = 0;
+std::function<void(std::string_view why)> showBeepReason;
 int interruptWatches = 0;
 bool interrupted = false;
 
@@ -434,9 +435,15 @@ Size screenSize() {
     return fromQt(QApplication::primaryScreen()->size());
 }
 
-void systemBeep() {
+void systemBeep(std::string_view why, bool sound) {
+    if (!why.empty() && showBeepReason) showBeepReason(why);
+    if (!sound) return;
     ++beeps;
     if (qApp) QApplication::beep();
+}
+
+void setBeepReasonShower(std::function<void(std::string_view why)> show) {
+    showBeepReason = std::move(show);
 }
 
 int beepCount() {

@@ -87,7 +87,12 @@ bool isShiftDown();
 bool isControlDown();
 
 Size screenSize();
-void systemBeep();
+/// Sounds the desktop's bell. A beep that refuses what the user typed or pasted gives the reason, which the program
+/// shows where it shows its status, so that the refusal is never silent on a desktop that sounds no bell. Without
+/// `sound`, as for a user who has turned the bell off, only the reason shows.
+void systemBeep(std::string_view why = {}, bool sound = true);
+/// Where the program shows the reason of a beep. Until it is set, a reason is not shown.
+void setBeepReasonShower(std::function<void(std::string_view why)> show);
 /// How often the program has beeped.
 int beepCount();
 

@@ -109,6 +109,17 @@ std::optional<std::string> clipboardText() {
     return fromQt(clipboard().text().replace("\r\n", "\n").replace(u'\r', u'\n'));
 }
 
+std::string asOneLine(std::string_view text) {
+    constexpr std::string_view lineBreaks = "\r\n";
+    text = text.substr(0, text.find_last_not_of(lineBreaks) + 1);
+    std::string line;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') continue;
+        line += lineBreaks.find(text[at]) == std::string_view::npos ? text[at] : ' ';
+    }
+    return line;
+}
+
 bool clipboardHas(std::string_view format) {
     const QMimeData* data = heldData();
     return data && data->hasFormat(mimeTypeOf(format));

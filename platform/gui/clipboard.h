@@ -33,4 +33,8 @@ std::optional<std::string> clipboardData(std::string_view format);
 /// Null when there is none.
 Image clipboardImage();
 
+/// How a single line takes a pasted text, as other programs of the desktop take it: the line breaks at its end go, and
+/// every other one ("\r\n" counts as one) becomes a space, so that nothing else of the text is lost.
+std::string asOneLine(std::string_view text);
+
 }  // namespace platform

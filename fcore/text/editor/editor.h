@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "fcore/object/core/object.h"
 #include "fcore/text/drawing/simple_window.h"
@@ -166,7 +167,7 @@ private:
     }
     void pasteOverSelection(int length, const std::function<void(const TextBox&)>& insert);
     bool roomForP(int length) const;
-    bool checkTooLarge(int lengthBefore);
+    bool checkTooLarge(int lengthBefore, std::string_view why);
     bool tooLargeP();
     Ref<MultiParagraph> removeRange(Cursorpos from, Cursorpos to);
     void removeInsertion(int from, int to);

@@ -13,6 +13,13 @@
 #include "platform/gui/menu.h"
 
 namespace vireo {
+namespace {
+
+// Why the editor takes back what would make the text outgrow a box that does not scroll.
+constexpr std::string_view typedTooLarge = "No more fits into this field";
+constexpr std::string_view pastedTooLarge = "The pasted text does not fit the field";
+
+}  // namespace
 
 Cursorpos Editor::positionAt(int offset) const {
     Cursorpos position = text->findCursorposPositionFromBegin(std::clamp(offset, 0, text->endOffset()));
@@ -42,7 +49,7 @@ void Editor::typeCharacter(char character) {
     if (!roomForP(1)) return;
     const int lengthBefore = text->endOffset();
     insertCharacter(character);
-    checkTooLarge(lengthBefore);
+    checkTooLarge(lengthBefore, typedTooLarge);
 }
 
 void Editor::insertCharacter(char character) {
@@ -168,18 +175,22 @@ void Editor::copy() {
 void Editor::paste() {
     noteChange();
     typingRun = false;
-    const Ref<MultiParagraph> pasted = fetchEditorCut();
+    Ref<MultiParagraph> pasted = fetchEditorCut();
     if (!pasted) return;
+    // Several lines go into a single one joined, as other programs paste them; the fonts of such a copy go too.
+    if (options.singleLine && pasted->paragraphs.size() > 1)
+        pasted = makeRef<MultiParagraph>(platform::asOneLine(pasted->plainText()));
     pasteOverSelection(pasted->endOffset(),
                        [&](const TextBox& shown) { text->insertString(shown, cursor, *pasted, mode()); });
 }
 
 void Editor::pasteSpecial() {
     typingRun = false;
-    const std::optional<std::string> pasted = platform::clipboardText();
-    if (!pasted) return;
-    pasteOverSelection(static_cast<int>(pasted->size()),
-                       [&](const TextBox& shown) { text->insertString(shown, cursor, *pasted, mode()); });
+    const std::optional<std::string> clipboard = platform::clipboardText();
+    if (!clipboard) return;
+    const std::string plain = options.singleLine ? platform::asOneLine(*clipboard) : *clipboard;
+    pasteOverSelection(static_cast<int>(plain.size()),
+                       [&](const TextBox& shown) { text->insertString(shown, cursor, plain, mode()); });
 }
 
 void Editor::pasteOverSelection(int length, const std::function<void(const TextBox&)>& insert) {
@@ -193,7 +204,7 @@ void Editor::pasteOverSelection(int length, const std::function<void(const TextB
     const int start = cursorOffset();
     changeText(insert);
     addUndoItem(makeOwned<UndoEditorPaste>(*this, start, cursorOffset()));
-    if (checkTooLarge(lengthBefore) && replaced) replaced->doUndo();
+    if (checkTooLarge(lengthBefore, pastedTooLarge) && replaced) replaced->doUndo();
     settleView();
     updateFontMenu(true);
 }
@@ -238,10 +249,10 @@ bool Editor::tooLargeP() {
            (!options.verticalScroll && size.height > box.height && text->totalLines() > 1);
 }
 
-/// Takes back the last insertion if it has lengthened the text beyond the box; true when it did.
-bool Editor::checkTooLarge(int lengthBefore) {
+/// Takes back the last insertion if it has lengthened the text beyond the box, and says why; true when it did.
+bool Editor::checkTooLarge(int lengthBefore, std::string_view why) {
     if (text->endOffset() <= lengthBefore || !tooLargeP()) return false;
-    DLLbeep();
+    DLLbeep(why);
     auto* run = as<UndoEditorInsertChar>(undoItem.get());
     if (run ? run->undoLastChar() : undoItem->doUndo()) undoItem.reset();
     return true;

@@ -284,8 +284,9 @@ struct MultiParagraphBuffer {
     char getnextchar() { return text.getNextChar(position); }
 };
 
-/// The sound of an impossible step of an edit. Unlike the beep of error messages it cannot be turned off.
-void DLLbeep();
+/// The sound of an impossible step of an edit. Unlike the beep of error messages it cannot be turned off. A step that
+/// refuses what was typed or pasted says why in the status line.
+void DLLbeep(std::string_view why = {});
 
 /// `MultiParagraph::copyMP`, and null for null.
 Ref<MultiParagraph> copyMPDLL(const MultiParagraph* text);

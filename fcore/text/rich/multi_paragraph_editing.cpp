@@ -17,8 +17,8 @@ void moveTail(std::vector<T>& from, int first, std::vector<T>& to) {
 
 }  // namespace
 
-void DLLbeep() {
-    platform::systemBeep();
+void DLLbeep(std::string_view why) {
+    platform::systemBeep(why);
 }
 
 MultiParagraph::LinePlace MultiParagraph::locateCursor(Cursorpos cursor) const {

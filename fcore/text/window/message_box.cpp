@@ -203,8 +203,8 @@ bool GetBeepOnError() {
     return _BeepOnError;
 }
 
-void beep() {
-    if (_BeepOnError) systemBeep();
+void beep(std::string_view why) {
+    systemBeep(why, _BeepOnError);
 }
 
 }  // namespace vireo

@@ -81,7 +81,8 @@ Answer askQuestion(platform::Window* parent, bool useCancel, HelpId helpIndex, c
 
 void SetBeepOnError(bool on);
 bool GetBeepOnError();
-/// Beeps unless the user has turned that off.
-void beep();
+/// Beeps unless the user has turned that off. A beep that refuses what the user typed gives the reason, which shows
+/// in the status line either way.
+void beep(std::string_view why = {});
 
 }  // namespace vireo

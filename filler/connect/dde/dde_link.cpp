@@ -17,6 +17,7 @@
 #include "filler/document/fields/input_field.h"
 #include "filler/document/form/form.h"
 #include "filler/document/form/form_globals.h"
+#include "filler/document/host/application.h"
 #include "filler/document/host/dde.h"
 #include "filler/document/host/messages.h"
 #include "filler/shell/window/form_state.h"
@@ -34,6 +35,15 @@ constexpr Tag item = 955;
 
 /// The links that have started an advise loop.
 std::set<const DDELINK*> hotLinks;
+/// The links whose value waits for the end of an entry, in the order in which the values came.
+std::vector<DDELINK*> waitingLinks;
+
+/// In the editor, or in a combo box that the user has typed into.
+bool inEditP(const FORMFIELD& field) {
+    const Editor* editor = theEditor();
+    const INPUTFIELD* area = field.GETINPUTFIELD();
+    return (editor && editor->getEditedObject() == area) || (area && comboBoxInEdit() == area);
+}
 
 /// A copy, since a script that a new value runs may add to the form's list.
 std::vector<DDELINK*> linksOf(const Form& form) {
@@ -56,6 +66,7 @@ void distribute(const LinkSource& source, const std::string& data) {
 DDELINK::DDELINK(FORMFIELD& field, LinkSource source) : field(field), source(std::move(source)) {}
 
 DDELINK::~DDELINK() {
+    std::erase(waitingLinks, this);
     if (hotLinks.erase(this) == 0) return;
     const auto sameItem = [this](const DDELINK* other) { return other->MATCHLINK(source); };
     if (std::any_of(hotLinks.begin(), hotLinks.end(), sameItem)) return;
@@ -73,16 +84,44 @@ void DDELINK::SETVALUE(std::string_view text) {
     if (!field) return;
     std::string plain = strcpyNoLineFeeds(text);
     if (plain.ends_with('\n')) plain.pop_back();
+    if (inEditP(*field.get())) {
+        waitingText = plain;
+        std::erase(waitingLinks, this);
+        waitingLinks.push_back(this);
+        return;
+    }
     const auto rich = makeRef<MultiParagraph>(plain, nullptr, Justification::notSet);
-
-    const FormState* state = activeFormState();
-    if (state && state->activeEditor && state->activeEditor->getEditedObject() == field.get()->GETINPUTFIELD())
-        return state->activeEditor->insertNewString(*rich);
 
     // A restriction would read an empty text as 0 or as "No".
     if (plain.empty()) return field.get()->CLEARVALUE();
     const Ref<Value> value = field.get()->VERIFYINPUT(*rich);
     if (value && field) field.get()->SETVALUE(value, rich.get());
+}
+
+bool ddeLinkValuesWaitP() {
+    return !waitingLinks.empty();
+}
+
+void letWaitingLinkValuesIn() {
+    // Posted, so that they follow what the entry itself sets off.
+    if (ddeLinkValuesWaitP() && !frameMessageWaits(WM_LINKVALUES)) postFrameMessage(WM_LINKVALUES);
+}
+
+void SETWAITINGDDELINKVALUES() {
+    // Entering a value may run scripts, which may end or open edits and remove links.
+    for (DDELINK* link : std::vector(waitingLinks)) {
+        if (std::find(waitingLinks.begin(), waitingLinks.end(), link) == waitingLinks.end()) continue;
+        if (!link->field || !link->waitingText) {
+            std::erase(waitingLinks, link);
+            continue;
+        }
+        if (inEditP(*link->field.get())) continue;
+        std::erase(waitingLinks, link);
+        std::optional<FormState::Busy> busy;
+        const Form* form = link->field.get()->GETFORM();
+        if (FormState* state = form ? as<FormState>(form->formState) : nullptr) busy.emplace(*state);
+        link->SETVALUE(*std::exchange(link->waitingText, std::nullopt));
+    }
 }
 
 void DDELINK::UPDATELINK() {
@@ -166,7 +205,7 @@ void Form::CHECKDDELINKS() {
 
 void FORMFIELD::PASTELINKINTERNAL(std::string_view linkData) {
     std::optional<LinkSource> source = parseLinkData(linkData);
-    if (!source) return beep();
+    if (!source) return beep("The link on the clipboard is unreadable");
     if (!CONNECTTODDEMLSERVER(source->service, source->topic, false)) return;
     Owned<DDELINK> link = makeOwned<DDELINK>(*this, std::move(*source));
     link->startAdvice();
@@ -176,7 +215,8 @@ void FORMFIELD::PASTELINKINTERNAL(std::string_view linkData) {
 void pasteLink(FormState& state) {
     GRAPHIC* chosen = state.activeEditor ? as<GRAPHIC>(state.activeEditor->getEditedObject()) : state.firstSelected();
     const std::optional<std::string> linkData = platform::clipboardData(_VCFLINK);
-    if (!chosen || !chosen->GETFIELD() || !chosen->GETFIELD()->EDITABLEFIELDP() || !linkData) return beep();
+    if (!linkData) return beep("The clipboard holds no link");
+    if (!chosen || !chosen->GETFIELD() || !chosen->GETFIELD()->EDITABLEFIELDP()) return beep("Choose a field to link");
     const FieldWatch field(*chosen->GETFIELD());
     if (state.endEdit() && field) field.get()->PASTELINKINTERNAL(*linkData);
 }

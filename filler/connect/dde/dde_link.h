@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,7 +34,8 @@ public:
 
     /// Ignores case.
     bool MATCHLINK(const LinkSource& other) const;
-    /// Enters a text into the field, or into its editor if that is open.
+    /// Enters a text into the field. While the field is in edit the text waits, so that it neither mixes with nor
+    /// vanishes under what the user types, and is entered once the entry has ended.
     void SETVALUE(std::string_view text);
     /// Fetches the item and has the server send its changes from now on. A link without a field is skipped.
     void UPDATELINK();
@@ -47,7 +49,11 @@ public:
 private:
     void findField(std::string name);
 
+    friend void SETWAITINGDDELINKVALUES();
+
     FieldWatch field;
+    /// What came last while the field was in edit.
+    std::optional<std::string> waitingText;
     /// As it was read, so that a link survives a template that lacks its field.
     std::string storedFieldName;
     LinkSource source;
@@ -56,7 +62,13 @@ private:
 /// Hands data that has arrived to the matching links of the active form.
 void SETDDELINKDATA(LinkSource source, std::string data);
 
-/// Links the field that is being edited, or is selected, to the item on the clipboard. Beeps when either is missing.
+/// Whether a link's value waits for an entry to end.
+bool ddeLinkValuesWaitP();
+/// Enters the values that wait, except those of a field that is in edit again, which go on waiting.
+void SETWAITINGDDELINKVALUES();
+
+/// Links the field that is being edited, or is selected, to the item on the clipboard. Beeps, and says why,
+/// when either is missing.
 void pasteLink(FormState& state);
 
 }  // namespace vireo

@@ -1,8 +1,10 @@
 #include "filler/connect/ole/served_forms.h"
 
+#include "fcore/text/editor/editor.h"
 #include "fcore/text/window/mdi_container.h"
 #include "filler/connect/ole/formats.h"
 #include "filler/connect/ole/groupware_exchange.h"
+#include "filler/document/fields/input_field.h"
 #include "filler/document/form/activation.h"
 #include "filler/document/form/form.h"
 #include "filler/document/form/form_files.h"
@@ -11,6 +13,7 @@
 #include "filler/shell/frame/frame.h"
 #include "filler/shell/window/form_state.h"
 #include "filler/shell/window/form_windows.h"
+#include "filler/shell/window/kept_entry.h"
 #include "platform/gui/svg.h"
 #include "platform/system/files.h"
 
@@ -49,6 +52,12 @@ Owned<Form> readEmbeddedForm(std::string_view image) {
     Owned<Form> form = readFilledForm(file.path());
     if (form) form->fileName = {};
     return form;
+}
+
+/// Whether the user is typing an entry into the form, which what a container sends would overwrite unseen.
+bool typingP(const FormState& state) {
+    const INPUTFIELD* combo = comboBoxInEdit();
+    return (state.activeEditor && state.activeEditor->changedP()) || (combo && combo->GETFORM() == &state.form);
 }
 
 bool replaceableP(const OleDocument& document) {
@@ -144,8 +153,11 @@ bool FORMSETCLASSOBJDATA(OleDocument& document, std::string_view nativeData) {
 bool FORMSETCLASSITEMDATA(OleDocument& document, std::string_view format, std::string_view data,
                           const std::string& container) {
     FormState* state = stateOf(document);
-    if (format != _VCFQUORINDOCINFO || !state || state->form.docInfo) return false;
+    if (format != _VCFQUORINDOCINFO || !state || state->form.docInfo || typingP(*state)) return false;
     const FormState::Busy busy(*state);
+    // An open edit shows its own copy of the text, not what an item brings: it ends first, and goes on afterwards.
+    const EntryKeeper keeper;
+    if (!state->endEdit()) return false;
     auto owned = std::make_unique<FIELDEXCHDOCINFO>(state->form, oleServer()->connection, container);
     FIELDEXCHDOCINFO& exchange = *owned;
     state->form.docInfo = std::move(owned);

@@ -89,7 +89,7 @@ bool RouteEditor::ACCEPTEDITTEXT(std::string_view text) {
     if (!editableP(current)) return true;
     StopAddresses addresses = CONVERTCOMMASTRINGTOCOLLECT(text, *edited);
     if (addresses.empty() && allowed == EditPermission::keepStops && !addressText(current).empty()) {
-        platform::systemBeep();
+        platform::systemBeep("This stop must keep an address");
         return false;
     }
     edited->stops[current]->addresses = std::move(addresses);

@@ -145,7 +145,7 @@ void StopRows::refuseNewCommas(Control& field) {
     const int caret = field.caretPosition();
     if (caret == 0 || text[caret - 1] != ',') return;
     if (std::count(text.begin(), text.end(), ',') <= std::count(stored.begin(), stored.end(), ',')) return;
-    systemBeep();
+    systemBeep("This stop takes no more addresses");
     // The comma may have taken the place of selected text.
     field.setText(before.value_or(text.erase(caret - 1, 1)));
     field.selectText(caret - 1, 0);

@@ -11,6 +11,7 @@
 #include "filler/document/fields/scroll_into_view.h"
 #include "filler/document/form/form.h"
 #include "filler/document/graphics/child_controls.h"
+#include "filler/document/host/dde.h"
 #include "filler/document/host/form_view.h"
 #include "platform/gui/control.h"
 #include "platform/system/code_page.h"
@@ -27,6 +28,12 @@ constexpr int noEntry = -1;
 constexpr int unlistedEntry = -2;
 
 INPUTFIELD* typedInto = nullptr;
+
+/// Whatever ends it, the values that links brought for its field meanwhile follow.
+void endTypedEntry() {
+    typedInto = nullptr;
+    letWaitingLinkValuesIn();
+}
 
 ControlKind kindOfControl(const InputOptions& options) {
     if (options.controlType == INPUTFIELDCONTROLTYPE::listBox) {
@@ -108,7 +115,7 @@ void INPUTFIELD::updateControlState() {
 }
 
 void INPUTFIELD::REMOVEMSWINDOWOBJECTS() {
-    if (typedInto == this) typedInto = nullptr;
+    if (typedInto == this) endTypedEntry();
     if (control) control->removeMSWindowObjects();
     control.reset();
 }
@@ -136,7 +143,7 @@ void INPUTFIELD::FILLCONTROLWITHPOSSIBILITYLABELS() {
 
 void INPUTFIELD::SELECTVALUE(const Value* value) {
     if (!controlWindow()) return;
-    if (typedInto == this) typedInto = nullptr;
+    if (typedInto == this) endTypedEntry();
     const FORMFIELD& field = *GETFIELD();
     const std::string printed = field.PRINTVALUE(value)->plainText();
     const int entry = value && field.possibilityData ? findEntry(*field.possibilityData, *value, printed) : noEntry;
@@ -175,7 +182,7 @@ void INPUTFIELD::storeChosenEntry() {
 bool INPUTFIELD::finishTypedEntry() {
     if (typedInto != this) return true;
     // Before any message, which takes the focus and so would lead here again.
-    typedInto = nullptr;
+    endTypedEntry();
     FORMFIELD& field = *GETFIELD();
     const auto typed = makeRef<MultiParagraph>(controlWindow()->text());
     if (typed->plainText() == field.PRINTVALUE(field.value.get())->plainText()) return true;

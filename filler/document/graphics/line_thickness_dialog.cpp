@@ -58,7 +58,7 @@ void drawSample(const platform::DrawItemEvent& item) {
 void checkEntry(const FormView& view, platform::Dialog& dialog, int id) {
     bool ok = false;
     const Coord entered = view.getCoordFromDialog(dialog, id, ok);
-    if (!ok) return beep();
+    if (!ok) return beep("The thickness is not a length");
     if (const Coord held = coerceBounds(entered, 0, thickest); held != entered) {
         view.setCoordIntoDialog(dialog, id, held);
     }

@@ -33,6 +33,7 @@ enum FrameMessage {
     WM_DELAYEDEDIT = 1807,  ///< with a field id: edits that field once the queue is quiet
     WM_REQUIREDLOGIN = 1812,
     WM_INFOBOXSELECTION = 1813,
+    WM_LINKVALUES = 1814,  ///< sets the values that links brought while their fields were in edit
 };
 
 void postFrameMessage(FrameMessage message, int argument = 0);

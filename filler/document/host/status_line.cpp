@@ -10,6 +10,7 @@ Coord _STATUSX = 0, _STATUSY = 0, _STATUSWIDTH = 0, _STATUSHEIGHT = 0;
 namespace {
 
 std::string busyText;
+bool refusalShown = false;
 
 }  // namespace
 
@@ -17,8 +18,19 @@ void SETSTATUSSTRING(std::string_view text) {
     constexpr size_t longestText = 39;
     text = text.substr(0, longestText);
     if (text == _STATUSSTRING) return;
+    refusalShown = false;
     _STATUSSTRING = text;
     INVALIDATESTATUSCOMMENT();
+}
+
+void showRefusal(std::string_view why) {
+    SETSTATUSSTRING(why);
+    refusalShown = true;
+    INVALIDATESTATUSCOMMENT();
+}
+
+bool refusalShownP() {
+    return refusalShown;
 }
 
 void showBusyStatus(std::string_view text) {

@@ -18,6 +18,10 @@ extern std::string _STATUSSTRING;
 extern Coord _STATUSX, _STATUSY, _STATUSWIDTH, _STATUSHEIGHT;
 
 void SETSTATUSSTRING(std::string_view text);
+/// Puts in the status line why the program refused what the user typed or pasted. The status bar's comment shows it,
+/// whatever the user has chosen it to show, until the status line changes again, as when the next field is entered.
+void showRefusal(std::string_view why);
+bool refusalShownP();
 /// While not empty, the status bar's comment shows this, whatever the user has chosen it to show: what the program
 /// is busy with, and how to interrupt it. Empty ends it.
 void showBusyStatus(std::string_view text);

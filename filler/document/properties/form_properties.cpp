@@ -68,7 +68,7 @@ bool Form::HANDLESETPROPERTY(Property& property) {
     case property::formName: name = property.text; return true;
     case property::templateRevision:
         takeChoice(property, uint8_t{UINT8_MAX}, [this](uint8_t number) { templateRevision = number; });
-        if (property.status == PropertyStatus::refused) platform::systemBeep();
+        if (property.status == PropertyStatus::refused) platform::systemBeep("The revision is a number up to 255");
         return true;
     case property::scriptLibraries:
         // The old ones stay until the form closes, since its compiled scripts may call into them.

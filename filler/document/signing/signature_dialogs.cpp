@@ -51,7 +51,7 @@ SignatureChoice SIGNATUREDLGPROC(const FORMFIELD& field, Signer& signer) {
         if (!needsPassword || signer.CHECKPASSWORD(dialog[passwordEdit].text())) {
             return dialog.end(static_cast<int>(SignatureChoice::sign));
         }
-        beep();
+        beep("Incorrect password");
         dialog[passwordEdit].setFocus();
         dialog[passwordEdit].selectAll();
     });

@@ -114,6 +114,7 @@ private:
 
     std::string commentText() const {
         if (!busyStatus().empty()) return busyStatus();
+        if (refusalShownP()) return _STATUSSTRING;
         switch (_CURCOMMENTSTATE) {
         case Comment::formName: return formNameText();
         case Comment::dateAndTime: return dateAndTimeText();

@@ -6,6 +6,7 @@
 #include "filler/document/fields/text_commands.h"
 #include "filler/document/form/font_commands.h"
 #include "filler/document/form/page.h"
+#include "filler/document/host/dde.h"
 #include "filler/document/host/tool.h"
 #include "filler/shell/info_box/info_box.h"
 #include "filler/shell/window/form_state.h"
@@ -74,6 +75,7 @@ void HANDLEAFTEREDITCALLBACK(bool finished, bool postResult, unsigned keyCode, O
 void SETUPEDITORMENUBARCALLBACK(DisplayState& state) {
     if (auto* formState = as<FormState>(&state)) formState->SETTHEXXXMENU();
     SETUPINFOBOX(false);
+    if (!state.activeEditor) letWaitingLinkValuesIn();
 }
 
 EditorCallbacks editorCallbacks() {

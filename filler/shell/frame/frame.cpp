@@ -4,12 +4,16 @@
 
 #include "fcore/object/settings/international.h"
 #include "fcore/object/settings/private_ini.h"
+#include "fcore/text/editor/editor.h"
 #include "fcore/text/window/window_utilities.h"
+#include "filler/connect/dde/dde_link.h"
 #include "filler/connect/mail/mail.h"
 #include "filler/connect/ole/ole_server.h"
+#include "filler/document/fields/input_field.h"
 #include "filler/document/form/form.h"
 #include "filler/document/host/application.h"
 #include "filler/document/host/commands.h"
+#include "filler/document/host/status_line.h"
 #include "filler/document/host/tool.h"
 #include "filler/shell/app/logo_window.h"
 #include "filler/shell/app/opening.h"
@@ -32,6 +36,13 @@ constexpr int retryOpeningMilliseconds = 100;
 
 /// How often a delayed edit lets other posted work go first.
 constexpr int mostDelays = 500;
+
+/// Whether the user is in the midst of a static text's edit, or works with another tool than the pointer.
+bool userMidWayP() {
+    if (_MOUSEMODE != MouseMode::select) return true;
+    const FormState* state = activeFormState();
+    return state && state->activeEditor && !as<INPUTFIELD>(state->activeEditor->getEditedObject());
+}
 
 bool loginRequiredP() {
     return platform::equalsIgnoringCase(ReadFromPrivateIni("RequiredLogin").value_or(""), "Yes");
@@ -61,9 +72,11 @@ Frame::Frame() : MdiFrame(_SZAPPNAME), _HMENUINIT(makeInitialMenu()) {
     setAccelerators(mainAccelerators());
     installMenu(nullptr);
     UPDATENLASTFILES();
+    platform::setBeepReasonShower(showRefusal);
 }
 
 Frame::~Frame() {
+    platform::setBeepReasonShower(nullptr);
     DLLSetMemoryMainWnd(nullptr);
     _HMAINWND = nullptr;
 }
@@ -97,14 +110,15 @@ void Frame::finishStartUp() {
 
 void Frame::openFromInstance(const platform::Path& file) {
     bringToFront();
-    if (file.empty() || _MOUSEMODE != MouseMode::select) return;
+    if (file.empty()) return;
     requestedFiles.push_back(file);
     post(WM_OPENFROMINSTANCE);
 }
 
 void Frame::openRequestedFiles() {
-    // Nothing opens ahead of a required login, nor under a dialog that is about the active form.
-    if (!started || anyFormBusyP()) return startTimer(retryOpeningTimer, retryOpeningMilliseconds);
+    // Nothing opens ahead of a required login, nor under a dialog that is about the active form, nor while the user
+    // edits a static text or works with another tool than the pointer: the files wait until that is over.
+    if (!started || anyFormBusyP() || userMidWayP()) return startTimer(retryOpeningTimer, retryOpeningMilliseconds);
     stopTimer(retryOpeningTimer);
     for (const platform::Path& file : std::exchange(requestedFiles, {})) openNamedFile(file);
 }
@@ -132,6 +146,7 @@ void Frame::onMessage(int message, int64_t argument) {
         // In a signed form that edit would take a signature off, or offer to, before the user has done anything.
         if (FormState* state = activeFormState(); state && state->form.signatures.empty()) state->EDITFIRSTFIELD();
         break;
+    case WM_LINKVALUES: SETWAITINGDDELINKVALUES(); break;
     case WM_INFOBOXSELECTION:
         removePosted(WM_INFOBOXSELECTION);
         CHANGEINFOBOXSELECTION();

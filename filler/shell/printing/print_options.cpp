@@ -97,7 +97,7 @@ void SETUPPRINTDLGPROC(Dialog& dialog, const Form& form) {
     for (const int box : {id::firstPage, id::lastPage}) dialog.on(box, [&] { dialog[id::from].setChecked(true); });
     dialog.on(platform::idOk, [&] {
         if (countIn(dialog, id::copies) > 0) return dialog.end(Dialog::accepted);
-        beep();
+        beep("Print at least one copy");
         dialog[id::copies].setFocus();
         dialog[id::copies].selectAll();
     });

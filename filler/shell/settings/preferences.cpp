@@ -162,7 +162,7 @@ Shown PREFERENCESDLGPROC(Dialog& dialog) {
     dialog.on(platform::idOk, [&dialog] {
         const std::optional<int> wrong = wrongEntry(dialog);
         if (!wrong) return dialog.end(Dialog::accepted);
-        beep();
+        beep("The selected entry cannot be used");
         dialog[*wrong].setFocus();
         dialog[*wrong].selectAll();
     });

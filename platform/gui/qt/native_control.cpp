@@ -14,9 +14,11 @@
 #include <QScreen>
 #include <QStandardItemModel>
 #include <QTextLayout>
+#include <QValidator>
 #include <algorithm>
 #include <cmath>
 
+#include "platform/gui/clipboard.h"
 #include "platform/gui/qt/canvas_device.h"
 #include "platform/gui/qt/convert.h"
 #include "platform/gui/qt/input.h"
@@ -176,9 +178,39 @@ QWidget* makeButton(QAbstractButton* button) {
     return button;
 }
 
+/// Has a line edit take what is pasted or dropped into it as one line. A text that the program sets stays as it is.
+class OneLine : public QValidator {
+public:
+    /// The owner is the edit, or the combo box whose edit it is.
+    explicit OneLine(QWidget& owner) : QValidator(&owner), owner(owner) {}
+
+    State validate(QString& input, int& caret) const override {
+        const Control* control = controlOf(&owner);
+        if (!control || !nativeOf(*control).quiet) {
+            // What came in ends at the caret, and begins where the text stops agreeing with what it was before.
+            int start = 0;
+            while (start < caret && start < last.size() && input[start] == last[start]) ++start;
+            const QString piece = input.mid(start, caret - start);
+            if (piece.contains(u'\n') || piece.contains(u'\r')) {
+                // The rule changes only characters of one byte, which any text keeps in UTF-8.
+                const QString line = QString::fromStdString(asOneLine(piece.toStdString()));
+                input = input.left(start) + line + input.mid(caret);
+                caret = start + static_cast<int>(line.size());
+            }
+        }
+        last = input;
+        return Acceptable;
+    }
+
+private:
+    QWidget& owner;
+    mutable QString last;
+};
+
 QWidget* makeEdit(QLineEdit::EchoMode echo) {
     auto* edit = new QLineEdit;
     edit->setEchoMode(echo);
+    edit->setValidator(new OneLine(*edit));
     reportOn(edit, &QLineEdit::textEdited, edit, Notification::textChanged);
     return edit;
 }
@@ -228,6 +260,7 @@ QWidget* makeCombo(bool editable) {
     reportOn(combo, &QComboBox::activated, combo, Notification::selectionChanged);
     if (editable) {
         combo->setCompleter(nullptr);
+        combo->lineEdit()->setValidator(new OneLine(*combo));
         reportOn(combo->lineEdit(), &QLineEdit::textEdited, combo, Notification::textChanged);
     }
     return combo;

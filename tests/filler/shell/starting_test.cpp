@@ -138,6 +138,51 @@ TEST_F(Starting, FileOfALaterStartWaitsForADialogAboutTheActiveForm) {
     EXPECT_TRUE(app.waitUntil([&] { return app.titles().size() == 2; }));
 }
 
+TEST_F(Starting, FileOfALaterStartWaitsForTheStaticTextTheToolOrTheNoteThatTheUserIsWorkingOn) {
+    const std::string file = savedMemo("Later.VFM");
+    const platform::Point onPage{500, 3000};
+    const platform::Point elsewhere{3000, 5000};
+    const struct {
+        const char* work;
+        std::function<void()> begin;
+        std::function<void()> end;
+    } cases[] = {
+        {"static text",
+         [&] {
+             app.pick("Create|Static Text");
+             app.clickPage(onPage);
+             app.type("Check");
+         },
+         [&] {
+             app.type(" this");
+             EXPECT_EQ(app.editText(), "Check this");
+             app.clickPage(elsewhere);
+             app.command(command::pointerTool);
+         }},
+        {"rectangle tool", [&] { app.pick("Create|Rectangle"); }, [&] { app.press("Esc"); }},
+    };
+    for (const auto& [work, begin, end] : cases) {
+        app.restart();
+        app.newForm(Template("First").field("Text"));
+        begin();
+        startAgainWith(file);
+        EXPECT_THAT(app.titles(), ElementsAre("Untitled")) << work;
+        end();
+        EXPECT_TRUE(app.waitUntil([&] { return app.titles().size() == 2; })) << work;
+    }
+
+    app.restart();
+    app.newForm(Template("First").field("Text"));
+    app.pick("Create|Pop Up Note");
+    app.onDialog("EDITPOPUPNOTE", [&](platform::Dialog& dialog) {
+        startAgainWith(file);
+        EXPECT_THAT(app.titles(), ElementsAre("Untitled"));
+        app.clickButton(dialog, "OK");
+    });
+    app.clickPage(onPage);
+    EXPECT_TRUE(app.waitUntil([&] { return app.titles().size() == 2; }));
+}
+
 /// The real filler on the desktop, with what it writes to its error output going to the file. Without a form to open,
 /// it asks for one.
 test::Child startOnDesktop(const test::XServer& desktop, const std::string& form, const std::string& messages) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gui/application.h"
+#include "platform/gui/clipboard.h"
 #include "tests/support/ui.h"
 
 namespace platform {
@@ -39,6 +40,25 @@ TEST_F(Dialogs, AreFilledWithKeysAndMouse) {
     EXPECT_EQ(dialog[note].text(), "a\nbc");
     EXPECT_FALSE(dialog[left].isChecked());
     EXPECT_TRUE(dialog[urgent].isChecked());
+}
+
+TEST_F(Dialogs, LinesPastedIntoALineEditBecomeOneLineAndStayLinesInAMultiLineEdit) {
+    ui.onDialog("Sample", [&](Dialog&) {
+        setClipboard({.text = "ab\ncd\n"});
+        ui.press("Ctrl+V");
+        EXPECT_EQ(dialog[name].text(), "ab cd");
+        // What the program puts there stays as it is.
+        dialog[name].setText("x\ny");
+        ui.press("End");
+        ui.type("z");
+        EXPECT_EQ(dialog[name].text(), "x\nyz");
+        dialog[note].setFocus();
+        setClipboard({.text = "a\nb"});
+        ui.press("Ctrl+V");
+        EXPECT_EQ(dialog[note].text(), "a\nb");
+        ui.press("Esc");
+    });
+    EXPECT_EQ(dialog.run(), Dialog::refused);
 }
 
 TEST_F(Dialogs, EscapeAndClosingCancelAndF1AsksForHelp) {

@@ -141,16 +141,33 @@ TEST_F(Dde, LinksFollowTheirItemsUntilTheLastFormWithThemCloses) {
     EXPECT_TRUE(app.waitUntil([&] { return !app.takeMessage().empty(); }));
     EXPECT_EQ(app.value("Price"), "42");
 
-    app.clickField("Note");
-    setItem("WarmNote", "while edited");
-    EXPECT_TRUE(app.waitUntil([&] { return app.editText() == "while edited"; }));
-
     app.newForm(priceList());
     pasteLink("Again", "R1C1");
     for (const char* loopsLeft : {"2", "0"}) {
         app.answer("No");
         app.command(command::closeForm);
         EXPECT_EQ(item("Advised"), loopsLeft);
+    }
+}
+
+TEST_F(Dde, AValueForTheFieldThatIsBeingTypedInWaitsUntilTheEntryEnds) {
+    startPeer();
+    app.newForm(Template("Visit").field("Note").field("City", comboBox({"Oslo"}).editable()).field("After"));
+    pasteLink("Note", "R1C1");
+    // As Paste Link would make it, in the conversation that that has opened.
+    auto comboLink = makeOwned<DDELINK>(app.field("City"), LinkSource{"Peer 1", "Sheet", "R2C1"});
+    comboLink->startAdvice();
+    app.form().ADDDDELINK(std::move(comboLink));
+    for (const auto& [field, linked] : {std::pair{"Note", "R1C1"}, {"City", "R2C1"}}) {
+        app.clickField(field);
+        app.type("Ann");
+        setItem(linked, "Carl");
+        EXPECT_TRUE(app.waitUntil([] { return ddeLinkValuesWaitP(); })) << field;
+        app.type(" Smith");
+        const std::string typed = std::string_view(field) == "Note" ? app.editText() : app.listOf(field).text();
+        EXPECT_EQ(typed, "Ann Smith") << field;
+        app.type("\t");
+        EXPECT_TRUE(becomes(field, "Carl")) << field;
     }
 }
 
@@ -203,6 +220,21 @@ TEST_F(DdeWithoutABus, OldLinkRecordFindsItsField) {
     EXPECT_EQ(file.bytesLeft(), 0U);
     SETDDELINKDATA({"S", "T", "I"}, "news");
     EXPECT_EQ(app.value("Note"), "news");
+}
+
+TEST_F(DdeWithoutABus, PasteLinkSaysWhyItRefuses) {
+    app.newForm(priceList());
+    const std::pair<platform::ClipboardContents, std::string> cases[] = {
+        {{.text = "no link"}, "The clipboard holds no link"},
+        {{.formats = {{"Link", "Peer 1"}}}, "The link on the clipboard is unreadable"},
+    };
+    for (const auto& [clipboard, why] : cases) {
+        platform::setClipboard(clipboard);
+        app.clickField("Note");
+        app.command(command::pasteLink);
+        EXPECT_EQ(app.status(), why);
+        EXPECT_EQ(app.takeBeeps(), 1);
+    }
 }
 
 TEST_F(DdeWithoutABus, ScriptReachesItsOwnFillerAndNobodyElse) {

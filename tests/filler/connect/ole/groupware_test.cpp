@@ -93,6 +93,26 @@ TEST_F(Groupware, ItemsThatTheFormWroteChangeNothingWhenReadBack) {
     EXPECT_EQ(app.value("Guests"), "Ann\nBob");
 }
 
+TEST_F(Groupware, ItemsWaitForTheEntryThatTheUserIsTypingAndShowInOneThatIsOpen) {
+    container.change([](Container::State& state) { state.toRead = {{"Name", {1280, "Zo\xEB"}}}; });
+    embed(visit());
+    ASSERT_EQ(app.fieldInEdit(), "Name");
+    app.type("Ann");
+    EXPECT_FALSE(container.setData("QuorinDocInfo", docInfoBlock()));
+    app.type(" Smith\t");
+    EXPECT_EQ(app.value("Name"), "Ann Smith");
+
+    // Once the entry has ended the container may send the block again. The open edit of the next field shows it.
+    container.change([](Container::State& state) { state.toRead = {{"Guests", {1281, "Cy;Di"}}}; });
+    ASSERT_EQ(app.fieldInEdit(), "Guests");
+    ASSERT_TRUE(container.setData("QuorinDocInfo", docInfoBlock()));
+    EXPECT_EQ(app.fieldInEdit(), "Guests");
+    EXPECT_EQ(app.editText(), "Cy\nDi");
+    app.type("\t");
+    EXPECT_EQ(app.value("Guests"), "Cy\nDi");
+    EXPECT_EQ(app.value("Name"), "Ann Smith");
+}
+
 TEST_F(Groupware, BadBlocksAndContainersWithoutStoresAreRefused) {
     for (const std::string& block : {docInfoBlock().substr(0, 309), docInfoBlock().replace(0, 1, "\1")}) {
         embed(visit());
