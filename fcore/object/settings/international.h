@@ -74,9 +74,9 @@ struct RecordedNotation {
 /// given soundly, one reading takes each character in each role.
 RecordedNotation notationFrom(const std::vector<std::vector<std::string>>& records, const International& users);
 
-/// What a record that could not be read at all leaves possible: the notation of `users`, as `notationFrom` would take
-/// it for a record of nothing but lost entries, with its dates in every order and its decimal and thousands characters
-/// either way round. Always in doubt.
+/// What a record that could not be read at all leaves possible: the notation of `users` first, as `notationFrom` would
+/// take it for a record of nothing but lost entries, then the same with its dates in every order and its decimal and
+/// thousands characters either way round. Always in doubt.
 RecordedNotation notationOfUnreadableRecord(const International& users);
 
 /// While it lives, values print and read by the value settings of `settings`, and the user's others stay. What is

@@ -174,12 +174,13 @@ public:
     /// Sets the value from the text that a filled form holds for it, which may be null. The text is parsed by the
     /// international settings that the form being read records, and the value shown by the user's. Where that record
     /// is in doubt, a text that the notations it may mean read differently, or a restricted one that none of them
-    /// prints back as it stands, keeps its stored text, and the form notes the field as in doubt.
+    /// prints back as it stands, keeps its stored text, and the form notes the field as in doubt. So does one that the
+    /// first of them does not read so, where the record could not be read or the field kept its text before.
     void loadValue(Ref<MultiParagraph> stored);
     /// Whether the field holds a value that it keeps as stored because the notation that wrote it is in doubt.
     bool valueInDoubt() const { return keptInDoubt && value.get() == keptInDoubt.get(); }
     /// What a script reads of the value. A value kept in doubt reads, on every desk, as it would be typed in the
-    /// likeliest of the notations that may have written it that reads it at all, and as its text where none does.
+    /// likeliest of the notations that print it back, or else that read it at all, and as its text where none does.
     const Value* scriptValue() const { return valueInDoubt() && keptReading ? keptReading.get() : value.get(); }
 
     // Scripts and links.

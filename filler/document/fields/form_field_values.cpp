@@ -101,9 +101,12 @@ Ref<Value> FORMFIELD::readStoredValue(const Ref<MultiParagraph>& stored) {
     // One of the notations that the record may mean printed the text: those that print it back as it stands could have
     // done so. Where none does, the notation that wrote a restricted value may be one that the record has lost; any
     // notation may have written a text that no restriction governs.
+    const std::vector<International>& notations = file->keptInDoubt.notations;
     const std::string written = stored->plainText();
     std::vector<Ref<Value>> couldRead;
     std::vector<Ref<Value>> couldWrite;
+    const International* likeliestWriter = nullptr;
+    bool firstReads = false;
     const auto reading = [&](const International& settings, TextSource source) -> Ref<Value> {
         const ValueSettingsScope notation(&settings);
         const Ref<MultiParagraph> text = stored->copyMP();
@@ -114,24 +117,39 @@ Ref<Value> FORMFIELD::readStoredValue(const Ref<MultiParagraph>& stored) {
         const Ref<Value> read = parseGeneralValue(*text);
         return read.get() == text.get() ? nullptr : read;  // a text, not a number in this notation
     };
-    for (const International& settings : file->keptInDoubt.notations) {
+    for (const International& settings : notations) {
         Ref<Value> read = reading(settings, TextSource::stored);
         if (!read) continue;
         const ValueSettingsScope notation(&settings);
-        if (PRINTVALUE(read.get())->plainText() == written) couldWrite.push_back(read);
+        if (PRINTVALUE(read.get())->plainText() == written) {
+            if (!likeliestWriter) likeliestWriter = &settings;
+            couldWrite.push_back(read);
+        }
+        firstReads = firstReads || &settings == &notations.front();
         couldRead.push_back(std::move(read));
     }
-    const std::vector<Ref<Value>>& readings = couldWrite.empty() && !restriction ? couldRead : couldWrite;
+    const bool byPrintingBack = !couldWrite.empty() || restriction;
+    const std::vector<Ref<Value>>& readings = byPrintingBack ? couldWrite : couldRead;
+    // A record that could not be read gives the reader's own notation first, and the reader is told that the values
+    // read by it: a value reads so only where that one is among the readings. A value kept at an earlier reading reads
+    // so too, so that every later reader keeps what the first kept; one kept under a doubtful record had readings that
+    // differ, and stays kept either way.
+    const bool firstMustRead = kept || file->notationRecord == FormHeader::NotationRecord::unreadable;
+    const bool firstAmongReadings = byPrintingBack ? likeliestWriter == &notations.front() : firstReads;
     const auto asTheFirst = [&](const Ref<Value>& each) { return Value::Eql(readings.front().get(), each.get()); };
-    if (!readings.empty() && std::ranges::all_of(readings, asTheFirst)) return readings.front();
+    if (!readings.empty() && (firstAmongReadings || !firstMustRead) && std::ranges::all_of(readings, asTheFirst))
+        return readings.front();
     // What nothing reads is a text of its own. Otherwise any reading might change what the value meant: it stays as
     // it was written until the user looks at it.
     if (couldRead.empty() && !restriction) return stored;
     if (name) file->valuesInDoubt.push_back(*name);
     keptInDoubt = stored;
-    keptReading = nullptr;
-    for (const International& settings : file->keptInDoubt.notations) {
-        if ((keptReading = reading(settings, TextSource::typed))) break;
+    // A script reads it as the likeliest notation that could have written it has it typed, or else as the first that
+    // reads it at all.
+    keptReading = likeliestWriter ? reading(*likeliestWriter, TextSource::typed) : nullptr;
+    for (const International& settings : notations) {
+        if (keptReading) break;
+        keptReading = reading(settings, TextSource::typed);
     }
     return stored;
 }

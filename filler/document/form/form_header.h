@@ -61,8 +61,9 @@ struct FormHeader {
         sound,
         /// Damaged, or two records differ: only what they agree on is sure.
         inDoubt,
-        /// Nothing of it could be read: the values read by the user's settings in every order of the date and with
-        /// either number character as the decimal one.
+        /// Nothing of it could be read: a value reads by the user's settings where they print it back and no other
+        /// order of the date, nor the number characters the other way round, prints it back with another meaning; any
+        /// other value is kept.
         unreadable,
     };
     NotationRecord notationRecord = NotationRecord::sound;

@@ -184,8 +184,8 @@ std::string_view LOADRCSTRING(Msg id) {
         return "The number and date notation of these fields in %s is in doubt since they were read from a damaged "
                "record, and they keep their values as they are stored: %s. Please check them.";
     case Msg::unreadableNotationValues:
-        return "The number and date notation recorded in %s could not be read. These fields could be read more than "
-               "one way and keep their values as they are stored: %s. Please check them.";
+        return "The number and date notation recorded in %s could not be read. These fields may not have been written "
+               "in your own settings and keep their values as they are stored: %s. Please check them.";
     case Msg::routeFinished: return "This form is at the end of its route, so it was sent to no one.";
     case Msg::fileChangedByOthers:
         return "%s has been replaced or changed on the disk since this form was opened or last saved. Save this form "

@@ -173,8 +173,8 @@ TEST_F(SharedSettings, DamagedRecordOfSettingsKeepsTheValuesAndTheNextSaveRecord
         return valueSettingEntries(international());
     }();
     // What can be read of a record is used, and a record that cannot be read at all leaves every value in doubt that
-    // the user's settings, with the dates in any order and the number characters either way round, read more than one
-    // way.
+    // the user's settings do not print back, or that the dates in another order or the number characters the other way
+    // round print back with another meaning.
     const struct {
         std::string_view damage;
         RegionalSettings::Entries writer;
@@ -511,28 +511,70 @@ TEST_F(SharedSettings, ValuesKeptInDoubtKeepTheirMeaningThroughEveryWriteAndOnEv
 
 TEST_F(SharedSettings, RecordThatCannotBeReadChangesNoNumberAtTheNextSave) {
     using namespace test::formBytes;
-    {
-        const RegionalSettings german(RegionalSettings::german());
-        app.newForm(Template("Weights").field("Weight", decimal(3)).field("Note"));
-        app.enter("Weight", "1234,567");
-        app.saveAs(savedName);
-        const std::vector<std::string> sound = valueSettingEntries(international());
-        const std::string countOneMore = le16(sound.size() + 1) + settingsRecord(sound).substr(2);
-        app.folder.write(savedName, withSettingsRecords(app.folder.read(savedName), {countOneMore}));
-    }
-    {
-        const RegionalSettings reader(british);
+    const RegionalSettings::Entries german = RegionalSettings::german();
+    const Template weights = Template("Weights")
+                                 .field("Weight", decimal(3))
+                                 .field("Pieces", integer())
+                                 .field("Note")
+                                 .button("Grams", "Grams", "Print CStr(Weight.Value * 1000)");
+    const std::string file = app.path(savedName).text();
+    const std::string stored = "1234,567";
+    const struct {
+        std::string_view reader;
+        RegionalSettings::Entries first;
+        std::string told;
+        std::vector<std::string> toldAgain;
+        RegionalSettings::Entries second;
+        std::string shownThen;
+    } cases[] = {
+        // Only a decimal comma prints the weight back, where the reader's own point reads it a thousand times larger.
+        {"British",
+         british,
+         NEWRCSTRING(Msg::unreadableNotationValues, file, "Weight"),
+         {NEWRCSTRING(Msg::keptValuesInDoubt, file, "Weight")},
+         german,
+         "1234,567"},
+        // The reader's own decimal comma prints it back, and nothing reads it otherwise that does.
+        {"German", german, NEWRCSTRING(Msg::unreadableNotation, file), {}, british, "1234.567"},
+    };
+    for (const auto& [reader, first, told, toldAgain, second, shownThen] : cases) {
+        SCOPED_TRACE(reader);
+        std::filesystem::remove(app.folder.path(savedName));
+        {
+            const RegionalSettings writer(german);
+            app.newForm(weights);
+            app.enter("Weight", stored);
+            app.enter("Pieces", "1234");
+            app.saveAs(savedName);
+            const std::vector<std::string> sound = valueSettingEntries(international());
+            const std::string countOneMore = le16(sound.size() + 1) + settingsRecord(sound).substr(2);
+            app.folder.write(savedName, withSettingsRecords(app.folder.read(savedName), {countOneMore}));
+        }
+        // Whether or not the weight is kept, it means 1234.567 on every desk, and the pieces read alike in every
+        // notation.
+        const auto expectWeight = [&](const std::string& weight) {
+            EXPECT_EQ(app.value("Weight"), weight);
+            EXPECT_EQ(app.value("Pieces"), "1234");
+            app.clickButton(app.display(), "Grams");
+            EXPECT_THAT(app.takeMessages(), ElementsAre("1234567"));
+        };
+        {
+            const RegionalSettings settings(first);
+            reopen();
+            EXPECT_THAT(app.takeMessages(), ElementsAre(told));
+            // As it is stored, whether it is kept or read.
+            expectWeight(stored);
+            app.enter("Note", "seen");
+            app.saveAndReopen();
+            EXPECT_EQ(app.takeMessages(), toldAgain);
+            expectWeight(stored);
+            EXPECT_NE(app.folder.read(savedName).find(stored), std::string::npos);
+        }
+        const RegionalSettings settings(second);
         reopen();
-        // Only a decimal comma prints the weight back as it stands.
-        EXPECT_THAT(app.takeMessages(), ElementsAre(NEWRCSTRING(Msg::unreadableNotation, app.path(savedName).text())));
-        EXPECT_EQ(app.value("Weight"), "1234.567");
-        app.enter("Note", "seen in London");
-        app.saveAndReopen();
-        EXPECT_THAT(app.takeMessages(), IsEmpty());
+        EXPECT_EQ(app.takeMessages(), toldAgain);
+        expectWeight(shownThen);
     }
-    const RegionalSettings german(RegionalSettings::german());
-    reopen();
-    EXPECT_EQ(app.value("Weight"), "1234,567");
 }
 
 TEST_F(SharedSettings, ScriptGetsTheTimeOfDayThatATimeFieldShows) {
