@@ -25,13 +25,19 @@ int failedReads = 0;
 /// While it lives, changes of the fields do not flow back into the table, not even by way of other tables.
 class Filling {
 public:
-    explicit Filling(const DBTABLE& table) : current(_DBTABLEBEINGSET, &table) { tables.push_back(&table); }
-    ~Filling() { tables.pop_back(); }
+    explicit Filling(const DBTABLE& table) : Filling(std::vector{&table}) {}
+    /// The first of them is the one being set.
+    explicit Filling(const std::vector<const DBTABLE*>& filled)
+        : count(filled.size()), current(_DBTABLEBEINGSET, filled.front()) {
+        tables.insert(tables.end(), filled.begin(), filled.end());
+    }
+    ~Filling() { tables.resize(tables.size() - count); }
 
     static bool includes(const DBTABLE& table) { return std::count(tables.begin(), tables.end(), &table) > 0; }
 
 private:
     static inline std::vector<const DBTABLE*> tables;
+    const size_t count;
     Scoped<const Object*> current;
 };
 
@@ -161,11 +167,8 @@ void READQUERY(DBTABLE& table, int row, bool fillAll) {
 }
 
 /// Shows the records from `first` on in the runs. The plain fields are the same for all of them.
-void scrollTo(DBTABLE& table, int first) {
-    storeShownRows(table);
+void showFrom(DBTABLE& table, int first) {
     table.currentRecord = first;
-    const Filling filling(table);
-    const Scoped noUndo(_DISABLEUNDOP, true);
     const int rows = NUMBERRECORDSLINKED(table);
     for (int column = 0; column < std::ssize(table.attributes); ++column) {
         const DBATTRIBUTE& attribute = *table.attributes[column];
@@ -176,6 +179,20 @@ void scrollTo(DBTABLE& table, int first) {
         // An undo step would now change another record.
         const FORMFIELD* field = GETFIELDAT(attribute, 0);
         if (Form* form = field ? field->GETFORM() : nullptr) form->CLEARUNDO();
+    }
+}
+
+/// The tables that share the cells move together. None of them takes in what another shows meanwhile, and no row
+/// looks up its keys: a table whose rows have keys of their own takes what its rows show once they have moved.
+void scrollTo(const std::vector<DBTABLE*>& tables, int first) {
+    for (DBTABLE* table : tables) storeShownRows(*table);
+    const Filling filling(std::vector<const DBTABLE*>(tables.begin(), tables.end()));
+    const Scoped noUndo(_DISABLEUNDOP, true);
+    for (DBTABLE* table : tables) {
+        if (!keysInRowsP(*table)) showFrom(*table, first);
+    }
+    for (DBTABLE* table : tables) {
+        if (keysInRowsP(*table)) storeShownRows(*table);
     }
 }
 
@@ -267,16 +284,19 @@ void rememberShownRecords(Object& query) {
     }
 }
 
-int recordCount(const Object& table) {
-    return static_cast<int>(static_cast<const DBTABLE&>(table).records.size());
+int recordCount(const Object& link) {
+    const auto& table = static_cast<const DBTABLE&>(link);
+    return keysInRowsP(table) ? 0 : static_cast<int>(table.records.size());
 }
 
 int currentRecord(const Object& table) {
     return static_cast<const DBTABLE&>(table).currentRecord;
 }
 
-void SETRECORDSINTOFIELDS(Object& table, int first) {
-    scrollTo(static_cast<DBTABLE&>(table), first);
+void SETRECORDSINTOFIELDS(const std::vector<Object*>& links, int first) {
+    std::vector<DBTABLE*> tables;
+    for (Object* link : links) tables.push_back(static_cast<DBTABLE*>(link));
+    if (!tables.empty()) scrollTo(tables, first);
 }
 
 ShownState::ShownState(Form& shown) : form(shown), modified(shown.modified), failuresBefore(failedReads) {

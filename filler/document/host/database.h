@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "fcore/object/core/object.h"
 #include "filler/document/fields/possibility.h"
@@ -47,11 +48,12 @@ Ref<Value> GETSOURCEVALUE(Object& source, std::string_view title);
 /// One entry for each record of a `DATASOURCETABLE`.
 Possibilities sourcePossibilities(Object& source);
 
-/// How many records a `DBTABLE` has fetched, and which of them its first linked row shows.
+/// How many records a `DBTABLE` has to scroll through, and which of them its first linked row shows. A table whose
+/// rows have keys of their own, as a look-up by a cell does, has none: each row reads its own record.
 int recordCount(const Object& table);
 int currentRecord(const Object& table);
 
-/// Shows the fetched records of a `DBTABLE` from `first` on in the linked fields, one record a row.
-void SETRECORDSINTOFIELDS(Object& table, int first);
+/// Shows the records of the `DBTABLE`s that share a form table's cells from `first` on, one record a row.
+void SETRECORDSINTOFIELDS(const std::vector<Object*>& tables, int first);
 
 }  // namespace vireo
