@@ -192,7 +192,9 @@ void scrollTo(const std::vector<DBTABLE*>& tables, int first) {
         if (!keysInRowsP(*table)) showFrom(*table, first);
     }
     for (DBTABLE* table : tables) {
-        if (keysInRowsP(*table)) storeShownRows(*table);
+        if (!keysInRowsP(*table)) continue;
+        table->currentRecord = first;
+        storeShownRows(*table);
     }
 }
 
@@ -229,6 +231,14 @@ void SETRECORDINTOFIELDS(DBTABLE& table, int row, const DBRECORD& record) {
             table.inexactKeys.push_back(GETFIELDLINKVALUEPROC(attribute, row));
         }
     }
+}
+
+void takeRecordIntoRow(DBTABLE& table, int row, const DBRECORD& record) {
+    const size_t index = static_cast<size_t>(table.currentRecord) + static_cast<size_t>(row);
+    recordAt(table, index);
+    // One of its own, which the fields change, and not the one that was found.
+    table.records[index] = makeRef<DBRECORD>(record.cells);
+    SETRECORDINTOFIELDS(table, row, record);
 }
 
 void SETRECORDSINTOFIELDS(DBTABLE& table, Records records) {

@@ -1,0 +1,16 @@
+#pragma once
+
+// Values that the user has typed since the form read its records, and the question before a step through records
+// replaces them.
+
+namespace vireo {
+
+class Form;
+
+/// Before a step shows other records in the form's linked fields. Where the user has typed or changed values of tables
+/// that the form writes back since their records were read, asks whether to save the form first, to let the values go,
+/// or to go on editing them, which Enter answers. True when the step may go on: there was nothing to lose, the form has
+/// been saved, or the user lets the values go.
+bool mayReplaceTypedValues(Form& form);
+
+}  // namespace vireo
