@@ -102,6 +102,17 @@ SqlResult runQuery(DBTABLE& table, const std::vector<QUERYPAIR>& pairs) {
     return table.database->EXECUTESQL(queryStatement(table, pairs), true);
 }
 
+/// The fields whose values the query looks for.
+std::vector<const FORMFIELD*> conditionFields(const DBTABLE& table, int row, const std::vector<QUERYPAIR>& pairs) {
+    std::vector<const FORMFIELD*> fields;
+    for (size_t column = 0; column < std::min(pairs.size(), table.attributes.size()); ++column) {
+        const DBATTRIBUTE& attribute = *table.attributes[column];
+        const FORMFIELD* field = GETFIELDAT(attribute, spansCellsP(attribute) ? row : 0);
+        if (field && pairs[column].relation != DBOPERATORTYPE::none) fields.push_back(field);
+    }
+    return fields;
+}
+
 /// False when the user did not get to run a query.
 bool USERQUERYDB(DBTABLE& table, Form& form, int row) {
     if (!table.OPENDATABASE()) return false;
@@ -111,7 +122,7 @@ bool USERQUERYDB(DBTABLE& table, Form& form, int row) {
     form.queryResults.reset();
     DISABLEMENU(command::nextRecord);
     const SqlResult found = runQuery(table, pairs);
-    if (!found.failed && (found.records.empty() || mayReplaceTypedValues(form))) {
+    if (!found.failed && (found.records.empty() || mayReplaceTypedValues(form, conditionFields(table, row, pairs)))) {
         takeResults(form, table, row, found.records);
     }
     form.pendingChanges.commit();

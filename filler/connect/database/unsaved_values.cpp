@@ -67,8 +67,10 @@ std::string namesOf(const std::vector<const FORMFIELD*>& fields) {
 
 }  // namespace
 
-bool mayReplaceTypedValues(Form& form) {
-    const std::vector<const FORMFIELD*> fields = typedFields(form);
+bool mayReplaceTypedValues(Form& form, const std::vector<const FORMFIELD*>& conditions) {
+    std::vector<const FORMFIELD*> fields = typedFields(form);
+    std::erase_if(fields,
+                  [&](const FORMFIELD* field) { return std::count(conditions.begin(), conditions.end(), field); });
     if (fields.empty()) return true;
     const ScriptKeysBarred realKeysOnly;
     switch (askQuestion(_HMAINWND, true, _SZAPPNAME, NEWRCSTRING(Msg::unsavedRecordChanges, namesOf(fields)),

@@ -43,8 +43,6 @@ Object* tableOfAttribute(Object& attribute);
 /// Stores a field's new value in the record that a `DBATTRIBUTE` links it to.
 void setAttributeValue(Object& attribute, FORMFIELD& field, Value* value);
 
-/// Lets the user pick a value from a `DATASOURCETABLE`; null when none was picked.
-Ref<Value> GETSOURCEVALUE(Object& source, std::string_view title);
 /// One entry for each record of a `DATASOURCETABLE`.
 Possibilities sourcePossibilities(Object& source);
 

@@ -78,7 +78,7 @@ TEST_F(PurchaseOrder, ItsMenuFindsOrdersAndStepsThroughThem) {
     app.pick("Form|Query");
     EXPECT_THAT(app.takeMessages(), ElementsAre(HasSubstr("You have changed Ordered by * since the record was read"),
                                                 HasSubstr("Choose from List?")))
-        << "the typed buyer was a condition of the query, and goes";
+        << "the typed buyer is no condition of the query any more";
     EXPECT_EQ(app.value("Items_E14"), "$32.00");
 
     app.pick("Form|Next Record");
