@@ -315,6 +315,23 @@ TEST_P(SingleRecord, APickListSetsTheKeyAndAListHoldsTheColumn) {
     app.clickField("Id");
     EXPECT_EQ(app.value("Id"), "2");
     EXPECT_EQ(app.value("Name"), "Bob Lee");
+
+    // The list opens on the field's own value, or on none, so that Enter replaces nothing that was typed.
+    const auto highlightedThenEnter = [&](int highlighted) {
+        app.onDialog("Pick List", [&, highlighted](platform::Dialog& dialog) {
+            EXPECT_EQ(dialog[100].selection(), highlighted);
+            app.press("Enter");
+        });
+    };
+    highlightedThenEnter(1);
+    app.clickField("Id");
+    EXPECT_EQ(app.value("Id") + " " + app.value("Name"), "2 Bob Lee");
+    app.onDialog("Pick List", [&](platform::Dialog&) { app.press("Escape"); });
+    app.enter("Id", "9");
+    highlightedThenEnter(platform::Control::noSelection);
+    app.clickField("Id");
+    EXPECT_EQ(app.fieldInEdit(), "Id");
+    EXPECT_EQ(app.value("Id") + " " + app.value("Name"), "9 Bob Lee");
 }
 
 TEST_P(SingleRecord, ScriptsRunStatementsOfTheirOwn) {
