@@ -155,6 +155,7 @@ void READQUERY(DBTABLE& table, int row, bool fillAll) {
         const size_t index = static_cast<size_t>(table.currentRecord) + static_cast<size_t>(row);
         recordAt(table, index);
         table.records[index] = found.records.empty() ? enteredCopy(*table.records[index]) : found.records.front();
+        rememberRead(table, found.records);
         if (!found.records.empty()) SETRECORDINTOFIELDS(table, row, *found.records.front());
         return;
     }
@@ -215,6 +216,10 @@ void keysChanged(DBTABLE& table) {
 
 void setLastRead(DBTABLE& table, const Records& records) {
     table.lastRead = records;
+    rememberRead(table, records);
+}
+
+void rememberRead(DBTABLE& table, const Records& records) {
     // A row is told by what it shows, so one record of each content is enough, however often it is read.
     for (const Ref<DBRECORD>& record : records) {
         const auto alike = [&](const Ref<DBRECORD>& known) { return known->storedAlike(*record); };
@@ -238,6 +243,7 @@ void takeRecordIntoRow(DBTABLE& table, int row, const DBRECORD& record) {
     recordAt(table, index);
     // One of its own, which the fields change, and not the one that was found.
     table.records[index] = makeRef<DBRECORD>(record.cells);
+    rememberRead(table, {table.records[index]});
     SETRECORDINTOFIELDS(table, row, record);
 }
 

@@ -18,6 +18,8 @@ void keysChanged(DBTABLE& table);
 
 /// What the database holds for the table's keys, as it has just been read or written.
 void setLastRead(DBTABLE& table, const Records& records);
+/// Adds records that have just been read under whatever keys to `readBefore`.
+void rememberRead(DBTABLE& table, const Records& records);
 
 /// Puts the record's values into a row, one for each attribute.
 void SETRECORDINTOFIELDS(DBTABLE& table, int row, const DBRECORD& record);

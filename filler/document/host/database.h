@@ -40,6 +40,10 @@ extern const Object* _DBTABLEBEINGSET;
 /// The `DBTABLE` of a `DBATTRIBUTE`.
 Object* tableOfAttribute(Object& attribute);
 
+/// Before the user's entry makes `key` the value of a field that is a key of linked tables: whether it may replace the
+/// values typed since their record was read, by the record of the new key. Asks the user when it would.
+bool mayEnterKey(FORMFIELD& field, Value* key);
+
 /// Stores a field's new value in the record that a `DBATTRIBUTE` links it to.
 void setAttributeValue(Object& attribute, FORMFIELD& field, Value* value);
 

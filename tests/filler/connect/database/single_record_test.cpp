@@ -212,6 +212,32 @@ TEST_P(SingleRecord, UndoOfAKeySavesTheRecordOfTheKeyThatItBringsBack) {
                 ElementsAre("Ann Leigh|10", "Bob Lee|20", "Cy Dorn|30"));
 }
 
+TEST_P(SingleRecord, AnotherKeyAsksBeforeItsRecordReplacesTypedValues) {
+    app.newForm(person());
+    app.enter("Id", "1");
+    save();
+    app.enter("Name", "Typed");
+    app.onDialog("Vireo Forms", [&](platform::Dialog&) { app.press("Enter"); });
+    app.enter("Id", "2");
+    EXPECT_THAT(app.takeMessage(), HasSubstr("You have changed Name since the record was read"));
+    EXPECT_EQ(app.fieldInEdit() + " " + app.editText(), "Id 2") << "Enter keeps the key in its edit";
+    EXPECT_EQ(app.value("Id") + " " + app.value("Name"), "1 Typed");
+
+    app.answer("No");
+    app.press("Tab");
+    EXPECT_EQ(app.value("Id") + " " + app.value("Name"), "2 Bob Lee");
+    app.enter("Name", "Typed Two");
+    app.answer("Yes");
+    app.enter("Id", "3");
+    EXPECT_EQ(app.value("Id") + " " + app.value("Name"), "3 Cy Dorn");
+    EXPECT_THAT(names(), ElementsAre("Ann Lee", "Typed Two", "Cy Dorn")) << "saved under the key before";
+    EXPECT_THAT(app.takeMessages(), testing::SizeIs(2));
+
+    app.enter("Name", "Typed Three");
+    app.enter("Id", "9");
+    EXPECT_EQ(app.value("Name"), "Typed Three") << "a key without a record replaces nothing, and asks nothing";
+}
+
 TEST_P(SingleRecord, ABinaryColumnSurvivesWhateverItsLength) {
     const std::string type = GetParam() == Engine::sqlite ? "BLOB" : "BYTEA";
     office.run("CREATE TABLE photos (id INTEGER, name TEXT, photo " + type + ")");
