@@ -167,36 +167,54 @@ void READQUERY(DBTABLE& table, int row, bool fillAll) {
     clearRowsShowing(table, table.readBefore);
 }
 
-/// Shows the records from `first` on in the runs. The plain fields are the same for all of them.
-void showFrom(DBTABLE& table, int first) {
+/// Shows the records from `first` on in the runs, but not in the cells that are `taken`, which it adds to them. The
+/// plain fields are the same for all of them.
+void showFrom(DBTABLE& table, int first, std::vector<const FORMFIELD*>& taken) {
     table.currentRecord = first;
     const int rows = NUMBERRECORDSLINKED(table);
+    std::vector<const FORMFIELD*> filled;
     for (int column = 0; column < std::ssize(table.attributes); ++column) {
         const DBATTRIBUTE& attribute = *table.attributes[column];
         for (int row = 0; row < rows && spansCellsP(attribute); ++row) {
+            const FORMFIELD* field = GETFIELDAT(attribute, row);
+            if (!field || std::count(taken.begin(), taken.end(), field)) continue;
             const bool exists = first + row < std::ssize(table.records);
             SETVALUEINTOFIELD(attribute, row, exists ? table.records[first + row]->getValue(column) : nullptr);
+            filled.push_back(field);
         }
         // An undo step would now change another record.
         const FORMFIELD* field = GETFIELDAT(attribute, 0);
         if (Form* form = field ? field->GETFORM() : nullptr) form->CLEARUNDO();
     }
+    taken.insert(taken.end(), filled.begin(), filled.end());
 }
 
-/// The tables that share the cells move together. None of them takes in what another shows meanwhile, and no row
-/// looks up its keys: a table whose rows have keys of their own takes what its rows show once they have moved.
+/// The tables that share the cells move together, and each line shows its own values. None of the tables takes in
+/// what another shows meanwhile, and no row looks up its keys. The lines are those of the tables whose rows share their
+/// keys; a table whose rows have keys of their own fills only the cells that those leave, and then takes in what its
+/// rows show.
 void scrollTo(const std::vector<DBTABLE*>& tables, int first) {
     for (DBTABLE* table : tables) storeShownRows(*table);
     const Filling filling(std::vector<const DBTABLE*>(tables.begin(), tables.end()));
     const Scoped noUndo(_DISABLEUNDOP, true);
-    for (DBTABLE* table : tables) {
-        if (!keysInRowsP(*table)) showFrom(*table, first);
+    std::vector<const FORMFIELD*> taken;
+    for (const bool ownKeys : {false, true}) {
+        for (DBTABLE* table : tables) {
+            if (keysInRowsP(*table) == ownKeys) showFrom(*table, first, taken);
+        }
     }
     for (DBTABLE* table : tables) {
-        if (!keysInRowsP(*table)) continue;
-        table->currentRecord = first;
-        storeShownRows(*table);
+        if (keysInRowsP(*table)) storeShownRows(*table);
     }
+}
+
+/// The one whose records the others follow.
+const DBTABLE* leadingTable(const std::vector<Object*>& links) {
+    for (const Object* link : links) {
+        const auto& table = static_cast<const DBTABLE&>(*link);
+        if (!keysInRowsP(table)) return &table;
+    }
+    return links.empty() ? nullptr : static_cast<const DBTABLE*>(links.front());
 }
 
 }  // namespace
@@ -300,13 +318,21 @@ void rememberShownRecords(Object& query) {
     }
 }
 
-int recordCount(const Object& link) {
-    const auto& table = static_cast<const DBTABLE&>(link);
-    return keysInRowsP(table) ? 0 : static_cast<int>(table.records.size());
+int recordCount(const std::vector<Object*>& links) {
+    // The records of a table whose rows have keys of their own follow the lines of the others, where there are such.
+    const DBTABLE* leading = leadingTable(links);
+    const bool lines = leading && !keysInRowsP(*leading);
+    size_t count = 0;
+    for (const Object* link : links) {
+        const auto& table = static_cast<const DBTABLE&>(*link);
+        if (!lines || !keysInRowsP(table)) count = std::max(count, table.records.size());
+    }
+    return static_cast<int>(count);
 }
 
-int currentRecord(const Object& table) {
-    return static_cast<const DBTABLE&>(table).currentRecord;
+int currentRecord(const std::vector<Object*>& links) {
+    const DBTABLE* leading = leadingTable(links);
+    return leading ? leading->currentRecord : 0;
 }
 
 void SETRECORDSINTOFIELDS(const std::vector<Object*>& links, int first) {

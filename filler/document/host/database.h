@@ -50,10 +50,10 @@ void setAttributeValue(Object& attribute, FORMFIELD& field, Value* value);
 /// One entry for each record of a `DATASOURCETABLE`.
 Possibilities sourcePossibilities(Object& source);
 
-/// How many records a `DBTABLE` has to scroll through, and which of them its first linked row shows. A table whose
-/// rows have keys of their own, as a look-up by a cell does, has none: each row reads its own record.
-int recordCount(const Object& table);
-int currentRecord(const Object& table);
+/// How many records the `DBTABLE`s that share a form table's cells have to scroll through, and which of them the first
+/// row shows.
+int recordCount(const std::vector<Object*>& tables);
+int currentRecord(const std::vector<Object*>& tables);
 
 /// Shows the records of the `DBTABLE`s that share a form table's cells from `first` on, one record a row.
 void SETRECORDSINTOFIELDS(const std::vector<Object*>& tables, int first);

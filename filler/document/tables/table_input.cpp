@@ -62,16 +62,10 @@ std::vector<Object*> TABLE::FINDDBLINKS() const {
 
 void TABLE::HANDLESCROLL(const platform::ScrollEvent& event) {
     const std::vector<Object*> links = FINDDBLINKS();
-    int records = 0;
-    const Object* longest = nullptr;
-    for (const Object* link : links) {
-        if (recordCount(*link) <= records) continue;
-        records = recordCount(*link);
-        longest = link;
-    }
+    const int records = recordCount(links);
     if (records == 0) return;
 
-    const int current = currentRecord(*longest);
+    const int current = currentRecord(links);
     const int visibleRows = static_cast<int>(rows.size()) - (headingRow ? 1 : 0);
     const auto first = handleScrollAmount(event.code, event.position, current, records, 1, visibleRows, thumbRange);
     if (!first) return;

@@ -289,6 +289,24 @@ TEST_P(FormTable, AnEntryInACellGoesWithItsLineWhenTheTableScrolls) {
     EXPECT_THAT(lines(), ElementsAre("1|a|1|ra", "1|b|27|rb", "1|c|38|rc", "1|d|4|rd", "1|e|5|re", "2|z|9|rz"));
 }
 
+TEST_P(FormTable, RowsWithKeysOfTheirOwnScrollThroughWhatWasTyped) {
+    office.run("INSERT INTO people (id, name) VALUES (4, 'Dee Moss')");
+    app.newForm(Template("Staff")
+                    .table("T", {.columns = {{"Id", integer()}, {"Name", text()}}, .rows = 3, .scrollBar = true})
+                    .link(Link(office.name, "people").key("id", "T_A2").column("name", "T_B2").rows(3)));
+    for (const auto& [cell, id] : {std::pair{"T_A2", "1"}, {"T_A3", "2"}, {"T_A4", "3"}}) app.enter(cell, id);
+    scroll(platform::ScrollCode::lineDown);
+    EXPECT_EQ(app.value("T_B2") + "/" + app.value("T_B4"), "Bob Lee/");
+    app.enter("T_A4", "4");
+    app.enter("T_B3", "Cy Dorn Jr");
+    scroll(platform::ScrollCode::lineUp);
+    EXPECT_EQ(app.value("T_B2") + "/" + app.value("T_B3") + "/" + app.value("T_B4"), "Ann Lee/Bob Lee/Cy Dorn Jr");
+    scroll(platform::ScrollCode::lineDown);
+    EXPECT_EQ(app.value("T_A4") + " " + app.value("T_B4"), "4 Dee Moss");
+    save();
+    EXPECT_THAT(names(), ElementsAre("Ann Lee", "Bob Lee", "Cy Dorn Jr", "Dee Moss"));
+}
+
 using LostServer = FormTable;
 INSTANTIATE_TEST_SUITE_P(On, LostServer, testing::Values(Engine::postgres));
 
