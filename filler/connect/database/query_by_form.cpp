@@ -119,12 +119,13 @@ bool USERQUERYDB(DBTABLE& table, Form& form, int row) {
     std::vector<QUERYPAIR> pairs = CREATEQUERYPAIRS(table, row);
     if (!DBQUERYDLGPROC(table.name(), pairs)) return false;
 
+    const SqlResult found = runQuery(table, pairs);
+    // A user who goes on editing keeps the form as it was, and the records to step through.
+    const bool replaces = !found.failed && !found.records.empty();
+    if (replaces && !mayReplaceTypedValues(form, conditionFields(table, row, pairs))) return true;
     form.queryResults.reset();
     DISABLEMENU(command::nextRecord);
-    const SqlResult found = runQuery(table, pairs);
-    if (!found.failed && (found.records.empty() || mayReplaceTypedValues(form, conditionFields(table, row, pairs)))) {
-        takeResults(form, table, row, found.records);
-    }
+    if (!found.failed) takeResults(form, table, row, found.records);
     form.pendingChanges.commit();
     return true;
 }
