@@ -34,7 +34,8 @@ int listWidth(std::string_view title) {
     return static_cast<int>(std::clamp(longest + margin, narrowest, widest));
 }
 
-int CHOOSEFROMLISTDLGPROC(bool newButton, uint32_t helpNumber, std::string_view title, const Path& helpFile) {
+int CHOOSEFROMLISTDLGPROC(bool newButton, uint32_t helpNumber, std::string_view title, const Path& helpFile,
+                          int highlighted) {
     const bool tabular = std::any_of(_StringsToChoose.begin(), _StringsToChoose.end(), hasColumns);
     Dialog dialog("CHOOSEFROMLIST", title.empty() ? "Choose" : title,
                   column({label("&Select a value:"), listBox(idList).width(listWidth(title)).lines(10).stretch(),
@@ -42,7 +43,7 @@ int CHOOSEFROMLISTDLGPROC(bool newButton, uint32_t helpNumber, std::string_view 
     Control& list = dialog[idList];
     if (tabular) list.setFont({.face = "Courier New"});
     list.setItems(std::exchange(_StringsToChoose, {}));
-    list.select(0);
+    list.select(highlighted);
 
     bool wantsNew = false;
     dialog.on(idNew, [&] {
@@ -65,9 +66,10 @@ void addChooseFromList(std::string_view text) {
     _StringsToChoose.emplace_back(text);
 }
 
-int chooseFromList(bool newButton, uint32_t helpNumber, std::string_view title, Window* owner, const Path& helpFile) {
+int chooseFromList(bool newButton, uint32_t helpNumber, std::string_view title, Window* owner, const Path& helpFile,
+                   int highlighted) {
     setMemoryMainWindow(owner);
-    return CHOOSEFROMLISTDLGPROC(newButton, helpNumber, title, helpFile);
+    return CHOOSEFROMLISTDLGPROC(newButton, helpNumber, title, helpFile, highlighted);
 }
 
 Value* chooseValueFromMenu(const Values& values, std::string_view title, Window* owner, const Path& helpFile) {

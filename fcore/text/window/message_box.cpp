@@ -175,15 +175,16 @@ bool messageToUser(Window* parent, std::string_view title, std::string_view text
 
 Answer askQuestion(Window* parent, bool useCancel, std::string_view title, std::string_view question, HelpId helpIndex,
                    const Path& helpFile, Answer onEnter) {
-    const bool noOnEnter = onEnter == Answer::no;
+    if (onEnter == Answer::cancel && !useCancel) onEnter = Answer::yes;
     Layout yes = button(idOk, "&Yes");
     Layout no = button(idNo, "&No");
-    (noOnEnter ? no : yes).isDefault = true;
+    Layout cancel = cancelButton().hidden(!useCancel);
+    (onEnter == Answer::no ? no : onEnter == Answer::cancel ? cancel : yes).isDefault = true;
     Dialog dialog("MESSAGE", titleOr(title, "Message Box"),
                   column({textBesideIcon(StockIcon::question, question),
-                          buttons({std::move(yes), std::move(no), cancelButton().hidden(!useCancel)})}));
+                          buttons({std::move(yes), std::move(no), std::move(cancel)})}));
     // Enter presses the button that has the keyboard.
-    dialog[noOnEnter ? idNo : idOk].setFocus();
+    dialog[onEnter == Answer::no ? idNo : onEnter == Answer::cancel ? idCancel : idOk].setFocus();
     Answer answer = Answer::yes;
     dialog.on(idNo, [&] {
         answer = Answer::no;

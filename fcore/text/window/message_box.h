@@ -72,7 +72,7 @@ bool messageToUser(platform::Window* parent, std::string_view title, std::string
                    HelpId helpIndex = generalHelp, const platform::Path& helpFile = {});
 
 /// Closing the dialog answers `cancel`, even without that button. Enter answers `onEnter`, which is `no` for a question
-/// whose Yes loses work that Undo cannot bring back.
+/// whose Yes loses work that Undo cannot bring back, and `cancel` (with that button) where both Yes and No act.
 Answer askQuestion(platform::Window* parent, bool useCancel, std::string_view title, std::string_view question,
                    HelpId helpIndex = generalHelp, const platform::Path& helpFile = {}, Answer onEnter = Answer::yes);
 /// The same with the program's name as its title, for a question that the caller has loaded and formatted.

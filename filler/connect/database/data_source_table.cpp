@@ -6,7 +6,6 @@
 #include "fcore/object/settings/help.h"
 #include "fcore/object/strings/stream.h"
 #include "fcore/object/strings/string.h"
-#include "fcore/text/window/choose_from_list.h"
 #include "filler/document/host/application.h"
 #include "filler/document/host/cursors.h"
 #include "filler/document/host/database.h"
@@ -93,15 +92,6 @@ Owned<Object> NEWDATASOURCETABLE() {
 
 Possibilities sourcePossibilities(Object& source) {
     return static_cast<DATASOURCETABLE&>(source).GETPOSSIBILITYDATA();
-}
-
-Ref<Value> GETSOURCEVALUE(Object& source, std::string_view title) {
-    const Possibilities entries = sourcePossibilities(source);
-    if (entries.empty()) return nullptr;
-    initializeChooseFromList();
-    for (const Possibility& entry : entries) addChooseFromList(entry.label);
-    const int chosen = chooseFromList(false, generalHelp, title, _HMAINWND, _HELPFILENAME);
-    return chosen >= 0 ? entries[chosen].value : nullptr;
 }
 
 }  // namespace vireo

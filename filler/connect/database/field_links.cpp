@@ -151,12 +151,15 @@ int NUMBERRECORDSLINKED(const DBTABLE& table) {
 }
 
 bool sharesKeysP(const DBTABLE& table) {
-    return NUMBERRECORDSLINKED(table) > 1 && hasKeysP(table) &&
-           !anyAttribute(table, [](const DBATTRIBUTE& column) { return column.key && spansCellsP(column); });
+    return NUMBERRECORDSLINKED(table) > 1 && hasKeysP(table) && !keysInRowsP(table);
 }
 
 bool hasKeysP(const DBTABLE& table) {
     return anyAttribute(table, [](const DBATTRIBUTE& column) { return column.key; });
+}
+
+bool keysInRowsP(const DBTABLE& table) {
+    return anyAttribute(table, [](const DBATTRIBUTE& column) { return column.key && spansCellsP(column); });
 }
 
 bool ALLKEYSFILLEDP(const DBTABLE& table, int row) {

@@ -34,6 +34,8 @@ int NUMBERRECORDSLINKED(const DBTABLE& table);
 /// Whether all those rows share their keys, as the lines of an order do.
 bool sharesKeysP(const DBTABLE& table);
 bool hasKeysP(const DBTABLE& table);
+/// Whether each row has keys of its own, in its cells.
+bool keysInRowsP(const DBTABLE& table);
 bool ALLKEYSFILLEDP(const DBTABLE& table, int row);
 bool SOMEKEYSFILLEDP(const DBTABLE& table, int row);
 /// Whether some cell of the row has a value.

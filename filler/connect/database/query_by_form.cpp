@@ -1,6 +1,7 @@
 // The Query command, and the steps through what it has found.
 
 #include <algorithm>
+#include <optional>
 
 #include "fcore/text/window/choose_from_list.h"
 #include "fcore/text/window/message_box.h"
@@ -8,6 +9,7 @@
 #include "filler/connect/database/field_links.h"
 #include "filler/connect/database/query_dialog.h"
 #include "filler/connect/database/shown_records.h"
+#include "filler/connect/database/unsaved_values.h"
 #include "filler/document/fields/form_field.h"
 #include "filler/document/form/form.h"
 #include "filler/document/host/application.h"
@@ -41,7 +43,7 @@ Answer ask(Msg question) {
 /// follows when the keys change.
 void showRecord(DBTABLE& table, int row, const DBRECORD& record) {
     const Row before = table.linkedRow(row);
-    SETRECORDINTOFIELDS(table, row, record);
+    takeRecordIntoRow(table, row, record);
     const Row after = table.linkedRow(row);
     const auto sameKey = [](const ColumnValue& a, const ColumnValue& b) { return !a.key || a.value == b.value; };
     if (sharesKeysP(table) && !std::equal(before.begin(), before.end(), after.begin(), sameKey)) keysChanged(table);
@@ -100,27 +102,58 @@ SqlResult runQuery(DBTABLE& table, const std::vector<QUERYPAIR>& pairs) {
     return table.database->EXECUTESQL(queryStatement(table, pairs), true);
 }
 
+/// The fields whose values the query looks for.
+std::vector<const FORMFIELD*> conditionFields(const DBTABLE& table, int row, const std::vector<QUERYPAIR>& pairs) {
+    std::vector<const FORMFIELD*> fields;
+    for (size_t column = 0; column < std::min(pairs.size(), table.attributes.size()); ++column) {
+        const DBATTRIBUTE& attribute = *table.attributes[column];
+        const FORMFIELD* field = GETFIELDAT(attribute, spansCellsP(attribute) ? row : 0);
+        if (field && pairs[column].relation != DBOPERATORTYPE::none) fields.push_back(field);
+    }
+    return fields;
+}
+
 /// False when the user did not get to run a query.
 bool USERQUERYDB(DBTABLE& table, Form& form, int row) {
     if (!table.OPENDATABASE()) return false;
     std::vector<QUERYPAIR> pairs = CREATEQUERYPAIRS(table, row);
     if (!DBQUERYDLGPROC(table.name(), pairs)) return false;
 
+    const SqlResult found = runQuery(table, pairs);
+    // A user who goes on editing keeps the form as it was, and the records to step through.
+    const bool replaces = !found.failed && !found.records.empty();
+    if (replaces && !mayReplaceTypedValues(form, conditionFields(table, row, pairs))) return true;
     form.queryResults.reset();
     DISABLEMENU(command::nextRecord);
-    const SqlResult found = runQuery(table, pairs);
     if (!found.failed) takeResults(form, table, row, found.records);
     form.pendingChanges.commit();
     return true;
 }
 
+/// What the database holds now for a record that the query found, which a save may have changed since: the record as
+/// it was found when it is no longer there, or its table has no keys to find it by. Nothing when the database did not
+/// answer, which the user has been told.
+std::optional<Ref<DBRECORD>> heldNow(DBTABLE& table, const Ref<DBRECORD>& found) {
+    if (!hasKeysP(table)) return found;
+    Row keys = table.linkedRow(0);
+    for (size_t column = 0; column < std::min(keys.size(), found->count()); ++column) {
+        keys[column].value = found->getValue(static_cast<int>(column));
+        if (keys[column].key && !keys[column].value) return found;
+    }
+    const SqlResult now = table.QUERYDB(keys);
+    if (now.failed) return std::nullopt;
+    return now.records.size() == 1 ? now.records.front() : found;
+}
+
 void stepThroughResults(Form& form, int step) {
     auto* results = static_cast<QueryResults*>(form.queryResults.get());
     const int index = results ? results->shown + step : -1;
-    if (index < 0 || index >= std::ssize(results->records)) return;
+    if (index < 0 || index >= std::ssize(results->records) || !mayReplaceTypedValues(form)) return;
+    const std::optional<Ref<DBRECORD>> now = heldNow(results->table, results->records[index]);
+    if (!now) return;
     ShownState before(form);
     results->shown = index;
-    const Ref<DBRECORD> record = results->records[index];
+    const Ref<DBRECORD> record = results->records[index] = *now;
     showRecord(results->table, results->row, *record);
     if (before.readFailed()) {
         // The user may step again once the database answers.

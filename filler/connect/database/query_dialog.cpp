@@ -51,9 +51,20 @@ public:
 
         on(idConditions, Notification::selectionChanged, [this] { showChosenPair(); });
         on(idOperators, Notification::selectionChanged, [this] { enableValue(); });
-        on(idChange, [this] { changeChosenPair(); });
-        on(idClear, [this] { clearChosenPair(); });
-        on(idClearAll, [this] { clearAll(); });
+        // Each gives the keyboard back to the list, so that the button pressed does not stay the default, and Enter
+        // runs the query.
+        on(idChange, [this] {
+            changeChosenPair();
+            setTheFocus(&list);
+        });
+        on(idClear, [this] {
+            clearChosenPair();
+            setTheFocus(&list);
+        });
+        on(idClearAll, [this] {
+            clearAll();
+            setTheFocus(&list);
+        });
         help = [] { showItemHelp(generalHelp, _HELPFILENAME); };
     }
 

@@ -25,13 +25,19 @@ int failedReads = 0;
 /// While it lives, changes of the fields do not flow back into the table, not even by way of other tables.
 class Filling {
 public:
-    explicit Filling(const DBTABLE& table) : current(_DBTABLEBEINGSET, &table) { tables.push_back(&table); }
-    ~Filling() { tables.pop_back(); }
+    explicit Filling(const DBTABLE& table) : Filling(std::vector{&table}) {}
+    /// The first of them is the one being set.
+    explicit Filling(const std::vector<const DBTABLE*>& filled)
+        : count(filled.size()), current(_DBTABLEBEINGSET, filled.front()) {
+        tables.insert(tables.end(), filled.begin(), filled.end());
+    }
+    ~Filling() { tables.resize(tables.size() - count); }
 
     static bool includes(const DBTABLE& table) { return std::count(tables.begin(), tables.end(), &table) > 0; }
 
 private:
     static inline std::vector<const DBTABLE*> tables;
+    const size_t count;
     Scoped<const Object*> current;
 };
 
@@ -149,6 +155,7 @@ void READQUERY(DBTABLE& table, int row, bool fillAll) {
         const size_t index = static_cast<size_t>(table.currentRecord) + static_cast<size_t>(row);
         recordAt(table, index);
         table.records[index] = found.records.empty() ? enteredCopy(*table.records[index]) : found.records.front();
+        rememberRead(table, found.records);
         if (!found.records.empty()) SETRECORDINTOFIELDS(table, row, *found.records.front());
         return;
     }
@@ -160,23 +167,54 @@ void READQUERY(DBTABLE& table, int row, bool fillAll) {
     clearRowsShowing(table, table.readBefore);
 }
 
-/// Shows the records from `first` on in the runs. The plain fields are the same for all of them.
-void scrollTo(DBTABLE& table, int first) {
-    storeShownRows(table);
+/// Shows the records from `first` on in the runs, but not in the cells that are `taken`, which it adds to them. The
+/// plain fields are the same for all of them.
+void showFrom(DBTABLE& table, int first, std::vector<const FORMFIELD*>& taken) {
     table.currentRecord = first;
-    const Filling filling(table);
-    const Scoped noUndo(_DISABLEUNDOP, true);
     const int rows = NUMBERRECORDSLINKED(table);
+    std::vector<const FORMFIELD*> filled;
     for (int column = 0; column < std::ssize(table.attributes); ++column) {
         const DBATTRIBUTE& attribute = *table.attributes[column];
         for (int row = 0; row < rows && spansCellsP(attribute); ++row) {
+            const FORMFIELD* field = GETFIELDAT(attribute, row);
+            if (!field || std::count(taken.begin(), taken.end(), field)) continue;
             const bool exists = first + row < std::ssize(table.records);
             SETVALUEINTOFIELD(attribute, row, exists ? table.records[first + row]->getValue(column) : nullptr);
+            filled.push_back(field);
         }
         // An undo step would now change another record.
         const FORMFIELD* field = GETFIELDAT(attribute, 0);
         if (Form* form = field ? field->GETFORM() : nullptr) form->CLEARUNDO();
     }
+    taken.insert(taken.end(), filled.begin(), filled.end());
+}
+
+/// The tables that share the cells move together, and each line shows its own values. None of the tables takes in
+/// what another shows meanwhile, and no row looks up its keys. The lines are those of the tables whose rows share their
+/// keys; a table whose rows have keys of their own fills only the cells that those leave, and then takes in what its
+/// rows show.
+void scrollTo(const std::vector<DBTABLE*>& tables, int first) {
+    for (DBTABLE* table : tables) storeShownRows(*table);
+    const Filling filling(std::vector<const DBTABLE*>(tables.begin(), tables.end()));
+    const Scoped noUndo(_DISABLEUNDOP, true);
+    std::vector<const FORMFIELD*> taken;
+    for (const bool ownKeys : {false, true}) {
+        for (DBTABLE* table : tables) {
+            if (keysInRowsP(*table) == ownKeys) showFrom(*table, first, taken);
+        }
+    }
+    for (DBTABLE* table : tables) {
+        if (keysInRowsP(*table)) storeShownRows(*table);
+    }
+}
+
+/// The one whose records the others follow.
+const DBTABLE* leadingTable(const std::vector<Object*>& links) {
+    for (const Object* link : links) {
+        const auto& table = static_cast<const DBTABLE&>(*link);
+        if (!keysInRowsP(table)) return &table;
+    }
+    return links.empty() ? nullptr : static_cast<const DBTABLE*>(links.front());
 }
 
 }  // namespace
@@ -196,6 +234,10 @@ void keysChanged(DBTABLE& table) {
 
 void setLastRead(DBTABLE& table, const Records& records) {
     table.lastRead = records;
+    rememberRead(table, records);
+}
+
+void rememberRead(DBTABLE& table, const Records& records) {
     // A row is told by what it shows, so one record of each content is enough, however often it is read.
     for (const Ref<DBRECORD>& record : records) {
         const auto alike = [&](const Ref<DBRECORD>& known) { return known->storedAlike(*record); };
@@ -212,6 +254,15 @@ void SETRECORDINTOFIELDS(DBTABLE& table, int row, const DBRECORD& record) {
             table.inexactKeys.push_back(GETFIELDLINKVALUEPROC(attribute, row));
         }
     }
+}
+
+void takeRecordIntoRow(DBTABLE& table, int row, const DBRECORD& record) {
+    const size_t index = static_cast<size_t>(table.currentRecord) + static_cast<size_t>(row);
+    recordAt(table, index);
+    // One of its own, which the fields change, and not the one that was found.
+    table.records[index] = makeRef<DBRECORD>(record.cells);
+    rememberRead(table, {table.records[index]});
+    SETRECORDINTOFIELDS(table, row, record);
 }
 
 void SETRECORDSINTOFIELDS(DBTABLE& table, Records records) {
@@ -267,16 +318,27 @@ void rememberShownRecords(Object& query) {
     }
 }
 
-int recordCount(const Object& table) {
-    return static_cast<int>(static_cast<const DBTABLE&>(table).records.size());
+int recordCount(const std::vector<Object*>& links) {
+    // The records of a table whose rows have keys of their own follow the lines of the others, where there are such.
+    const DBTABLE* leading = leadingTable(links);
+    const bool lines = leading && !keysInRowsP(*leading);
+    size_t count = 0;
+    for (const Object* link : links) {
+        const auto& table = static_cast<const DBTABLE&>(*link);
+        if (!lines || !keysInRowsP(table)) count = std::max(count, table.records.size());
+    }
+    return static_cast<int>(count);
 }
 
-int currentRecord(const Object& table) {
-    return static_cast<const DBTABLE&>(table).currentRecord;
+int currentRecord(const std::vector<Object*>& links) {
+    const DBTABLE* leading = leadingTable(links);
+    return leading ? leading->currentRecord : 0;
 }
 
-void SETRECORDSINTOFIELDS(Object& table, int first) {
-    scrollTo(static_cast<DBTABLE&>(table), first);
+void SETRECORDSINTOFIELDS(const std::vector<Object*>& links, int first) {
+    std::vector<DBTABLE*> tables;
+    for (Object* link : links) tables.push_back(static_cast<DBTABLE*>(link));
+    if (!tables.empty()) scrollTo(tables, first);
 }
 
 ShownState::ShownState(Form& shown) : form(shown), modified(shown.modified), failuresBefore(failedReads) {

@@ -18,9 +18,13 @@ void keysChanged(DBTABLE& table);
 
 /// What the database holds for the table's keys, as it has just been read or written.
 void setLastRead(DBTABLE& table, const Records& records);
+/// Adds records that have just been read under whatever keys to `readBefore`.
+void rememberRead(DBTABLE& table, const Records& records);
 
 /// Puts the record's values into a row, one for each attribute.
 void SETRECORDINTOFIELDS(DBTABLE& table, int row, const DBRECORD& record);
+/// The same for a record that the user chose, which the row stands for from now on, as for one read by its keys.
+void takeRecordIntoRow(DBTABLE& table, int row, const DBRECORD& record);
 /// Makes these the table's records, and shows the first of them, one a row.
 void SETRECORDSINTOFIELDS(DBTABLE& table, Records records);
 

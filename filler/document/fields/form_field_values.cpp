@@ -42,15 +42,20 @@ bool userKeepsEntry(const std::string& message) {
                        _HELPFILENAME) == Answer::yes;
 }
 
-Ref<Value> pickFrom(const std::vector<Ref<Value>>& values) {
+/// Highlights the entry of the field's own value, or none when it has no value or one that is not among them, so that
+/// Enter never replaces what the user typed by another value.
+Ref<Value> pickFrom(const FORMFIELD& field, const Possibilities& entries) {
+    const std::string own = field.value ? field.PRINTVALUE(field.value.get())->plainText() : "";
+    int highlighted = highlightNone;
     initializeChooseFromList();
-    for (const auto& value : values) {
-        Stream text;
-        text.write(value.get(), false, false);
-        addChooseFromList(text.getString());
+    for (const Possibility& entry : entries) {
+        const bool isOwn = field.value && entry.value && field.PRINTVALUE(entry.value.get())->plainText() == own;
+        if (isOwn && highlighted == highlightNone) highlighted = static_cast<int>(&entry - &entries[0]);
+        addChooseFromList(entry.label);
     }
-    const int chosen = chooseFromList(false, generalHelp, LOADRCSTRING(Msg::pickList), _HMAINWND, _HELPFILENAME);
-    return chosen >= 0 ? values[chosen] : nullptr;
+    const int chosen =
+        chooseFromList(false, generalHelp, LOADRCSTRING(Msg::pickList), _HMAINWND, _HELPFILENAME, highlighted);
+    return chosen >= 0 ? entries[chosen].value : nullptr;
 }
 
 }  // namespace
@@ -242,11 +247,17 @@ Script* FORMFIELD::GETFORMULA(bool create) {
 }
 
 Ref<Value> FORMFIELD::GETDATASOURCEVALUE() {
-    if (dataSourceKind == DataSourceKind::list && sourceValues) return pickFrom(std::vector(*sourceValues));
-    if (dataSourceKind == DataSourceKind::table && sourceTable) {
-        return GETSOURCEVALUE(*sourceTable, LOADRCSTRING(Msg::pickList));
+    Possibilities entries;
+    if (dataSourceKind == DataSourceKind::list && sourceValues) {
+        for (const Ref<Value>& choice : *sourceValues) {
+            Stream text;
+            text.write(choice.get(), false, false);
+            entries.push_back({text.getString(), choice});
+        }
+    } else if (dataSourceKind == DataSourceKind::table && sourceTable) {
+        entries = sourcePossibilities(*sourceTable);
     }
-    return nullptr;
+    return entries.empty() ? nullptr : pickFrom(*this, entries);
 }
 
 Possibilities* FORMFIELD::GETPOSSIBILITYDATA() {

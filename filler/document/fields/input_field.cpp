@@ -8,6 +8,7 @@
 #include "filler/document/fields/form_field.h"
 #include "filler/document/form/form_globals.h"
 #include "filler/document/graphics/child_controls.h"
+#include "filler/document/host/database.h"
 #include "filler/document/host/form_view.h"
 
 namespace vireo {
@@ -140,10 +141,15 @@ void INPUTFIELD::adjustEditor(EditorSetup& setup) const {
 }
 
 bool INPUTFIELD::FINISHEDIT(Ref<MultiParagraph> newText) {
-    const FORMFIELD* field = GETFIELD();
+    FORMFIELD* field = GETFIELD();
     const bool clears = !field || newText->emptyStringP();
     checkedValue = clears ? nullptr : field->VERIFYINPUT(*newText);
     if (!clears && !checkedValue) return false;
+    // A refused key stays in the edit, and the values that its record would replace stay in their fields.
+    if (field && field->HASATTRIBUTESP() && !mayEnterKey(*field, checkedValue.get())) {
+        checkedValue.reset();
+        return false;
+    }
     typedText = std::move(newText);
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "fcore/object/core/object.h"
 #include "filler/document/fields/possibility.h"
@@ -39,19 +40,22 @@ extern const Object* _DBTABLEBEINGSET;
 /// The `DBTABLE` of a `DBATTRIBUTE`.
 Object* tableOfAttribute(Object& attribute);
 
+/// Before the user's entry makes `key` the value of a field that is a key of linked tables: whether it may replace the
+/// values typed since their record was read, by the record of the new key. Asks the user when it would.
+bool mayEnterKey(FORMFIELD& field, Value* key);
+
 /// Stores a field's new value in the record that a `DBATTRIBUTE` links it to.
 void setAttributeValue(Object& attribute, FORMFIELD& field, Value* value);
 
-/// Lets the user pick a value from a `DATASOURCETABLE`; null when none was picked.
-Ref<Value> GETSOURCEVALUE(Object& source, std::string_view title);
 /// One entry for each record of a `DATASOURCETABLE`.
 Possibilities sourcePossibilities(Object& source);
 
-/// How many records a `DBTABLE` has fetched, and which of them its first linked row shows.
-int recordCount(const Object& table);
-int currentRecord(const Object& table);
+/// How many records the `DBTABLE`s that share a form table's cells have to scroll through, and which of them the first
+/// row shows.
+int recordCount(const std::vector<Object*>& tables);
+int currentRecord(const std::vector<Object*>& tables);
 
-/// Shows the fetched records of a `DBTABLE` from `first` on in the linked fields, one record a row.
-void SETRECORDSINTOFIELDS(Object& table, int first);
+/// Shows the records of the `DBTABLE`s that share a form table's cells from `first` on, one record a row.
+void SETRECORDSINTOFIELDS(const std::vector<Object*>& tables, int first);
 
 }  // namespace vireo

@@ -196,6 +196,9 @@ std::string_view LOADRCSTRING(Msg id) {
     case Msg::replaceLongerText:
         return "You have changed %s, which shows only the first %d of the %d characters in the database. Replace "
                "all of them with what it shows now?\n\nNo keeps the database's text as it is.";
+    case Msg::unsavedRecordChanges:
+        return "You have changed %s since the record was read, and another record is to take its place. Save the form "
+               "first?\n\nYes saves it and goes on, No lets your changes go, and Cancel keeps them to edit on.";
     case Msg::recordChanged:
         return "In the database, %s no longer holds what the form read or was opened with, where you have changed "
                "%s. Replace what it holds there with what the form shows?\n\nNo keeps the database's values, and the "

@@ -179,6 +179,7 @@ enum class Msg : uint16_t {
     routeFinished = 13379,
     fieldHoldsPart = 13380,
     replaceLongerText = 13381,
+    unsavedRecordChanges = 13382,
     recordChanged = 13390,
     recordDeleted = 13391,
     recordOfTable = 13392,

@@ -62,11 +62,10 @@ std::vector<Object*> TABLE::FINDDBLINKS() const {
 
 void TABLE::HANDLESCROLL(const platform::ScrollEvent& event) {
     const std::vector<Object*> links = FINDDBLINKS();
-    int records = 0;
-    for (const Object* link : links) records = std::max(records, recordCount(*link));
+    const int records = recordCount(links);
     if (records == 0) return;
 
-    const int current = currentRecord(*links.back());
+    const int current = currentRecord(links);
     const int visibleRows = static_cast<int>(rows.size()) - (headingRow ? 1 : 0);
     const auto first = handleScrollAmount(event.code, event.position, current, records, 1, visibleRows, thumbRange);
     if (!first) return;
@@ -75,7 +74,7 @@ void TABLE::HANDLESCROLL(const platform::ScrollEvent& event) {
     if (*first == current) return;
 
     const Scoped scrolling(_SCROLLINGTABLEP, true);
-    for (Object* link : links) SETRECORDSINTOFIELDS(*link, *first);
+    SETRECORDSINTOFIELDS(links, *first);
 }
 
 bool TABLE::ownsControl(int id) const {

@@ -14,6 +14,7 @@
 #include "filler/document/host/commands.h"
 #include "filler/document/host/drawing_state.h"
 #include "filler/document/tables/table.h"
+#include "filler/document/tables/table_field.h"
 #include "filler/shell/editing/moving.h"
 #include "filler/shell/editing/text_tool.h"
 #include "filler/shell/editing/tools.h"
@@ -266,8 +267,19 @@ void DisplayWindow::scrollControl(const ScrollEvent& event) {
     } else if (event.controlId == Editor::verticalScrollBarId) {
         if (editor) editor->handleVertScroll(event.code, event.position);
     } else if (auto* table = as<TABLE>(FINDGRAPHICFORCONTROL(*state.currentPage, event.controlId))) {
-        table->HANDLESCROLL(event);
+        scrollTable(*table, event);
     }
+}
+
+void DisplayWindow::scrollTable(TABLE& table, const ScrollEvent& event) {
+    // An entry in one of the cells belongs to the line that its row shows. It is taken in first, and the cell is
+    // entered again on the line that comes into it. A refused entry stays open, and so do the lines.
+    const std::optional<KeptEntry> entry = state.openEntry();
+    const auto* cell = entry ? as<TABLEFIELD>(entry->field.get()) : nullptr;
+    if (cell && cell->GETTABLE() != &table) cell = nullptr;
+    if (cell && !state.finishedit(false)) return;
+    table.HANDLESCROLL(event);
+    if (cell && entry->field && !state.activeEditor) entry->field.get()->EDITVALUE();
 }
 
 }  // namespace vireo

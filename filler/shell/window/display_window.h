@@ -9,6 +9,7 @@ namespace vireo {
 
 class FormState;
 class INPUTFIELD;
+class TABLE;
 
 /// The part of a form window in which the page is drawn. It hands the user's input to the open editor, or else to
 /// the armed tool.
@@ -44,6 +45,7 @@ private:
     void HANDLEKEYCHAR(char character);
     void startEntry(INPUTFIELD& area, char character);
     void scrollControl(const platform::ScrollEvent& event);
+    void scrollTable(TABLE& table, const platform::ScrollEvent& event);
 
     /// Scrolls, now and then again and again, while a drag holds the mouse near an edge.
     void HANDLEPOSSIBLESCROLL(platform::Point pixel);

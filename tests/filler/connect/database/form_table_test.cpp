@@ -27,7 +27,7 @@ protected:
         app.enter("Order", "1");
     }
 
-    std::vector<std::string> lines() { return office.rows("SELECT * FROM lines ORDER BY ord, item"); }
+    std::vector<std::string> lines() { return office.rows("SELECT * FROM lines ORDER BY ord, item, qty"); }
     std::string shownItems() { return app.value("T_A2") + app.value("T_A3") + app.value("T_A4"); }
     void scroll(platform::ScrollCode code) {
         app.scroll(*app.controls(app.display(), platform::ControlKind::verticalScrollBar).at(0),
@@ -223,6 +223,88 @@ TEST_P(FormTable, RecordsMayRunAlongARow) {
     save();
     before[1] = "1|b|22|rb";
     EXPECT_EQ(lines(), before);
+}
+
+/// The order's lines as the Purchase Order links them: an item code also looks up its text, in the same cells.
+class FormTableWithLookUp : public FormTable {
+protected:
+    FormTableWithLookUp() {
+        office.run("CREATE TABLE catalog (code VARCHAR(8) PRIMARY KEY, text VARCHAR(20))");
+        office.run("INSERT INTO catalog VALUES ('a', 'catalog a'), ('b', 'catalog b'), ('d', 'catalog d')");
+        app.newForm(
+            Template("Looked Up")
+                .field("Order", integer())
+                .table("T", {.columns = {{"Item", text()}, {"Qty", integer()}, {"Remark", text()}},
+                             .rows = 3,
+                             .scrollBar = true})
+                .link(Link(office.name, "catalog").key("code", "T_A2").column("text", "T_C2").rows(3).lookUpOnly())
+                .link(Link(office.name, "lines")
+                          .key("ord", "Order")
+                          .column("item", "T_A2")
+                          .column("qty", "T_B2")
+                          .column("remark", "T_C2")
+                          .rows(3)));
+        app.enter("Order", "1");
+    }
+
+    std::string shownRows() {
+        std::string shown;
+        for (const char* row : {"2", "3", "4"}) {
+            for (const char* column : {"T_A", "T_B", "T_C"}) shown += app.value(column + std::string(row)) + " ";
+            shown += "/";
+        }
+        return shown;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(On, FormTableWithLookUp, everyEngine());
+
+TEST_P(FormTableWithLookUp, ScrollingShowsEachLineWithItsOwnValues) {
+    EXPECT_EQ(shownRows(), "a 1 ra /b 2 rb /c 3 rc /") << "the line's remark has the last word";
+    app.enter("T_C2", "typed");
+    scroll(platform::ScrollCode::lineDown);
+    EXPECT_EQ(shownRows(), "b 2 rb /c 3 rc /d 4 rd /");
+    scroll(platform::ScrollCode::lineDown);
+    scroll(platform::ScrollCode::lineUp);
+    scroll(platform::ScrollCode::lineUp);
+    EXPECT_EQ(shownRows(), "a 1 typed /b 2 rb /c 3 rc /");
+    app.enter("T_A3", "d");
+    EXPECT_EQ(shownRows(), "a 1 typed /d 2 catalog d /c 3 rc /") << "a code typed still looks up its text";
+    scroll(platform::ScrollCode::lineDown);
+    scroll(platform::ScrollCode::lineUp);
+    EXPECT_EQ(shownRows(), "a 1 typed /d 2 catalog d /c 3 rc /");
+    save();
+    EXPECT_THAT(lines(), ElementsAre("1|a|1|typed", "1|c|3|rc", "1|d|2|catalog d", "1|d|4|rd", "1|e|5|re", "2|z|9|rz"));
+}
+
+TEST_P(FormTable, AnEntryInACellGoesWithItsLineWhenTheTableScrolls) {
+    app.clickField("T_B3");
+    app.press("End");
+    app.type("7");
+    scroll(platform::ScrollCode::lineDown);
+    EXPECT_EQ(app.value("T_B2"), "27");
+    EXPECT_EQ(app.fieldInEdit() + " " + app.editText(), "T_B3 3") << "the line that came into the cell";
+    app.type("38\t");
+    save();
+    EXPECT_THAT(lines(), ElementsAre("1|a|1|ra", "1|b|27|rb", "1|c|38|rc", "1|d|4|rd", "1|e|5|re", "2|z|9|rz"));
+}
+
+TEST_P(FormTable, RowsWithKeysOfTheirOwnScrollThroughWhatWasTyped) {
+    office.run("INSERT INTO people (id, name) VALUES (4, 'Dee Moss')");
+    app.newForm(Template("Staff")
+                    .table("T", {.columns = {{"Id", integer()}, {"Name", text()}}, .rows = 3, .scrollBar = true})
+                    .link(Link(office.name, "people").key("id", "T_A2").column("name", "T_B2").rows(3)));
+    for (const auto& [cell, id] : {std::pair{"T_A2", "1"}, {"T_A3", "2"}, {"T_A4", "3"}}) app.enter(cell, id);
+    scroll(platform::ScrollCode::lineDown);
+    EXPECT_EQ(app.value("T_B2") + "/" + app.value("T_B4"), "Bob Lee/");
+    app.enter("T_A4", "4");
+    app.enter("T_B3", "Cy Dorn Jr");
+    scroll(platform::ScrollCode::lineUp);
+    EXPECT_EQ(app.value("T_B2") + "/" + app.value("T_B3") + "/" + app.value("T_B4"), "Ann Lee/Bob Lee/Cy Dorn Jr");
+    scroll(platform::ScrollCode::lineDown);
+    EXPECT_EQ(app.value("T_A4") + " " + app.value("T_B4"), "4 Dee Moss");
+    save();
+    EXPECT_THAT(names(), ElementsAre("Ann Lee", "Bob Lee", "Cy Dorn Jr", "Dee Moss"));
 }
 
 using LostServer = FormTable;

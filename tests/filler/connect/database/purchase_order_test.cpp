@@ -15,6 +15,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class PurchaseOrder : public FillerTest {
@@ -73,8 +74,11 @@ TEST_F(PurchaseOrder, ItsMenuFindsOrdersAndStepsThroughThem) {
         app.clickButton(dialog, "Query");
     });
     app.answer("No");
+    app.answer("No");
     app.pick("Form|Query");
-    app.takeMessages();
+    EXPECT_THAT(app.takeMessages(), ElementsAre(HasSubstr("You have changed Ordered by * since the record was read"),
+                                                HasSubstr("Choose from List?")))
+        << "the typed buyer is no condition of the query any more";
     EXPECT_EQ(app.value("Items_E14"), "$32.00");
 
     app.pick("Form|Next Record");
@@ -84,6 +88,54 @@ TEST_F(PurchaseOrder, ItsMenuFindsOrdersAndStepsThroughThem) {
     EXPECT_EQ(app.value("Items_A2"), "") << "this order has no lines";
     app.pick("Form|Previous Record");
     EXPECT_EQ(app.value("Items_B2"), "Coffee");
+}
+
+TEST_F(PurchaseOrder, StepsAskBeforeTheyReplaceTypedValuesAndShowWhatTheDatabaseHolds) {
+    SampleDatabase database;
+    database.run(
+        "INSERT INTO orders (order_number, buyer, supplier) VALUES (1001, 'Ann', 'Brass'), (1002, 'Anna', 'Lens'), "
+        "(1003, 'Bob', 'Lens')");
+    database.run("INSERT INTO order_lines VALUES (1001, 'B100', 'Screws', 2, 14.5)");
+    app.newSampleForm("Purchase Order");
+    app.enter("OrderNumber", "1001");
+    app.onDialog("Query Database", [&](platform::Dialog& dialog) {
+        app.clickButton(dialog, "Clear All");
+        app.clickButton(dialog, "Query");
+    });
+    app.answer("No");
+    app.pick("Form|Query");
+    EXPECT_THAT(app.takeMessages(), ElementsAre(HasSubstr("Choose from List?"))) << "nothing was typed but the key";
+    const auto shown = [&] {
+        return app.value("OrderNumber") + " " + app.value("Buyer") + " " + app.value("Items_C2");
+    };
+
+    app.enter("Buyer", "Typed One");
+    app.enter("Items_C2", "7");
+    for (int times = 0; times < 2; ++times) {
+        app.onDialog("Vireo Forms", [&](platform::Dialog&) { app.press("Enter"); });
+        app.pick("Form|Next Record");
+        EXPECT_THAT(app.takeMessage(), HasSubstr("You have changed Items_C2, Ordered by * since the record was read"));
+        EXPECT_EQ(shown(), "1001 Typed One 7") << "Enter keeps them";
+    }
+    app.answer("No");
+    app.pick("Form|Next Record");
+    EXPECT_EQ(shown(), "1002 Anna ");
+    app.pick("Form|Previous Record");
+    EXPECT_EQ(shown(), "1001 Ann 2") << "they were let go";
+
+    app.enter("Buyer", "Typed Two");
+    app.saveAs("Order.VFM");
+    app.pick("Form|Next Record");
+    app.pick("Form|Previous Record");
+    EXPECT_EQ(shown(), "1001 Typed Two 2") << "as the save left it";
+
+    app.enter("Buyer", "Typed Three");
+    app.answer("Yes");
+    app.pick("Form|Next Record");
+    EXPECT_THAT(app.takeMessage(), HasSubstr("Ordered by"));
+    EXPECT_EQ(shown(), "1002 Anna ");
+    EXPECT_THAT(database.rows("SELECT buyer FROM orders ORDER BY order_number"),
+                ElementsAre("Typed Three", "Anna", "Bob"));
 }
 
 TEST_F(PurchaseOrder, AnOrderWithoutLinesTakesNoneFromTheOrderShownBefore) {

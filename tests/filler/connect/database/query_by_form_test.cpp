@@ -49,6 +49,26 @@ TEST_P(QueryByForm, StepsThroughWhatItFinds) {
     EXPECT_EQ(app.value("Id"), "2");
 }
 
+TEST_P(QueryByForm, EnterRunsTheQueryAfterAConditionChanged) {
+    app.newForm(person());
+    app.enter("Name", "Bob");
+    app.enter("Pay", "99");
+    app.onDialog("Query Database", [&](platform::Dialog& dialog) {
+        app.choose(dialog[idConditions], dialog[idConditions].itemText(3));
+        app.clickButton(dialog, "Clear");
+        change(dialog, "name LIKE Bob", "LIKE", "Bob%");
+        app.press("Enter");
+    });
+    app.answer("Cancel");
+    app.command(command::query);
+    EXPECT_EQ(app.takeMessage(),
+              "You have changed Pay since the record was read, and another record is to take its "
+              "place. Save the form first?\n\nYes saves it and goes on, No lets your changes go, "
+              "and Cancel keeps them to edit on.")
+        << "the name is what the query looks for, but the pay is not";
+    EXPECT_EQ(app.value("Name") + " " + app.value("Pay"), "Bob 99.00");
+}
+
 TEST_P(QueryByForm, SaysWhyItFindsNothing) {
     app.newForm(person().field("Plain"));
     app.command(command::query);
@@ -88,7 +108,9 @@ TEST_P(QueryByForm, TheDialogChangesTheConditions) {
         EXPECT_EQ(app.takeMessages().size(), 1u);
         EXPECT_EQ(dialog[idConditions].itemText(3), "pay < 25");
     });
+    app.answer("No");
     EXPECT_EQ(nameAfter(command::query), "Bob Lee");
+    EXPECT_THAT(app.takeMessage(), HasSubstr("You have changed Name since")) << "it is no condition any more";
 }
 
 TEST_P(QueryByForm, WarnsBeforeItListsMoreThanFiftyRecords) {
@@ -98,12 +120,14 @@ TEST_P(QueryByForm, WarnsBeforeItListsMoreThanFiftyRecords) {
     app.enter("Name", "x");
     for (const bool many : {true, false}) {
         onQuery([&](platform::Dialog& dialog) { app.clickButton(dialog, "Clear All"); });
+        // The typed name is no condition, and goes. What was read goes without a question.
+        if (many) app.answer("No");
         app.answer("Yes");
         if (many) app.answer("Yes");
         app.onDialog("Choose Record From Query",
                      [&](platform::Dialog& dialog) { app.choose(dialog[100], dialog[100].itemText(1), true); });
         EXPECT_EQ(nameAfter(command::query), "Bob Lee");
-        EXPECT_EQ(app.takeMessages().size(), many ? 2u : 1u);
+        EXPECT_EQ(app.takeMessages().size(), many ? 3u : 1u);
         EXPECT_EQ(nameAfter(command::nextRecord), "Cy Dorn");
         office.run("DELETE FROM people WHERE id = 51");
     }

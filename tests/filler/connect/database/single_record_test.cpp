@@ -212,6 +212,32 @@ TEST_P(SingleRecord, UndoOfAKeySavesTheRecordOfTheKeyThatItBringsBack) {
                 ElementsAre("Ann Leigh|10", "Bob Lee|20", "Cy Dorn|30"));
 }
 
+TEST_P(SingleRecord, AnotherKeyAsksBeforeItsRecordReplacesTypedValues) {
+    app.newForm(person());
+    app.enter("Id", "1");
+    save();
+    app.enter("Name", "Typed");
+    app.onDialog("Vireo Forms", [&](platform::Dialog&) { app.press("Enter"); });
+    app.enter("Id", "2");
+    EXPECT_THAT(app.takeMessage(), HasSubstr("You have changed Name since the record was read"));
+    EXPECT_EQ(app.fieldInEdit() + " " + app.editText(), "Id 2") << "Enter keeps the key in its edit";
+    EXPECT_EQ(app.value("Id") + " " + app.value("Name"), "1 Typed");
+
+    app.answer("No");
+    app.press("Tab");
+    EXPECT_EQ(app.value("Id") + " " + app.value("Name"), "2 Bob Lee");
+    app.enter("Name", "Typed Two");
+    app.answer("Yes");
+    app.enter("Id", "3");
+    EXPECT_EQ(app.value("Id") + " " + app.value("Name"), "3 Cy Dorn");
+    EXPECT_THAT(names(), ElementsAre("Ann Lee", "Typed Two", "Cy Dorn")) << "saved under the key before";
+    EXPECT_THAT(app.takeMessages(), testing::SizeIs(2));
+
+    app.enter("Name", "Typed Three");
+    app.enter("Id", "9");
+    EXPECT_EQ(app.value("Name"), "Typed Three") << "a key without a record replaces nothing, and asks nothing";
+}
+
 TEST_P(SingleRecord, ABinaryColumnSurvivesWhateverItsLength) {
     const std::string type = GetParam() == Engine::sqlite ? "BLOB" : "BYTEA";
     office.run("CREATE TABLE photos (id INTEGER, name TEXT, photo " + type + ")");
@@ -315,6 +341,23 @@ TEST_P(SingleRecord, APickListSetsTheKeyAndAListHoldsTheColumn) {
     app.clickField("Id");
     EXPECT_EQ(app.value("Id"), "2");
     EXPECT_EQ(app.value("Name"), "Bob Lee");
+
+    // The list opens on the field's own value, or on none, so that Enter replaces nothing that was typed.
+    const auto highlightedThenEnter = [&](int highlighted) {
+        app.onDialog("Pick List", [&, highlighted](platform::Dialog& dialog) {
+            EXPECT_EQ(dialog[100].selection(), highlighted);
+            app.press("Enter");
+        });
+    };
+    highlightedThenEnter(1);
+    app.clickField("Id");
+    EXPECT_EQ(app.value("Id") + " " + app.value("Name"), "2 Bob Lee");
+    app.onDialog("Pick List", [&](platform::Dialog&) { app.press("Escape"); });
+    app.enter("Id", "9");
+    highlightedThenEnter(platform::Control::noSelection);
+    app.clickField("Id");
+    EXPECT_EQ(app.fieldInEdit(), "Id");
+    EXPECT_EQ(app.value("Id") + " " + app.value("Name"), "9 Bob Lee");
 }
 
 TEST_P(SingleRecord, ScriptsRunStatementsOfTheirOwn) {
