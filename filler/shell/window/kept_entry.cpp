@@ -58,8 +58,9 @@ bool sameEntry(const KeptEntry& one, const KeptEntry& other) {
 
 }  // namespace
 
-EntryKeeper::EntryKeeper() {
-    FormState* state = activeFormState();
+EntryKeeper::EntryKeeper() : EntryKeeper(activeFormState()) {}
+
+EntryKeeper::EntryKeeper(FormState* state) {
     if (!state) return;
     entry = state->openEntry();
     if (!entry) return;
@@ -107,12 +108,32 @@ void FormState::keepEntry(KeptEntry entry) {
     keptEntries.push_back(std::move(entry));
 }
 
+bool FormState::keptEntryOnPage() const {
+    return std::any_of(keptEntries.begin(), keptEntries.end(),
+                       [this](const KeptEntry& kept) { return pageOf(kept) == currentPage; });
+}
+
+void FormState::afterToolInput() {
+    if (_STATE != this) return;
+    // The tool has begun a text: the user has gone on there.
+    if (activeEditor) {
+        std::erase_if(keptEntries, [this](const KeptEntry& kept) { return pageOf(kept) == currentPage; });
+    } else if (_MOUSEMODE == MouseMode::select) {
+        resumeKeptEntry();
+    }
+}
+
 void FormState::resumeKeptEntry() {
     if (_STATE != this) return;
     std::erase_if(keptEntries, [](const KeptEntry& kept) { return !pageOf(kept); });
     const auto onPage = std::find_if(keptEntries.begin(), keptEntries.end(),
                                      [this](const KeptEntry& kept) { return pageOf(kept) == currentPage; });
     if (onPage == keptEntries.end()) {
+        for (KeptEntry& kept : keptEntries) kept.waited = true;
+        return;
+    }
+    // A tool that is chosen has the page until the user leaves it, and may have cleared the selection meanwhile.
+    if (_MOUSEMODE != MouseMode::select) {
         for (KeptEntry& kept : keptEntries) kept.waited = true;
         return;
     }
@@ -123,7 +144,7 @@ void FormState::resumeKeptEntry() {
     // Whatever has the keyboard now, or is about to get it, keeps it.
     FORMFIELD& field = *entry.field.get();
     INPUTFIELD* area = field.GETINPUTFIELD();
-    if (!area || !area->text || activeEditor || comboBoxInEdit() || _MOUSEMODE != MouseMode::select) return;
+    if (!area || !area->text || activeEditor || comboBoxInEdit()) return;
     if (frameMessageWaits(WM_DELAYEDEDIT) || frameMessageWaits(WM_EDITFIRSTFIELD)) return;
     const bool selected = selectedP(&field) || selectedP(area);
     if (!selected && !(entry.waited && selection.empty())) return;

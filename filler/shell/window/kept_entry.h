@@ -28,7 +28,10 @@ struct KeptEntry {
 /// in, the entry goes on where it stood once the command is over, or else once its page and its window are shown again.
 class EntryKeeper {
 public:
+    /// For the active form window.
     EntryKeeper();
+    /// For a window that a command may close or save, which need not be the active one. Null keeps nothing.
+    explicit EntryKeeper(FormState* state);
     ~EntryKeeper();
     EntryKeeper(const EntryKeeper&) = delete;
     EntryKeeper& operator=(const EntryKeeper&) = delete;

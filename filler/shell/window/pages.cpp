@@ -6,6 +6,7 @@
 #include "filler/document/form/form.h"
 #include "filler/document/form/page.h"
 #include "filler/document/form/section.h"
+#include "filler/document/host/application.h"
 #include "filler/shell/bars/status_bar.h"
 #include "filler/shell/editing/tools.h"
 #include "filler/shell/frame/dialogs.h"
@@ -79,6 +80,11 @@ bool HANDLEGOTOPAGE(int number) {
     if (!state->endEdit() || _STATE != state || !state->form.SETPAGENUMBERED(*state, number)) return false;
     UPDATENEWPAGEENVIRONS(*state);
     state->resumeKeptEntry();
+    // What is typed next goes to the page shown: to the entry that went on, or else to its first field.
+    if (_STATE == state && !state->activeEditor && !state->firstSelected() && !frameMessageWaits(WM_DELAYEDEDIT)) {
+        postFrameMessage(WM_EDITFIRSTFIELD);
+    }
+    SETTHEFOCUS();
     return true;
 }
 

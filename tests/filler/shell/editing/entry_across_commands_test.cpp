@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "fcore/object/core/scoped.h"
+#include "fcore/text/window/mdi_container.h"
 #include "filler/document/host/commands.h"
+#include "filler/shell/bars/status_bar.h"
 #include "filler/shell/printing/print_options.h"
+#include "filler/shell/window/form_state.h"
+#include "platform/bars/status_bar.h"
 #include "platform/gui/dialog.h"
 #include "tests/support/filler.h"
 
@@ -29,6 +33,19 @@ TEST_F(EntryAcrossCommands, TypingGoesOnWhereItStood) {
         app.onDialog(dialog, [&, caption](Dialog& shown) { app.clickButton(shown, caption); });
     };
     const std::string pdf = app.path("Printed.pdf").native();
+    // The field of the entry, which a click with a tool goes back into.
+    std::string entryField;
+    const auto escapeQuestion = [&](const std::function<void()>& act) {
+        app.onDialog("MESSAGE", [&](Dialog&) { app.press("Esc"); });
+        act();
+    };
+    const auto toolThen = [&](int tool, std::string_view leave) {
+        app.pick(tool);
+        leave == "click" ? app.clickField(entryField) : app.press(leave);
+    };
+    const auto clickStatusCell = [&](int cell) {
+        app.click(*theStatusBar(), theStatusBar()->cellBounds(cell).centre());
+    };
 
     struct Case {
         const char* name;
@@ -128,6 +145,61 @@ TEST_F(EntryAcrossCommands, TypingGoesOnWhereItStood) {
              app.pick(command::properties);
              app.press("Esc");
          }},
+        {"Close Form, Cancel",
+         [&] {
+             app.answer("Cancel");
+             app.pick("File|Close Form");
+         }},
+        {"Close Form, Esc", [&] { escapeQuestion([&] { app.pick("File|Close Form"); }); }},
+        {"Ctrl+F4, Cancel",
+         [&] {
+             app.answer("Cancel");
+             app.press("Ctrl+F4");
+         }},
+        {"the window's close button, Cancel",
+         [&] {
+             app.answer("Cancel");
+             app.close(*app.state().container->window());
+         }},
+        {"Exit, Cancel",
+         [&] {
+             app.answer("Cancel");
+             app.pick("File|Exit");
+         }},
+        {"Exit, Esc", [&] { escapeQuestion([&] { app.pick("File|Exit"); }); }},
+        {"Close All, Cancel",
+         [&] {
+             app.answer("Cancel");
+             app.pick("Window|Close All");
+         }},
+        {"Pop Up Note and Esc", [&] { toolThen(command::popupNoteTool, "Esc"); }},
+        {"Pop Up Note and a click, Cancel",
+         [&] {
+             button("EDITPOPUPNOTE", "Cancel");
+             toolThen(command::popupNoteTool, "click");
+         }},
+        {"Red Pen and Esc", [&] { toolThen(command::redPenTool, "Esc"); }},
+        {"Red Pen and a click", [&] { toolThen(command::redPenTool, "click"); }},
+        {"Rectangle and Esc", [&] { toolThen(command::rectangleTool, "Esc"); }},
+        {"Rectangle and a click", [&] { toolThen(command::rectangleTool, "click"); }},
+        {"Ellipse and Esc", [&] { toolThen(command::ellipseTool, "Esc"); }},
+        {"Ellipse and a click", [&] { toolThen(command::ellipseTool, "click"); }},
+        {"Line and Esc", [&] { toolThen(command::lineTool, "Esc"); }},
+        {"Line and a click", [&] { toolThen(command::lineTool, "click"); }},
+        {"Picture and Esc", [&] { toolThen(command::pictureTool, "Esc"); }},
+        {"Picture and a click, Cancel",
+         [&] {
+             app.onDialog("FILEDIALOG", [&](Dialog& dialog) { app.clickButton(dialog, "Cancel"); });
+             toolThen(command::pictureTool, "click");
+         }},
+        {"Picture", [&] { app.pick("Create|Picture"); }},
+        {"Static Text and Esc", [&] { toolThen(command::textTool, "Esc"); }},
+        {"Static Text", [&] { app.pick("Create|Static Text"); }},
+        {"the status bar's next and previous page",
+         [&] {
+             clickStatusCell(_PAGEDOWNBUTTON);
+             clickStatusCell(_PAGEUPBUTTON);
+         }},
     };
     // The caret at the end of what was typed, a selection inside it that the next letters replace, and an amount whose
     // digits go on as typed, not in the format that shows what was taken in ("$12.00").
@@ -152,6 +224,7 @@ TEST_F(EntryAcrossCommands, TypingGoesOnWhereItStood) {
     for (const Start& start : starts) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + ", " + start.name);
+            entryField = start.field;
             app.restart();
             // What the cases before saved or printed.
             std::filesystem::remove(app.path("Copy.VFM").native());
@@ -167,8 +240,9 @@ TEST_F(EntryAcrossCommands, TypingGoesOnWhereItStood) {
             app.type(start.typed);
             for (const char* move : start.moves) app.press(move);
             c.act();
+            app.type(start.more);
             EXPECT_EQ(app.fieldInEdit(), start.field);
-            app.type(std::string(start.more) + "\t");
+            app.type("\t");
             EXPECT_EQ(app.value(start.field), start.whole);
         }
     }
