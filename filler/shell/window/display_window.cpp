@@ -217,8 +217,8 @@ void DisplayWindow::startEntry(INPUTFIELD& area, char character) {
     }
 }
 
-/// A tool that is chosen with nothing under way takes no text: what is typed goes on in the entry that choosing the tool
-/// took in, rather than being lost.
+/// A tool that is chosen with nothing under way takes no text: what is typed goes on in the entry that choosing the
+/// tool took in, rather than being lost.
 bool DisplayWindow::typeIntoKeptEntry(char character) {
     if (_MOUSEMODE == MouseMode::select || draggingP() || !state.keptEntryOnPage()) return false;
     const platform::WindowWatch watch(*this);

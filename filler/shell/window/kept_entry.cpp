@@ -51,6 +51,10 @@ bool holdsWhatWasTyped(const FORMFIELD& field, const KeptEntry& entry) {
     return read && field.value && Value::Eql(read.get(), field.value.get());
 }
 
+const UNDOITEM* lastStepOf(const Form& form) {
+    return form.undoList.empty() ? nullptr : form.undoList.back().get();
+}
+
 bool sameEntry(const KeptEntry& one, const KeptEntry& other) {
     return one.field.get() == other.field.get() && one.text == other.text && one.place.anchor == other.place.anchor &&
            one.place.caret == other.place.caret;
@@ -66,6 +70,7 @@ EntryKeeper::EntryKeeper(FormState* state) {
     if (!entry) return;
     form = &state->form;
     formAlive.emplace(*form);
+    lastStep = lastStepOf(*form);
 }
 
 EntryKeeper::~EntryKeeper() {
@@ -75,6 +80,7 @@ EntryKeeper::~EntryKeeper() {
     const FORMFIELD* field = entry->field.get();
     // A command that left the entry open has taken nothing in.
     if (field && state->activeEditor && state->activeEditor->getEditedObject() == field->GETINPUTFIELD()) return;
+    if (const UNDOITEM* step = lastStepOf(*form); step != lastStep) entry->takenInStep = step;
     state->keepEntry(std::move(*entry));
     state->resumeKeptEntry();
 }
@@ -93,10 +99,12 @@ std::optional<KeptEntry> FormState::openEntry() const {
 
 void FormState::takeInEntry() {
     std::optional<KeptEntry> entry = openEntry();
+    const UNDOITEM* before = lastStepOf(form);
     if (!finishedit(false)) {
         finishedit(true);
     } else if (entry) {
         entry->waited = true;
+        if (const UNDOITEM* step = lastStepOf(form); step != before) entry->takenInStep = step;
         keepEntry(std::move(*entry));
     }
 }
@@ -153,6 +161,8 @@ void FormState::resumeKeptEntry() {
     // It goes on as the same entry: without the events and the pick list that begin one.
     if (!selected) selectObject(false, field);
     form.pendingChanges.discard();
+    // What taking the entry in changed and what its end changes are one step of Undo, which takes back the whole entry.
+    form.pendingChanges.reopen(form.undoList, entry.takenInStep);
     // Typing goes on in what was typed, not in the format that shows it: more digits of "12" are not cents of "$12.00".
     if (area->text->plainText() != entry.text && holdsWhatWasTyped(field, entry)) resumedText = entry.typed;
     resumedPlace = resumedText ? entry.place : placeIn(*area->text, entry);

@@ -248,5 +248,45 @@ TEST_F(EntryAcrossCommands, TypingGoesOnWhereItStood) {
     }
 }
 
+TEST_F(EntryAcrossCommands, UndoTakesBackTheWholeEntry) {
+    app.newForm(Template("Order").field("Name").field("City").page().field("More"));
+    app.saveAs("Order.VFM");
+    app.newForm(Template("Other").field("Note"));
+    app.saveAs("Other.VFM");
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"Ctrl+S", [&] { app.press("Ctrl+S"); }},
+        {"Next Page and Previous Page",
+         [&] {
+             app.pick(command::nextPage);
+             app.pick(command::previousPage);
+         }},
+        {"another form and back", [&] { app.press("Ctrl+F6", 2); }},
+        {"Rectangle and Esc",
+         [&] {
+             app.pick(command::rectangleTool);
+             app.press("Esc");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.restart();
+        app.openForm("Other.VFM");
+        app.openForm("Order.VFM");
+        app.enter("Name", "Ann");
+        app.clickField("Name");
+        app.press("End");
+        app.type(" X");
+        c.act();
+        app.type("Y\t");
+        ASSERT_EQ(app.value("Name"), "Ann XY");
+        app.press("Ctrl+Z");
+        EXPECT_EQ(app.value("Name"), "Ann");
+    }
+}
+
 }  // namespace
 }  // namespace vireo
