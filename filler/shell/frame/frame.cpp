@@ -7,6 +7,7 @@
 #include "fcore/text/window/window_utilities.h"
 #include "filler/connect/mail/mail.h"
 #include "filler/connect/ole/ole_server.h"
+#include "filler/document/fields/input_field.h"
 #include "filler/document/form/form.h"
 #include "filler/document/host/application.h"
 #include "filler/document/host/commands.h"
@@ -52,6 +53,11 @@ bool frameMessageWaits(FrameMessage message) {
 }
 
 void SETTHEFOCUS() {
+    // An editable combo box that holds what the user is typing gets the keyboard back, for the typing to go on there.
+    INPUTFIELD* combo = comboBoxInEdit();
+    if (platform::Control* control =
+            combo && _STATE && combo->GETFORM() == &_STATE->form ? combo->controlWindow() : nullptr)
+        return control->setFocus();
     setTheFocus(_STATE && _STATE->surface.window ? _STATE->surface.window : _HMAINWND);
 }
 

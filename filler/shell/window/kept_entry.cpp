@@ -3,6 +3,7 @@
 #include "filler/shell/window/kept_entry.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "fcore/object/restrictions/restriction.h"
 #include "fcore/text/editor/editor.h"
@@ -12,6 +13,7 @@
 #include "filler/document/host/application.h"
 #include "filler/document/host/tool.h"
 #include "filler/shell/window/form_state.h"
+#include "platform/gui/control.h"
 
 namespace vireo {
 namespace {
@@ -80,12 +82,19 @@ EntryKeeper::~EntryKeeper() {
     const FORMFIELD* field = entry->field.get();
     // A command that left the entry open has taken nothing in.
     if (field && state->activeEditor && state->activeEditor->getEditedObject() == field->GETINPUTFIELD()) return;
+    if (field && comboBoxInEdit() && comboBoxInEdit() == field->GETINPUTFIELD()) return;
     if (const UNDOITEM* step = lastStepOf(*form); step != lastStep) entry->takenInStep = step;
     state->keepEntry(std::move(*entry));
     state->resumeKeptEntry();
 }
 
 std::optional<KeptEntry> FormState::openEntry() const {
+    // What is typed into an editable combo box stays in its control until the box takes it in.
+    const INPUTFIELD* combo = activeEditor ? nullptr : comboBoxInEdit();
+    if (platform::Control* control = combo && combo->GETFORM() == &form ? combo->controlWindow() : nullptr) {
+        const int caret = control->caretPosition();
+        return KeptEntry{.field = FieldWatch(*combo->GETFIELD()), .text = control->text(), .place = {caret, caret}};
+    }
     const auto* area = activeEditor ? as<INPUTFIELD>(activeEditor->getEditedObject()) : nullptr;
     FORMFIELD* field = area ? area->GETFIELD() : nullptr;
     if (!field || area->listP() || field->GETINPUTFIELD() != area) return std::nullopt;
@@ -100,7 +109,7 @@ std::optional<KeptEntry> FormState::openEntry() const {
 void FormState::takeInEntry() {
     std::optional<KeptEntry> entry = openEntry();
     const UNDOITEM* before = lastStepOf(form);
-    if (!finishedit(false)) {
+    if (!endEdit()) {
         finishedit(true);
     } else if (entry) {
         entry->waited = true;
@@ -160,6 +169,7 @@ void FormState::resumeKeptEntry() {
 
     // It goes on as the same entry: without the events and the pick list that begin one.
     if (!selected) selectObject(false, field);
+    if (area->listP()) return resumeTypedEntry(*area, entry);
     form.pendingChanges.discard();
     // What taking the entry in changed and what its end changes are one step of Undo, which takes back the whole entry.
     form.pendingChanges.reopen(form.undoList, entry.takenInStep);
@@ -171,6 +181,17 @@ void FormState::resumeKeptEntry() {
     resumedText = nullptr;
     lastResumed.reset();
     if (std::optional<KeptEntry> resumed = openEntry()) lastResumed.emplace(std::move(*resumed), entry);
+}
+
+void FormState::resumeTypedEntry(INPUTFIELD& combo, const KeptEntry& entry) {
+    combo.EDITVALUE(0, 0, false);  // gives its control the keyboard
+    platform::Control* control = combo.controlWindow();
+    if (!control) return;
+    const int end = static_cast<int>(control->text().size());
+    const bool asItStood = control->text() == entry.text;
+    const int anchor = asItStood ? std::min(entry.place.anchor, entry.place.caret) : end;
+    const int length = asItStood ? std::abs(entry.place.caret - entry.place.anchor) : 0;
+    control->selectText(anchor, length);
 }
 
 }  // namespace vireo

@@ -79,12 +79,13 @@ bool HANDLEGOTOPAGE(int number) {
     const EntryKeeper keeper;
     if (!state->endEdit() || _STATE != state || !state->form.SETPAGENUMBERED(*state, number)) return false;
     UPDATENEWPAGEENVIRONS(*state);
+    // What is typed next goes to the page shown, whose controls may have had the keyboard: to the entry that goes on,
+    // or else to its first field.
+    SETTHEFOCUS();
     state->resumeKeptEntry();
-    // What is typed next goes to the page shown: to the entry that went on, or else to its first field.
     if (_STATE == state && !state->activeEditor && !state->firstSelected() && !frameMessageWaits(WM_DELAYEDEDIT)) {
         postFrameMessage(WM_EDITFIRSTFIELD);
     }
-    SETTHEFOCUS();
     return true;
 }
 
