@@ -21,9 +21,25 @@ namespace {
 
 using namespace samples;
 using platform::Dialog;
-using EntryAcrossCommands = test::FillerTest;
 
-TEST_F(EntryAcrossCommands, TypingGoesOnWhereItStood) {
+/// Where an entry stands when a command comes, and what is typed after it.
+struct Start {
+    const char* name;
+    const char* field;
+    const char* typed;
+    std::vector<const char*> moves;
+    const char* more;
+    const char* whole;
+    bool comboBox = false;
+};
+
+class EntryAcrossCommands : public test::FillerTest {
+protected:
+    /// Types, carries out each command of the menus and the tool bar, and types on, from each start.
+    void walkCommands(const std::vector<Start>& starts);
+};
+
+void EntryAcrossCommands::walkCommands(const std::vector<Start>& starts) {
     const Scoped noHalt(_HALTPRINTPAGE, false);
     app.newForm(Template("Order")
                     .field("Name")
@@ -227,29 +243,6 @@ TEST_F(EntryAcrossCommands, TypingGoesOnWhereItStood) {
              clickStatusCell(_PAGEUPBUTTON);
          }},
     };
-    // The caret at the end of what was typed, a selection inside it that the next letters replace, and an amount whose
-    // digits go on as typed, not in the format that shows what was taken in ("$12.00").
-    struct Start {
-        const char* name;
-        const char* field;
-        const char* typed;
-        std::vector<const char*> moves;
-        const char* more;
-        const char* whole;
-        bool comboBox = false;
-    };
-    const Start starts[] = {
-        {"at the end", "Name", "Ann", {}, " Smith", "Ann Smith"},
-        {"a selection inside",
-         "Name",
-         "Ann Smith",
-         {"Home", "Right", "Right", "Right", "Shift+Right", "Shift+Right", "Shift+Right"},
-         "ie Sm",
-         "Annie Smith"},
-        {"an amount", "Amount", "12", {}, "34", "$1,234.00"},
-        {"a table cell", "T_A1", "Ann", {}, " Smith", "Ann Smith"},
-        {"an editable combo box", "Town", "Ann", {}, " Smith", "Ann Smith", true},
-    };
     for (const Start& start : starts) {
         for (const Case& c : cases) {
             if ((c.placesByClick || c.switchesWindows) && start.comboBox) continue;
@@ -281,6 +274,42 @@ TEST_F(EntryAcrossCommands, TypingGoesOnWhereItStood) {
             EXPECT_EQ(app.value(start.field), start.whole);
         }
     }
+}
+
+// The caret at the end of what was typed, and a selection inside it that the next letters replace.
+TEST_F(EntryAcrossCommands, TypingGoesOnWhereItStoodInATextField) {
+    walkCommands({{"at the end", "Name", "Ann", {}, " Smith", "Ann Smith"},
+                  {"a selection inside",
+                   "Name",
+                   "Ann Smith",
+                   {"Home", "Right", "Right", "Right", "Shift+Right", "Shift+Right", "Shift+Right"},
+                   "ie Sm",
+                   "Annie Smith"}});
+}
+
+// The digits go on as typed, not in the format that shows what was taken in ("$12.00").
+TEST_F(EntryAcrossCommands, TypingGoesOnInTheDigitsOfAnAmount) {
+    walkCommands({{"an amount", "Amount", "12", {}, "34", "$1,234.00"}});
+}
+
+TEST_F(EntryAcrossCommands, TypingGoesOnInATableCell) {
+    walkCommands({{"a table cell", "T_A1", "Ann", {}, " Smith", "Ann Smith"}});
+}
+
+TEST_F(EntryAcrossCommands, TypingGoesOnInAnEditableComboBox) {
+    walkCommands({{"an editable combo box", "Town", "Ann", {}, " Smith", "Ann Smith", true}});
+}
+
+TEST_F(EntryAcrossCommands, KeysAfterAScriptTurnsThePageGoToThePageShown) {
+    app.newForm(Template("Order")
+                    .field("Who")
+                    .button("Turn", "Turn", "Dim This As FORM\nSet This = Bind FORM(\"any\")\nThis.GotoPage 2")
+                    .page()
+                    .field("More"));
+    app.clickButton(app.display(), "Turn");
+    ASSERT_EQ(app.pageNumber(), 2);
+    app.type("Ann\t");
+    EXPECT_EQ(app.value("More"), "Ann");
 }
 
 TEST_F(EntryAcrossCommands, UndoTakesBackTheWholeEntry) {
