@@ -98,6 +98,8 @@ bool saveDocument(OleDocument& document) {
     FormState* state = stateOf(document);
     if (!state || state->busyP()) return false;
     const FormState::Busy busy(*state);
+    // A client's save in mid-entry is one more command that takes the entry in.
+    const EntryKeeper keeper(state);
     const bool saved = state->endEdit() && state->form.NEWSAVEEXECUTIONFORMNF();
     ADJUSTWINDOWTITLES();
     return saved;

@@ -1,5 +1,7 @@
 #include "filler/document/fields/field_changes.h"
 
+#include <iterator>
+
 #include "fcore/object/core/scoped.h"
 #include "fcore/text/rich/multi_paragraph.h"
 #include "filler/document/fields/form_field.h"
@@ -43,9 +45,16 @@ void FieldChanges::record(FORMFIELD& changed, const Ref<Value>& value, const Ref
 }
 
 bool FieldChanges::commit() {
-    if (changes.empty()) return false;
+    if (changes.empty()) {
+        restoreReopened();
+        return false;
+    }
     auto step = makeOwned<UNDOCHANGEFIELDVALUE>();
-    step->items.swap(changes);
+    // What the step taken back restores is older than the action's own changes, so it is undone last.
+    step->items = std::exchange(continued, {});
+    continuedFrom = nullptr;
+    std::move(changes.begin(), changes.end(), std::back_inserter(step->items));
+    changes.clear();
     positions.clear();
     ADDUNDO(std::move(step));
     return true;
@@ -54,6 +63,7 @@ bool FieldChanges::commit() {
 void FieldChanges::discard() {
     changes.clear();
     positions.clear();
+    restoreReopened();
 }
 
 void FieldChanges::rollBack() {
@@ -61,6 +71,31 @@ void FieldChanges::rollBack() {
     const std::vector<UNDOCHANGEFIELDVALUEITEM> undone = std::exchange(changes, {});
     positions.clear();
     for (auto change = undone.rbegin(); change != undone.rend(); ++change) change->doUndo();
+    restoreReopened();
+}
+
+void FieldChanges::reopen(std::vector<Owned<UNDOITEM>>& steps, const UNDOITEM* step) {
+    restoreReopened();
+    auto* reopened =
+        !steps.empty() && steps.back().get() == step ? as<UNDOCHANGEFIELDVALUE>(steps.back().get()) : nullptr;
+    if (!reopened) return;
+    continued = std::move(reopened->items);
+    continuedFrom = &steps;
+    steps.pop_back();
+}
+
+void FieldChanges::forgetReopened() {
+    continued.clear();
+    continuedFrom = nullptr;
+}
+
+void FieldChanges::restoreReopened() {
+    std::vector<Owned<UNDOITEM>>* steps = std::exchange(continuedFrom, nullptr);
+    std::vector<UNDOCHANGEFIELDVALUEITEM> items = std::exchange(continued, {});
+    if (!steps || items.empty() || !steps->empty()) return;
+    auto step = makeOwned<UNDOCHANGEFIELDVALUE>();
+    step->items = std::move(items);
+    steps->push_back(std::move(step));
 }
 
 }  // namespace vireo

@@ -88,6 +88,8 @@ public:
     void updateControlState();
     /// Checks and stores what was typed into an editable combo box. False when it was refused.
     bool finishTypedEntry();
+    /// Notes that the user types into the editable combo box, whose field becomes the selection.
+    void startTypedEntry();
     bool ownsControl(int id) const override;
     void HANDLECONTROLMESSAGE(const platform::CommandEvent& event) override;
     void REMOVEMSWINDOWOBJECTS() override;

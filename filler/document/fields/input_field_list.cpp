@@ -166,10 +166,18 @@ void INPUTFIELD::HANDLECONTROLMESSAGE(const platform::CommandEvent& event) {
     if (!controlWindow()) return;
     switch (event.notification) {
     case Notification::selectionChanged: storeChosenEntry(); break;
-    case Notification::textChanged: typedInto = this; break;
+    case Notification::textChanged: startTypedEntry(); break;
     case Notification::focusLost: finishTypedEntry(); break;
     default: break;
     }
+}
+
+void INPUTFIELD::startTypedEntry() {
+    typedInto = this;
+    // The field that is typed into is the one that the commands for a field, such as its properties, are about.
+    FormView* view = GETFORMSTATE();
+    if (FORMFIELD* field = GETFIELD(); view && field && view->firstSelected() != field)
+        view->SELECTOBJECT(false, *field, true);
 }
 
 void INPUTFIELD::storeChosenEntry() {

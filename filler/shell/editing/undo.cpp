@@ -86,6 +86,7 @@ void Form::DELETELASTUNDOITEM() {
 
 void Form::CLEARUNDO() {
     undoList.clear();
+    pendingChanges.forgetReopened();
 }
 
 void HANDLEUNDO(FormState& state) {
@@ -93,6 +94,8 @@ void HANDLEUNDO(FormState& state) {
         const Scoped undoing(_DOINGUNDOP, true);
         state.activeEditor->handleUndoItem();
     } else if (state.endEdit()) {
+        // The last change may not have been filed yet, as that of an entry that went on and ended with nothing typed.
+        state.form.pendingChanges.commit();
         const Scoped undoing(_DOINGUNDOP, true);
         state.form.HANDLEUNDOITEM();
     }

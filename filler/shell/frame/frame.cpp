@@ -63,6 +63,11 @@ bool frameMessageWaits(FrameMessage message) {
 }
 
 void SETTHEFOCUS() {
+    // An editable combo box that holds what the user is typing gets the keyboard back, for the typing to go on there.
+    INPUTFIELD* combo = comboBoxInEdit();
+    if (platform::Control* control =
+            combo && _STATE && combo->GETFORM() == &_STATE->form ? combo->controlWindow() : nullptr)
+        return control->setFocus();
     setTheFocus(_STATE && _STATE->surface.window ? _STATE->surface.window : _HMAINWND);
 }
 

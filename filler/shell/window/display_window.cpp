@@ -54,6 +54,24 @@ bool typedTextP(char character) {
     return static_cast<unsigned char>(character) >= ' ';
 }
 
+/// Stands for the user's input to a tool that is chosen, and lets the view know once the tool has handled it.
+class ToolInput {
+public:
+    explicit ToolInput(FormState& state) : state(state), alive(state.form), chosen(_MOUSEMODE != MouseMode::select) {}
+    ~ToolInput() {
+        if (chosen && alive) state.afterToolInput();
+    }
+    /// Whether the input has made the tool give way to the pointer.
+    bool leftTool() const { return chosen && _MOUSEMODE == MouseMode::select; }
+    ToolInput(const ToolInput&) = delete;
+    ToolInput& operator=(const ToolInput&) = delete;
+
+private:
+    FormState& state;
+    FormWatch alive;
+    bool chosen;
+};
+
 }  // namespace
 
 DisplayWindow::DisplayWindow(FormState& state, platform::Window& formWindow)
@@ -124,6 +142,7 @@ bool DisplayWindow::letPostedEditStart() {
 }
 
 void DisplayWindow::onKeyDown(const platform::KeyEvent& event) {
+    charOfToolKey = false;
     if (!takesInputP() || !letPostedEditStart() || !takesInputP()) return;
     const FormState::Busy busy(state);
     if (state.activeEditor) {
@@ -160,7 +179,10 @@ void DisplayWindow::HANDLEKEYDOWN(const platform::KeyEvent& event) {
             return;
         }
     }
+    const ToolInput input(state);
     if (const auto handler = currentTool().keyDown) handler(event);
+    // Esc, which leaves the tool, must not go on to give up the entry that comes back.
+    charOfToolKey = input.leftTool();
 }
 
 void DisplayWindow::onKeyUp(const platform::KeyEvent& event) {
@@ -168,7 +190,7 @@ void DisplayWindow::onKeyUp(const platform::KeyEvent& event) {
 }
 
 void DisplayWindow::onChar(char character) {
-    if (!takesInputP() || !letPostedEditStart() || !takesInputP()) return;
+    if (std::exchange(charOfToolKey, false) || !takesInputP() || !letPostedEditStart() || !takesInputP()) return;
     const FormState::Busy busy(state);
     if (state.activeEditor) {
         state.activeEditor->handleKeyChar(character);
@@ -180,6 +202,7 @@ void DisplayWindow::onChar(char character) {
 void DisplayWindow::HANDLEKEYCHAR(char character) {
     if (typedTextP(character)) {
         if (INPUTFIELD* area = state.nextEntryArea()) return startEntry(*area, character);
+        if (typeIntoKeptEntry(character)) return;
     }
     if (character != ' ' && character != 'X' && character != 'x') return;
     if (FORMFIELD* field = selectedField(state)) field->HANDLESPACE();
@@ -195,8 +218,21 @@ void DisplayWindow::startEntry(INPUTFIELD& area, char character) {
     }
 }
 
+/// A tool that is chosen with nothing under way takes no text: what is typed goes on in the entry that choosing the
+/// tool took in, rather than being lost.
+bool DisplayWindow::typeIntoKeptEntry(char character) {
+    if (_MOUSEMODE == MouseMode::select || draggingP() || !state.keptEntryOnPage()) return false;
+    const platform::WindowWatch watch(*this);
+    selectPointerTool();
+    state.resumeKeptEntry();
+    if (!watch || !state.activeEditor) return false;
+    state.activeEditor->handleKeyChar(character);
+    return true;
+}
+
 void DisplayWindow::passToTool(Tool::MouseHandler handler, const platform::MouseEvent& event) {
     const FormState::Busy busy(state);
+    const ToolInput input(state);
     if (handler) handler(SETUPMOUSECOORDINATES(event));
 }
 

@@ -44,6 +44,7 @@ private:
     bool scrollByKey(platform::Key key);
     void HANDLEKEYCHAR(char character);
     void startEntry(INPUTFIELD& area, char character);
+    bool typeIntoKeptEntry(char character);
     void scrollControl(const platform::ScrollEvent& event);
     void scrollTable(TABLE& table, const platform::ScrollEvent& event);
 
@@ -54,6 +55,8 @@ private:
 
     FormState& state;
     std::optional<platform::Point> lastMousePosition;
+    /// The key that came down last made a tool give way to the pointer, so its character is no text.
+    bool charOfToolKey = false;
     /// The step that the edge under the dragging mouse asks for.
     std::optional<platform::ScrollEvent> edgeStep;
 };

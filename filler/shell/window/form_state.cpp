@@ -110,7 +110,9 @@ bool FormState::close(bool force) {
         closeRequested = true;
         return false;
     }
-    // The questions, and the scripts that closing runs, are about the form that the user sees.
+    // The questions, and the scripts that closing runs, are about the form that the user sees. A close that the user
+    // cancels leaves the entry to go on, whoever asked for the close: a menu, a key, the window's frame or a client.
+    const EntryKeeper keeper(force ? nullptr : this);
     if (form.modified && container->window()->isMinimized()) container->window()->restore();
     SETSTATEPROC(this);
     {

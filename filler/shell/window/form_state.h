@@ -120,6 +120,13 @@ public:
     /// Lets the entry that was kept on the current page go on where it stood, once this window is the active one. It
     /// is dropped instead when the user has gone on elsewhere meanwhile.
     void resumeKeptEntry();
+    /// Gives an editable combo box the keyboard back, with the caret where the entry stood.
+    void resumeTypedEntry(INPUTFIELD& combo, const KeptEntry& entry);
+    /// Whether an entry of the current page waits to go on.
+    bool keptEntryOnPage() const;
+    /// After the user's input to a chosen tool: the tool that the input has left for the pointer, having made nothing,
+    /// gives the field back the entry that choosing the tool took in. A tool that has begun a text drops that entry.
+    void afterToolInput();
 
     // Pages, scrolling and zooming.
 
@@ -149,6 +156,7 @@ private:
     void DEINSTALLMENUITEMS();
     std::optional<Msg> objectMenuTitle() const;
 
+    void runCommand(const platform::CommandEvent& event);
     // Each of these answers whether the command was one of its group.
     bool runRangeCommand(int id);
     bool runEditCommand(int id);

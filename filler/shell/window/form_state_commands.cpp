@@ -75,6 +75,15 @@ bool Form::HANDLEMENUITEMSELECT(int id) {
 
 void FormState::handleWMCommand(const platform::CommandEvent& event) {
     const Busy busy(*this);
+    // What a command changes outside an entry, as the script of a menu item or a button does, is one step of Undo, so
+    // that Undo never takes back an older entry behind it. Changes left over from before are no part of it.
+    if (!activeEditor) form.pendingChanges.discard();
+    const FormWatch alive(form);
+    runCommand(event);
+    if (alive && !activeEditor) form.pendingChanges.commit();
+}
+
+void FormState::runCommand(const platform::CommandEvent& event) {
     if (event.control) return HANDLEMSBUTTON(event);
 
     endDrag();

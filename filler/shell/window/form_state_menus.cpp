@@ -140,7 +140,7 @@ void FormState::setStateOfMenuItem(MenuItem& item) {
     case command::copy:
     case command::clear: item.enabled = !GETOBJECTSTOCUT().empty(); break;
     case command::paste: item.enabled = objectsToPasteP(); break;
-    case command::undo: item.enabled = !form.undoList.empty(); break;
+    case command::undo: item.enabled = !form.undoList.empty() || !form.pendingChanges.empty(); break;
     case command::bringToFront:
     case command::sendToBack: item.enabled = selection.size() == 1; break;
     case command::group: item.enabled = !selection.empty(); break;

@@ -15,6 +15,7 @@
 #include "filler/shell/frame/frame.h"
 #include "filler/shell/info_box/info_box.h"
 #include "filler/shell/window/form_state.h"
+#include "filler/shell/window/kept_entry.h"
 #include "platform/gui/canvas.h"
 #include "platform/system/code_page.h"
 #include "platform/system/files.h"
@@ -144,6 +145,8 @@ bool FINISHALLEDITS() {
 }
 
 bool CLOSEALLSTATES() {
+    // Ending the program, once cancelled, leaves the entry of the active window to go on.
+    const EntryKeeper keeper;
     if (!FINISHALLEDITS()) return false;
     setClosingAllForms(true);
     const bool closed = forEachState([](FormState& state) { return state.close(false); });

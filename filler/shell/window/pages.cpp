@@ -6,6 +6,7 @@
 #include "filler/document/form/form.h"
 #include "filler/document/form/page.h"
 #include "filler/document/form/section.h"
+#include "filler/document/host/application.h"
 #include "filler/shell/bars/status_bar.h"
 #include "filler/shell/editing/tools.h"
 #include "filler/shell/frame/dialogs.h"
@@ -78,7 +79,13 @@ bool HANDLEGOTOPAGE(int number) {
     const EntryKeeper keeper;
     if (!state->endEdit() || _STATE != state || !state->form.SETPAGENUMBERED(*state, number)) return false;
     UPDATENEWPAGEENVIRONS(*state);
+    // What is typed next goes to the page shown, whose controls may have had the keyboard: to the entry that goes on,
+    // or else to its first field.
+    SETTHEFOCUS();
     state->resumeKeptEntry();
+    if (_STATE == state && !state->activeEditor && !state->firstSelected() && !frameMessageWaits(WM_DELAYEDEDIT)) {
+        postFrameMessage(WM_EDITFIRSTFIELD);
+    }
     return true;
 }
 

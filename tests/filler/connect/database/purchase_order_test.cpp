@@ -138,6 +138,26 @@ TEST_F(PurchaseOrder, StepsAskBeforeTheyReplaceTypedValuesAndShowWhatTheDatabase
                 ElementsAre("Typed Three", "Anna", "Bob"));
 }
 
+TEST_F(PurchaseOrder, UndoAfterTheDiscountTakesBackTheDiscountAndNotTheBuyer) {
+    SampleDatabase database;
+    app.newSampleForm("Purchase Order");
+    app.enter("Items_D2", "10");
+    app.clickField("Buyer");
+    app.type("Ann\t");
+    app.onDialog("Discount", [&](platform::Dialog& dialog) {
+        app.fill(*app.controls(dialog, platform::ControlKind::edit).at(0), "10");
+        app.clickButton(dialog, "OK");
+    });
+    app.pick("Form|Take Off a Discount");
+    EXPECT_EQ(app.value("Items_D2"), "$9.00");
+    ASSERT_TRUE(app.enabled(vireo::command::undo));
+
+    app.press("Ctrl+Z");
+    EXPECT_EQ(app.value("Items_D2"), "$10.00");
+    EXPECT_EQ(app.value("Buyer"), "Ann");
+    EXPECT_FALSE(app.enabled(vireo::command::undo));
+}
+
 TEST_F(PurchaseOrder, AnOrderWithoutLinesTakesNoneFromTheOrderShownBefore) {
     SampleDatabase database;
     database.run(

@@ -164,6 +164,25 @@ TEST_F(Embedding, LinkedFormIsRenderedUntouchedAndSavedOnRequest) {
     EXPECT_TRUE(platform::exists(file));
 }
 
+TEST_F(Embedding, ASaveOrACancelledCloseOfAClientKeepsTheEntry) {
+    app.newForm(order());
+    app.saveAs("Mine.VFM");
+    const platform::Path file = app.form().fileName;
+    ASSERT_TRUE(container.obtain("Open", file));
+    app.clickField("Item");
+    app.type("Ann");
+    EXPECT_TRUE(container.tellDocument("Save"));
+    EXPECT_THAT(platform::readFile(file).value(), HasSubstr("Ann"));
+    app.type(" Smith");
+    EXPECT_EQ(app.fieldInEdit(), "Item");
+
+    app.answer("Cancel");
+    EXPECT_FALSE(container.tellDocument("Close"));
+    EXPECT_THAT(app.takeMessage(), HasSubstr("before closing?"));
+    app.type(" Jr\t");
+    EXPECT_EQ(app.value("Item"), "Ann Smith Jr");
+}
+
 TEST_F(Embedding, FailedOpenHandsOutNoOtherForm) {
     app.newForm(order());
     app.form().SETPASSWORD("secret");
