@@ -1,0 +1,200 @@
+// Keys that a script sends and waits for, wherever the script runs: they go where they would go had it not waited,
+// and what the user does meanwhile follows them.
+
+#include <string>
+
+#include "filler/connect/scripting/script_stop.h"
+#include "tests/filler/connect/scripting/scripted_form.h"
+
+namespace test {
+namespace {
+
+using namespace vireo;
+using namespace vireo::samples;
+
+using KeyPlayback = ScriptedFormTest;
+
+/// Counts the runs of the script on the second page, out of the way of the keys.
+const std::string counted = "Runs.Value = Runs.Value & \"I\"\n";
+
+/// Sends "hello" and a Tab, waiting for them, or more keys than the queue holds, which waits too.
+struct Sending {
+    const char* how;
+    std::string script;
+    std::string typed;
+};
+
+std::vector<Sending> sendings() {
+    return {{"waiting", "SendKeys \"hello{TAB}\", True", "hello"},
+            {"more than the queue holds", "SendKeys \"{x 1024}hello{TAB}\"", std::string(1024, 'x') + "hello"}};
+}
+
+Template entryForm(std::string name, Field a, Field b, Field d = anyValue()) {
+    return Template(std::move(name))
+        .field("Fa", std::move(a))
+        .field("Fb", std::move(b))
+        .field("Fc")
+        .field("Fd", std::move(d))
+        .page()
+        .field("Fp")
+        .field("Runs");
+}
+
+TEST_F(KeyPlayback, KeysOfAScriptOfAnEntryAreTypedWhereTheTabGoes) {
+    for (const Sending& sending : sendings()) {
+        struct Case {
+            const char* how;
+            Template design;
+        };
+        const std::string keys = counted + sending.script;
+        const Case cases[] = {
+            {"after the edit", entryForm("After", anyValue().afterEdit(keys), anyValue())},
+            {"before the edit", entryForm("Before", anyValue(), anyValue().beforeEdit(keys))},
+            {"in a formula",
+             entryForm("Formula", anyValue(), anyValue(), anyValue().formula("Fd.Value = Fa.Value\n" + keys))},
+        };
+        for (const Case& test : cases) {
+            SCOPED_TRACE(std::string(sending.how) + ", " + test.how);
+            app.restart();
+            app.newForm(test.design);
+            app.clickField("Fa");
+            app.type("a\tXY");
+            EXPECT_EQ(app.fieldInEdit(), "Fc");
+            app.type("\t");
+            EXPECT_EQ(app.value("Fa"), "a");
+            EXPECT_EQ(app.value("Fb"), sending.typed);
+            EXPECT_EQ(app.value("Fc"), "XY");
+            EXPECT_EQ(app.value("Fp"), "");
+            EXPECT_EQ(app.value("Runs"), "I");
+            EXPECT_EQ(app.pageNumber(), 1);
+            EXPECT_THAT(app.takeMessages(), IsEmpty());
+        }
+    }
+}
+
+TEST_F(KeyPlayback, KeysOfTheSaveScriptComeAfterTheSave) {
+    int saved = 0;
+    for (const Sending& sending : sendings()) {
+        SCOPED_TRACE(sending.how);
+        const std::string file = "Saved" + std::to_string(++saved) + ".VFM";
+        app.newForm(Template("Save").field("Fa").field("Fb").script(FormScript::save, sending.script));
+        app.clickField("Fa");
+        app.type("abc");
+        app.answerFileDialog(app.path(file).native());
+        app.press("Ctrl+S");
+        // The entry goes on after the save, and the keys with it.
+        EXPECT_EQ(app.value("Fa"), "abc" + sending.typed);
+        EXPECT_EQ(app.fieldInEdit(), "Fb");
+        app.answer("No");
+        app.pick(command::closeForm);
+        EXPECT_EQ(app.takeMessage(), "Save Form " + file + " before closing?");
+        app.openForm(file);
+        EXPECT_EQ(app.value("Fa"), "abc");
+        EXPECT_THAT(app.takeMessages(), IsEmpty());
+        app.pick(command::closeForm);
+    }
+}
+
+TEST_F(KeyPlayback, KeysOfTheOpenScriptGoToTheFieldThatItEdits) {
+    int opened = 0;
+    for (const Sending& sending : sendings()) {
+        SCOPED_TRACE(sending.how);
+        const std::string file = "Opened" + std::to_string(++opened) + ".VFM";
+        app.newForm(Template("Open").field("Fa").field("Fb").field("Fc").script(FormScript::open,
+                                                                                "Fb.Edit\n" + sending.script));
+        app.saveAs(file);
+        app.pick(command::closeForm);
+        // Typed at once, with the Enter that opens the form.
+        app.answerFileDialog(app.path(file).native(), "XY");
+        app.command(command::openForm);
+        EXPECT_EQ(app.fieldInEdit(), "Fc");
+        app.type("\t");
+        EXPECT_EQ(app.value("Fa"), "");
+        EXPECT_EQ(app.value("Fb"), sending.typed);
+        EXPECT_EQ(app.value("Fc"), "XY");
+        EXPECT_THAT(app.takeMessages(), IsEmpty());
+        app.answer("No");
+        app.pick(command::closeForm);
+        app.takeMessages();
+    }
+}
+
+/// 300 numbers, each sent and waited for, go into the first field; the user's click, Tab and letters follow them.
+class WaitingLoop : public KeyPlayback {
+protected:
+    static constexpr int numbers = 300;
+    const std::string loop = "Target.Edit\nFor I = 1 To 300: SendKeys CStr(I) & \"|\", True: Next";
+
+    static std::string sent() {
+        std::string all;
+        for (int number = 1; number <= numbers; ++number) all += std::to_string(number) + "|";
+        return all;
+    }
+
+    Template design(std::string name) const {
+        return Template(std::move(name)).field("Target").field("Second").field("Third");
+    }
+
+    struct Case {
+        const char* how;
+        /// What the user does, at the program's next look at its events once the condition holds.
+        std::function<void()> act;
+        /// Where the letters go.
+        const char* field;
+    };
+
+    std::vector<Case> cases() {
+        const char* letters = "Shift+Q Shift+R Shift+S Shift+T";
+        return {
+            {"letters", [=, this] { app.pressAtOnce(letters); }, "Target"},
+            {"a click and letters",
+             [=, this] {
+                 app.clickAtOnce(app.display(), app.pixelOfField("Third"));
+                 app.pressAtOnce(letters);
+             },
+             "Third"},
+            {"a Tab and letters", [=, this] { app.pressAtOnce(std::string("Tab ") + letters); }, "Second"},
+        };
+    }
+
+    void expectNumbersThenTheUser(const Case& test) {
+        EXPECT_TRUE(app.waitUntil([&] { return app.fieldInEdit() == test.field && app.editText().ends_with("QRST"); }));
+        app.type("\t");
+        for (const char* field : {"Target", "Second", "Third"}) {
+            SCOPED_TRACE(field);
+            const std::string typed = field == std::string_view(test.field) ? "QRST" : "";
+            EXPECT_EQ(app.value(field), (field == std::string_view("Target") ? sent() : "") + typed);
+        }
+        EXPECT_THAT(app.takeMessages(), IsEmpty());
+    }
+};
+
+TEST_F(WaitingLoop, FromAButton) {
+    for (const Case& test : cases()) {
+        SCOPED_TRACE(test.how);
+        app.restart();
+        app.newForm(design("Button").button("Go", "Go", loop));
+        app.doWhen([this] { return app.fieldInEdit() == "Target" && app.editText().size() > 100; }, test.act);
+        clickButton();
+        expectNumbersThenTheUser(test);
+    }
+}
+
+TEST_F(WaitingLoop, FromTheOpenScript) {
+    int opened = 0;
+    for (const Case& test : cases()) {
+        SCOPED_TRACE(test.how);
+        app.restart();
+        const std::string file = "Loop" + std::to_string(++opened) + ".VFM";
+        app.newForm(design("Open").script(FormScript::open, loop));
+        app.saveAs(file);
+        app.pick(command::closeForm);
+        // While the script runs, or else while its keys are typed.
+        app.doWhen([this] { return scriptRuns() || (app.hasForm() && app.editText().size() > 100); }, test.act);
+        app.openForm(file);
+        expectNumbersThenTheUser(test);
+    }
+}
+
+}  // namespace
+}  // namespace test
