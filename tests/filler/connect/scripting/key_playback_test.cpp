@@ -45,13 +45,16 @@ TEST_F(KeyPlayback, KeysOfAScriptOfAnEntryAreTypedWhereTheTabGoes) {
         struct Case {
             const char* how;
             Template design;
+            /// A formula that counted its runs would depend on the count.
+            const char* runs;
         };
         const std::string keys = counted + sending.script;
         const Case cases[] = {
-            {"after the edit", entryForm("After", anyValue().afterEdit(keys), anyValue())},
-            {"before the edit", entryForm("Before", anyValue(), anyValue().beforeEdit(keys))},
+            {"after the edit", entryForm("After", anyValue().afterEdit(keys), anyValue()), "I"},
+            {"before the edit", entryForm("Before", anyValue(), anyValue().beforeEdit(keys)), "I"},
             {"in a formula",
-             entryForm("Formula", anyValue(), anyValue(), anyValue().formula("Fd.Value = Fa.Value\n" + keys))},
+             entryForm("Formula", anyValue(), anyValue(), anyValue().formula("Fd.Value = Fa.Value\n" + sending.script)),
+             ""},
         };
         for (const Case& test : cases) {
             SCOPED_TRACE(std::string(sending.how) + ", " + test.how);
@@ -65,7 +68,7 @@ TEST_F(KeyPlayback, KeysOfAScriptOfAnEntryAreTypedWhereTheTabGoes) {
             EXPECT_EQ(app.value("Fb"), sending.typed);
             EXPECT_EQ(app.value("Fc"), "XY");
             EXPECT_EQ(app.value("Fp"), "");
-            EXPECT_EQ(app.value("Runs"), "I");
+            EXPECT_EQ(app.value("Runs"), test.runs);
             EXPECT_EQ(app.pageNumber(), 1);
             EXPECT_THAT(app.takeMessages(), IsEmpty());
         }
@@ -132,7 +135,7 @@ protected:
     }
 
     Template design(std::string name) const {
-        return Template(std::move(name)).field("Target").field("Second").field("Third");
+        return Template(std::move(name)).field("Target").field("Other").field("Last");
     }
 
     struct Case {
@@ -149,18 +152,20 @@ protected:
             {"letters", [=, this] { app.pressAtOnce(letters); }, "Target"},
             {"a click and letters",
              [=, this] {
-                 app.clickAtOnce(app.display(), app.pixelOfField("Third"));
+                 app.clickAtOnce(app.display(), app.pixelOfField("Last"));
                  app.pressAtOnce(letters);
              },
-             "Third"},
-            {"a Tab and letters", [=, this] { app.pressAtOnce(std::string("Tab ") + letters); }, "Second"},
+             "Last"},
+            {"a Tab and letters", [=, this] { app.pressAtOnce(std::string("Tab ") + letters); }, "Other"},
         };
     }
 
     void expectNumbersThenTheUser(const Case& test) {
-        EXPECT_TRUE(app.waitUntil([&] { return app.fieldInEdit() == test.field && app.editText().ends_with("QRST"); }));
+        EXPECT_TRUE(app.waitUntil([&] { return app.fieldInEdit() == test.field && app.editText().ends_with("QRST"); }))
+            << app.fieldInEdit() << " [" << app.editText() << "] " << app.value("Target") << " / " << app.value("Other")
+            << " / " << app.value("Last");
         app.type("\t");
-        for (const char* field : {"Target", "Second", "Third"}) {
+        for (const char* field : {"Target", "Other", "Last"}) {
             SCOPED_TRACE(field);
             const std::string typed = field == std::string_view(test.field) ? "QRST" : "";
             EXPECT_EQ(app.value(field), (field == std::string_view("Target") ? sent() : "") + typed);
