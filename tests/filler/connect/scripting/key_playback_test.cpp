@@ -98,27 +98,39 @@ TEST_F(KeyPlayback, KeysOfTheSaveScriptComeAfterTheSave) {
     }
 }
 
-TEST_F(KeyPlayback, KeysOfTheOpenScriptGoToTheFieldThatItEdits) {
+TEST_F(KeyPlayback, KeysOfTheOpenAndNewFormScriptsGoToTheFieldThatTheyEdit) {
     int opened = 0;
-    for (const Sending& sending : sendings()) {
-        SCOPED_TRACE(sending.how);
-        const std::string file = "Opened" + std::to_string(++opened) + ".VFM";
-        app.newForm(Template("Open").field("Fa").field("Fb").field("Fc").script(FormScript::open,
-                                                                                "Fb.Edit\n" + sending.script));
-        app.saveAs(file);
-        app.pick(command::closeForm);
-        // Typed at once, with the Enter that opens the form.
-        app.answerFileDialog(app.path(file).native(), "XY");
-        app.command(command::openForm);
-        EXPECT_EQ(app.fieldInEdit(), "Fc");
-        app.type("\t");
-        EXPECT_EQ(app.value("Fa"), "");
-        EXPECT_EQ(app.value("Fb"), sending.typed);
-        EXPECT_EQ(app.value("Fc"), "XY");
-        EXPECT_THAT(app.takeMessages(), IsEmpty());
-        app.answer("No");
-        app.pick(command::closeForm);
-        app.takeMessages();
+    for (const FormScript kind : {FormScript::open, FormScript::newForm}) {
+        for (const Sending& sending : sendings()) {
+            SCOPED_TRACE(std::string(sending.how) + (kind == FormScript::open ? ", opened" : ", new"));
+            const std::string file = "Opened" + std::to_string(++opened) + ".VFM";
+            const Template design = Template("Open" + std::to_string(opened))
+                                        .field("Fa")
+                                        .field("Fb")
+                                        .field("Fc")
+                                        .script(kind, "Fb.Edit\n" + sending.script);
+            int command = command::newForm;
+            platform::Path chosen = design.write(app.path(design.name() + ".VTM"));
+            if (kind == FormScript::open) {
+                app.newForm(design);
+                app.saveAs(file);
+                app.pick(command::closeForm);
+                command = command::openForm;
+                chosen = app.path(file);
+            }
+            // Typed at once, with the Enter that opens the form.
+            app.answerFileDialog(chosen.native(), "XY");
+            app.command(command);
+            EXPECT_EQ(app.fieldInEdit(), "Fc");
+            app.type("\t");
+            EXPECT_EQ(app.value("Fa"), "");
+            EXPECT_EQ(app.value("Fb"), sending.typed);
+            EXPECT_EQ(app.value("Fc"), "XY");
+            EXPECT_THAT(app.takeMessages(), IsEmpty());
+            app.answer("No");
+            app.pick(command::closeForm);
+            app.takeMessages();
+        }
     }
 }
 
