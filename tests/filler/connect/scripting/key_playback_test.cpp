@@ -152,24 +152,41 @@ protected:
 
     struct Case {
         const char* how;
-        /// What the user does, at the program's next look at its events once the condition holds.
-        std::function<void()> act;
+        /// What the user does, one step at each of several looks at the events while the numbers are typed: a chord,
+        /// or a click into the last field.
+        std::vector<std::string> steps;
         /// Where the letters go.
         const char* field;
     };
 
-    std::vector<Case> cases() {
-        const char* letters = "Shift+Q Shift+R Shift+S Shift+T";
-        return {
-            {"letters", [=, this] { app.pressAtOnce(letters); }, "Target"},
-            {"a click and letters",
-             [=, this] {
-                 app.clickAtOnce(app.display(), app.pixelOfField("Last"));
-                 app.pressAtOnce(letters);
-             },
-             "Last"},
-            {"a Tab and letters", [=, this] { app.pressAtOnce(std::string("Tab ") + letters); }, "Other"},
+    std::vector<Case> cases() const {
+        const std::vector<std::string> letters = {"Shift+Q", "Shift+R", "Shift+S", "Shift+T"};
+        const auto after = [&](std::string first) {
+            std::vector<std::string> steps = {std::move(first)};
+            steps.insert(steps.end(), letters.begin(), letters.end());
+            return steps;
         };
+        return {{"letters", letters, "Target"},
+                {"a click and letters", after("click"), "Last"},
+                {"a Tab and letters", after("Tab"), "Other"}};
+    }
+
+    /// The first step may come while the script runs.
+    void userActs(const Case& test) {
+        constexpr size_t first = 100, apart = 150;
+        size_t typed = first;
+        for (const std::string& step : test.steps) {
+            const bool isFirst = typed == first;
+            app.doWhen(
+                [=, this] {
+                    return (isFirst && scriptRuns()) ||
+                           (app.hasForm() && app.fieldInEdit() == "Target" && app.editText().size() > typed);
+                },
+                [=, this] {
+                    step == "click" ? app.clickAtOnce(app.display(), app.pixelOfField("Last")) : app.pressAtOnce(step);
+                });
+            typed += apart;
+        }
     }
 
     void expectNumbersThenTheUser(const Case& test) {
@@ -191,7 +208,7 @@ TEST_F(WaitingLoop, FromAButton) {
         SCOPED_TRACE(test.how);
         app.restart();
         app.newForm(design("Button").button("Go", "Go", loop));
-        app.doWhen([this] { return app.fieldInEdit() == "Target" && app.editText().size() > 100; }, test.act);
+        userActs(test);
         clickButton();
         expectNumbersThenTheUser(test);
     }
@@ -206,8 +223,7 @@ TEST_F(WaitingLoop, FromTheOpenScript) {
         app.newForm(design("Open").script(FormScript::open, loop));
         app.saveAs(file);
         app.pick(command::closeForm);
-        // While the script runs, or else while its keys are typed.
-        app.doWhen([this] { return scriptRuns() || (app.hasForm() && app.editText().size() > 100); }, test.act);
+        userActs(test);
         app.openForm(file);
         expectNumbersThenTheUser(test);
     }
