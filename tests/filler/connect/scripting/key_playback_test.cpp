@@ -138,7 +138,15 @@ TEST_F(KeyPlayback, KeysOfTheOpenAndNewFormScriptsGoToTheFieldThatTheyEdit) {
 class WaitingLoop : public KeyPlayback {
 protected:
     static constexpr int numbers = 300;
+    /// The user types "QRST" so many times, a letter at each step.
+    static constexpr int rounds = 5;
     const std::string loop = "Target.Edit\nFor I = 1 To 300: SendKeys CStr(I) & \"|\", True: Next";
+
+    static std::string userLetters() {
+        std::string typed;
+        for (int round = 0; round < rounds; ++round) typed += "QRST";
+        return typed;
+    }
 
     static std::string sent() {
         std::string all;
@@ -160,7 +168,10 @@ protected:
     };
 
     std::vector<Case> cases() const {
-        const std::vector<std::string> letters = {"Shift+Q", "Shift+R", "Shift+S", "Shift+T"};
+        std::vector<std::string> letters;
+        for (int round = 0; round < rounds; ++round) {
+            for (const char* letter : {"Shift+Q", "Shift+R", "Shift+S", "Shift+T"}) letters.emplace_back(letter);
+        }
         const auto after = [&](std::string first) {
             std::vector<std::string> steps = {std::move(first)};
             steps.insert(steps.end(), letters.begin(), letters.end());
@@ -173,7 +184,7 @@ protected:
 
     /// The first step may come while the script runs.
     void userActs(const Case& test) {
-        constexpr size_t first = 100, apart = 150;
+        constexpr size_t first = 100, apart = 40;
         size_t typed = first;
         for (const std::string& step : test.steps) {
             const bool isFirst = typed == first;
@@ -190,13 +201,15 @@ protected:
     }
 
     void expectNumbersThenTheUser(const Case& test) {
-        EXPECT_TRUE(app.waitUntil([&] { return app.fieldInEdit() == test.field && app.editText().ends_with("QRST"); }))
-            << app.fieldInEdit() << " [" << app.editText() << "] " << app.value("Target") << " / " << app.value("Other")
-            << " / " << app.value("Last");
+        EXPECT_TRUE(app.waitUntil([&] {
+            return app.fieldInEdit() == test.field && app.editText().ends_with(userLetters());
+        })) << app.fieldInEdit()
+            << " [" << app.editText() << "] " << app.value("Target") << " / " << app.value("Other") << " / "
+            << app.value("Last");
         app.type("\t");
         for (const char* field : {"Target", "Other", "Last"}) {
             SCOPED_TRACE(field);
-            const std::string typed = field == std::string_view(test.field) ? "QRST" : "";
+            const std::string typed = field == std::string_view(test.field) ? userLetters() : "";
             EXPECT_EQ(app.value(field), (field == std::string_view("Target") ? sent() : "") + typed);
         }
         EXPECT_THAT(app.takeMessages(), IsEmpty());
