@@ -101,6 +101,9 @@ typedef struct VSSSENDKEYS {
     /// A host that can play keys sets this. It is called when the queue stops being empty; the host then fetches
     /// events with VSIKEYSNEXTEVENT, whenever it likes, until there are no more.
     void (*startPlayback)(VSSINSTANCE session);
+    /// 1 as asked. A host that will play no key before the running scripts have ended sets it to 0: the script then
+    /// goes on at once, whether it asked to wait or the queue is full.
+    int16_t mayWait;
 } VSSSENDKEYS;
 
 /// The host sets `known` and the value of a `$name` that it knows.

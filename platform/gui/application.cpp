@@ -47,6 +47,8 @@ Busy busy = Busy::no;
 struct HeldEvent {
     QPointer<QObject> receiver;
     std::unique_ptr<QEvent> event;
+    /// The modal dialogs that ran when it came.
+    size_t depth;
 };
 std::deque<HeldEvent> heldInput;
 /// Set by `releaseHeldInput`: what is held goes to the windows as soon as nothing holds it any more.
@@ -54,6 +56,13 @@ bool heldInputReleased = false;
 /// The held event on its way to its window, which is not to be held again.
 const QEvent* heldInDelivery = nullptr;
 int inputHolds = 0;
+/// The holds that live, by the number of modal dialogs that ran when each began. A dialog that opens meanwhile, such
+/// as a script's question, takes the user's input.
+std::vector<int> holdsByDepth;
+
+bool holdsInThisDialog() {
+    return modalLoops.size() < holdsByDepth.size() && holdsByDepth[modalLoops.size()] > 0;
+}
 
 /// The key symbol of Break, which Ctrl+Pause gives under X11 and Wayland. Qt has no key for it.
 constexpr quint32 breakSymbol = 0xff6b;
@@ -71,7 +80,7 @@ bool isInterruptKey(const QEvent& event) {
 }
 
 void hold(QObject& receiver, const QEvent& event) {
-    heldInput.push_back({&receiver, std::unique_ptr<QEvent>(event.clone())});
+    heldInput.push_back({&receiver, std::unique_ptr<QEvent>(event.clone()), modalLoops.size()});
 }
 
 /// Only says where the pointer passed. Dropped rather than held, so that a long hold does not pile them up.
@@ -106,7 +115,8 @@ bool keptBackWhileBusy(QObject& receiver, const QEvent& event) {
 /// it gives to a window's widget, and what follows from them. Gives whether the event was kept back.
 bool keptBackForHold(QObject& receiver, QEvent& event) {
     if (&event == heldInDelivery) return false;
-    if (inputHolds == 0 && !(heldInputReleased && !heldInput.empty())) return false;
+    const bool heldWaitHere = heldInputReleased && !heldInput.empty() && heldInput.front().depth == modalLoops.size();
+    if (!holdsInThisDialog() && !heldWaitHere) return false;
     switch (event.type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove:
@@ -182,6 +192,8 @@ void deliverHeldInput() {
         heldInputReleased = false;
         return;
     }
+    // What was held for the windows under a dialog waits until it has closed.
+    if (heldInput.front().depth < modalLoops.size()) return;
     const HeldEvent held = std::move(heldInput.front());
     heldInput.pop_front();
     heldInputReleased = !heldInput.empty();
@@ -396,11 +408,14 @@ void processHoldingInput() {
     processWhileBusy(Busy::holdingInput);
 }
 
-InputHold::InputHold() {
+InputHold::InputHold() : depth(modalLoops.size()) {
     ++inputHolds;
+    if (holdsByDepth.size() <= depth) holdsByDepth.resize(depth + 1);
+    ++holdsByDepth[depth];
 }
 
 InputHold::~InputHold() {
+    --holdsByDepth[depth];
     if (--inputHolds == 0 && heldInputReleased) queueHeldDelivery();
 }
 

@@ -2,6 +2,7 @@
 
 // The event loop and what belongs to no window. All of platform/gui is for one thread.
 
+#include <cstddef>
 #include <functional>
 #include <string_view>
 
@@ -65,13 +66,17 @@ void processHoldingInput();
 /// While one lives, what the user does with the keyboard and the mouse reaches no window while the program goes on
 /// as usual: it is held, in order, for `releaseHeldInput`, but for drags and moves of the mouse with no button down,
 /// which are lost. The keys of `sendKeystroke` and all that follows from them go their way, also in the dialogs that
-/// they open. Holds nest.
+/// they open. A modal dialog that opens while it lives takes the user's input as usual. Holds nest.
 class InputHold {
 public:
     InputHold();
     ~InputHold();
     InputHold(const InputHold&) = delete;
     InputHold& operator=(const InputHold&) = delete;
+
+private:
+    /// The modal dialogs that ran when it began.
+    size_t depth;
 };
 /// Ends the hold of `processHoldingInput` and `InputHold`, or drops what they held. What they held reaches the windows
 /// once no hold lives and the program is not busy, one event at a time as from the desktop, and before what the user

@@ -2,6 +2,7 @@
 
 #include "filler/connect/mail/mail.h"
 #include "filler/connect/routing/route.h"
+#include "filler/connect/scripting/key_playback.h"
 #include "filler/connect/scripting/running.h"
 
 namespace vireo {
@@ -29,12 +30,14 @@ void runArrivalScript(Form& form) {
 
 void ROUTESTOP::CALLSCRIPT(bool arrival, Form& form) const {
     if (const Script* script = getScriptOfType(scripts, arrival ? arrivalScript : departureScript)) {
+        const KeysAfterHandling routeGoesOn;
         RUNSCRIPTPROCEDURE(form, script->name);
     }
 }
 
 bool ROLE::RUNSCRIPT(Form& form) const {
     const std::optional<std::string> user = GETCURRENTUSERNAME();
+    const KeysAfterHandling routeGoesOn;
     return user && RUNSCRIPTPROCEDURE(form, *getFullScriptName(addressScript), {*user, name});
 }
 

@@ -108,7 +108,12 @@ int answer(int request, Argument first, Argument second) {
     case VSS_REQUEST_INPUT_BOX: runInputBox(second.record<VSSINPUTBOX>()); break;
     case VSS_REQUEST_MESSAGE_BOX: runMessageBox(second.record<VSSMESSAGEBOX>()); break;
     case VSS_REQUEST_COMMAND_LINE: second.record<VSSSTRING>() = newScriptString(_COMMANDARGS); break;
-    case VSS_REQUEST_SEND_KEYS: second.record<VSSSENDKEYS>().startPlayback = startKeyPlayback; break;
+    case VSS_REQUEST_SEND_KEYS: {
+        VSSSENDKEYS& keys = second.record<VSSSENDKEYS>();
+        keys.startPlayback = startKeyPlayback;
+        if (!mayWaitForKeys()) keys.mayWait = 0;
+        break;
+    }
     case VSS_REQUEST_CALL: callScriptFunction(first.number(), second.record<VSSCALL>()); break;
     case VSS_REQUEST_REFERENCE: noteScriptReference(second.record<VSSREFERENCE>()); break;
     case VSS_REQUEST_STOP:

@@ -6,6 +6,7 @@
 #include "filler/connect/scripting/form_module.h"
 #include "filler/connect/scripting/form_parts.h"
 #include "filler/connect/scripting/interpreter_client.h"
+#include "filler/connect/scripting/key_playback.h"
 #include "filler/connect/scripting/running.h"
 #include "filler/connect/scripting/script_objects.h"
 #include "filler/document/fields/form_field.h"
@@ -35,6 +36,7 @@ void raiseEvent(GRAPHIC& source, uint16_t event) {
 void FORMFIELD::RAISEEVENT(FieldScript kind) {
     const Script* script = getScriptOfType(scripts, static_cast<int8_t>(kind));
     if (!script) return;
+    const KeysAfterHandling entryGoesOn;
     if (!inAddedRowP(*this)) return raiseEvent(*this, eventOf(kind));
     if (Form* form = GETFORM()) RUNSCRIPTPROCEDURE(*form, script->name, *this);
 }
@@ -50,6 +52,7 @@ bool SCRIPTITEM::RUN(Form& form) {
 
 void Form::CALLFORMSCRIPT(FormScript kind) {
     if (const Script* script = getScriptOfType(scripts, static_cast<int8_t>(kind))) {
+        const KeysAfterHandling formGoesOn;
         RUNSCRIPTPROCEDURE(*this, script->name, *this);
     }
 }

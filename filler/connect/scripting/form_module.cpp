@@ -9,6 +9,7 @@
 #include "filler/connect/scripting/form_hold.h"
 #include "filler/connect/scripting/form_parts.h"
 #include "filler/connect/scripting/interpreter_client.h"
+#include "filler/connect/scripting/key_playback.h"
 #include "filler/connect/scripting/module_text.h"
 #include "filler/connect/scripting/running.h"
 #include "filler/connect/scripting/script_class.h"
@@ -162,6 +163,7 @@ void Form::INITIALIZEVIREOSCRIPTS(bool compileOnly) {
 
     if (const VSSMODULE module = moduleOf(*this)) {
         const CurrentForm bindsHere(this);
+        const KeysAfterHandling formGoesOn;
         RUNSCRIPT(*this, [=] { return VSIRUN(_SCRIPTINSTANCE, module, 0, 0, nullptr); });
     }
 }

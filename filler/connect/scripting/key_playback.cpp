@@ -14,6 +14,8 @@ namespace {
 using platform::Key;
 
 int barriers = 0;
+/// The handlings under way that keep the keys for their end.
+int handlings = 0;
 
 /// It never shows; being a window gives it a timer and a place in the queue of posted messages.
 class KeyPlayer : public platform::Window {
@@ -24,7 +26,7 @@ public:
     void onTimer(int) override {
         // The key that stops is heeded however long other messages keep the next key waiting.
         if (!scriptRuns() && platform::takeInterrupt()) return post(dropForUser);
-        if (!platform::hasPostedMessages()) post([this] { KeysPlaybackHook(); });
+        if (handlings == 0 && !platform::hasPostedMessages()) post([this] { KeysPlaybackHook(); });
     }
 
 private:
@@ -61,6 +63,8 @@ void KeyPlayer::dropForUser() {
 }
 
 void KeyPlayer::KeysPlaybackHook() {
+    // A handling that has begun since the hook was posted keeps the keys for its end.
+    if (handlings > 0) return;
     for (VSSKEYEVENT event{}; barriers == 0 && VSIKEYSNEXTEVENT(_SCRIPTINSTANCE, &event) == VSI_OK;) {
         held.key = Key{event.key};
         if (bool* modifier = modifierOf(held.key)) {
@@ -86,6 +90,18 @@ bool keysArePlaying() {
 void endKeyPlayback() {
     dropQueuedKeys();
     if (!scriptRuns()) platform::releaseHeldInput(true);
+}
+
+bool mayWaitForKeys() {
+    return handlings == 0;
+}
+
+KeysAfterHandling::KeysAfterHandling() {
+    ++handlings;
+}
+
+KeysAfterHandling::~KeysAfterHandling() {
+    --handlings;
 }
 
 ScriptKeysBarred::ScriptKeysBarred() {

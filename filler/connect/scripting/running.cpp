@@ -82,13 +82,16 @@ int HANDLEYIELDNODEBUGGER() {
     // What the user does meanwhile is no part of a cycle.
     const Scoped afresh(unwinding, false);
     if (keysArePlaying()) {
-        // The script waits for its keys, or they are typed while it yields: the user's input waits for them.
+        // The script waits for its keys, or they are typed while it yields: the user's input waits for them, and for
+        // the end of the script, also once the last of them has been typed.
         noteWaitForKeys();
+        const platform::InputHold userWaits;
+        platform::processEvents();
     } else {
         // What the user did while the script ran comes first.
         platform::releaseHeldInput(true);
+        platform::processEvents();
     }
-    platform::processEvents();
     return platform::isQuitting() || stopAfterYield() ? VSS_REPLY_STOP : VSS_REPLY_GO_ON;
 }
 

@@ -11,6 +11,7 @@
 #include "filler/document/host/database.h"
 #include "filler/document/host/messages.h"
 #include "filler/document/host/ole.h"
+#include "filler/document/host/scripting.h"
 #include "filler/document/host/status_line.h"
 #include "platform/system/files.h"
 
@@ -144,6 +145,8 @@ std::optional<std::string> Form::OLESAVEFORM() {
 }
 
 Form::Saved Form::saveThrough(const std::function<bool()>& write) {
+    // The keys that the save script sends are for the saved form, not for the dialog that asks for its name.
+    const KeysAfterHandling saving;
     if (!readyToSave() || !runSaveScript()) return Saved::nothing;
     ADDTRACKINGEVENT(TRACKINGACTION::saved);
 
@@ -161,6 +164,7 @@ Form::Saved Form::saveThrough(const std::function<bool()>& write) {
 bool Form::saveBeforeMailing() {
     // A save script that mails the form would otherwise never end.
     if (inSaveScript) return true;
+    const KeysAfterHandling saving;
     if (!readyToSave() || !runSaveScript()) return false;
     if (options.writeQueriesOnSave && !WRITEDBQUERIES()) return false;
 

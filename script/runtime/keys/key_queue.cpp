@@ -8,9 +8,9 @@
 
 namespace vss {
 
-void KeyQueue::add(std::vector<KeyStroke> strokes, Context& sender, bool wait) {
+void KeyQueue::add(std::vector<KeyStroke> strokes, Context& sender, bool wait, bool mayWait) {
     queuedKeys += strokes.size();
-    Context* waiting = wait || queuedKeys > mostQueuedKeys ? &sender : nullptr;
+    Context* waiting = mayWait && (wait || queuedKeys > mostQueuedKeys) ? &sender : nullptr;
     entries.push_back({std::move(strokes), waiting});
     if (waiting) waiting->waitingForKeys = true;
 }
@@ -64,7 +64,7 @@ void KeysForgetContext(Context& context) {
 void KeysSend(Context& context, Str text, bool wait) {
     if (text.size() == 0) return;
     Session& session = context.session;
-    VSSSENDKEYS request{session.hostString(text), wait, nullptr};
+    VSSSENDKEYS request{session.hostString(text), wait, nullptr, 1};
     if (session.SesCallClient(VSS_REQUEST_SEND_KEYS, nullptr, &request) != 0) return;
 
     std::optional<std::vector<KeyStroke>> strokes = parseKeys(text.view());
@@ -72,7 +72,7 @@ void KeysSend(Context& context, Str text, bool wait) {
     if (!request.startPlayback) raise(Error::internal);
 
     const bool playing = !session.keys.empty();
-    session.keys.add(std::move(*strokes), context, wait);
+    session.keys.add(std::move(*strokes), context, wait, request.mayWait != 0);
     if (!playing) request.startPlayback(&session);
 }
 

@@ -21,8 +21,9 @@ public:
     static constexpr size_t mostQueuedKeys = 1024;
 
     bool empty() const { return entries.empty(); }
-    /// The sender waits until these keys have been played when it asked to, or when the queue is full.
-    void add(std::vector<KeyStroke> strokes, Context& sender, bool wait);
+    /// The sender waits until these keys have been played when it asked to, or when the queue is full, unless the
+    /// host plays none before it has ended.
+    void add(std::vector<KeyStroke> strokes, Context& sender, bool wait, bool mayWait);
     std::optional<VSSKEYEVENT> KeysNextEvent();
     /// Drops all keys and gives their memory back, and lets whoever waits for them go on.
     void KeysUnhook();

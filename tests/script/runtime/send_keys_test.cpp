@@ -101,6 +101,23 @@ TEST_F(SendKeys, ScriptsThatWaitForTheirKeysGoOnWhenTheHostDropsThem) {
     EXPECT_EQ(play(), "");
 }
 
+TEST_F(SendKeys, AScriptGoesOnAtOnceWhenTheHostPlaysNoKeyBeforeItsEnd) {
+    answers[VSS_REQUEST_SEND_KEYS] = [](void*, void* request) {
+        auto& keys = *static_cast<VSSSENDKEYS*>(request);
+        keys.startPlayback = [](VSSINSTANCE) {};
+        keys.mayWait = 0;
+        return 0;
+    };
+    int waits = 0;
+    answers[VSS_REQUEST_YIELD] = [&](void*, void*) {
+        ++waits;
+        return 0;
+    };
+    EXPECT_EQ(runStatements(R"(SENDKEYS "a", TRUE: SENDKEYS "{b 2000}": PRINT "sent")"), "sent\n");
+    EXPECT_EQ(waits, 0);
+    EXPECT_EQ(std::ranges::count(play(), 'v'), 2001);
+}
+
 TEST_F(SendKeys, AHostMayTakeTheKeysOverOrBeUnableToPlayThem) {
     answers[VSS_REQUEST_SEND_KEYS] = [](void*, void*) { return 1; };
     EXPECT_EQ(runStatements(R"(SENDKEYS "a", TRUE)"), "");
