@@ -138,6 +138,11 @@ bool setOnShown(FormState& state, Property& property) {
 
 }  // namespace
 
+bool editShownP() {
+    const FormState* state = activeFormState();
+    return state && objectInEdit(*state);
+}
+
 uint16_t shownPanel() {
     const FormState* state = activeFormState();
     if (!state) return panel::none;
