@@ -74,6 +74,15 @@ void showUnlisted(Control& list, std::string_view printed) {
     if (!printed.empty()) list.addItem(printed, unlistedEntry);
 }
 
+/// Whether the keyboard has gone elsewhere in the window that shows the control, as to another field, which ends the
+/// entry. Gone to another window, such as the info box or another form's, it comes back to the control, and the entry
+/// stays open meanwhile, as a text field's does: what takes it in there, as a window switch does, keeps it.
+bool focusStaysBeside(const Control& control) {
+    platform::Window* focus = platform::focusedWindow();
+    while (focus && focus != control.parent() && &focus->topLevel() != focus) focus = focus->parent();
+    return focus && focus == control.parent();
+}
+
 }  // namespace
 
 INPUTFIELD* comboBoxInEdit() {
@@ -167,7 +176,9 @@ void INPUTFIELD::HANDLECONTROLMESSAGE(const platform::CommandEvent& event) {
     switch (event.notification) {
     case Notification::selectionChanged: storeChosenEntry(); break;
     case Notification::textChanged: startTypedEntry(); break;
-    case Notification::focusLost: finishTypedEntry(); break;
+    case Notification::focusLost:
+        if (focusStaysBeside(*controlWindow())) finishTypedEntry();
+        break;
     default: break;
     }
 }

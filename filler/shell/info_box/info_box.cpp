@@ -26,7 +26,7 @@ bool infoBoxShownP() {
 
 bool anythingToShowP() {
     if (shownPanel() == panel::none) return false;
-    return !_STATE->form.filledForm || _STATE->activeEditor || _STATE->firstSelected() || _FORCEOBJECTINFOBOX;
+    return !_STATE->form.filledForm || editShownP() || _STATE->firstSelected() || _FORCEOBJECTINFOBOX;
 }
 
 void INITIALIZEINFOBOXES() {

@@ -3,6 +3,7 @@
 #include "fcore/text/editor/editor.h"
 #include "fcore/text/window/file_dialog.h"
 #include "filler/document/fields/form_field.h"
+#include "filler/document/fields/input_field.h"
 #include "filler/document/fields/selection_item.h"
 #include "filler/document/fields/text.h"
 #include "filler/document/fields/text_undo.h"
@@ -35,9 +36,18 @@ bool sampleP(uint16_t id) {
     return id >= fixed::firstSample && id <= fixed::lastSample;
 }
 
+/// The object of the editor, or else the editable combo box that is typed into: that is the entry of its field, with
+/// the box in place of the editor. Null when nothing is in edit.
+SelectableObject* objectInEdit(const FormView& view) {
+    if (view.activeEditor) return as<SelectableObject>(view.activeEditor->getEditedObject());
+    INPUTFIELD* combo = comboBoxInEdit();
+    return combo && combo->GETFORM() == &view.form ? combo : nullptr;
+}
+
 /// The object whose properties are read: the one in edit, else the selected one. Null for the form.
 SelectableObject* shownObject(const FormView& view) {
-    return view.activeEditor ? as<SelectableObject>(view.activeEditor->getEditedObject()) : GETCURRENTSELECTEDGRAPHIC();
+    SelectableObject* edited = objectInEdit(view);
+    return edited ? edited : GETCURRENTSELECTEDGRAPHIC();
 }
 
 Part partOf(const SelectableObject* object) {
@@ -122,17 +132,22 @@ bool setOnShown(FormState& state, Property& property) {
         if (property.id == property::chooseHelpFile && !chooseHelpFile(state.form, property)) return false;
         return state.form.HANDLESETPROPERTY(property);
     }
-    return state.activeEditor || !graphic->selectedP() ? setOnGraphic(*graphic, property)
-                                                       : setOnSelection(state, property);
+    return objectInEdit(state) || !graphic->selectedP() ? setOnGraphic(*graphic, property)
+                                                        : setOnSelection(state, property);
 }
 
 }  // namespace
+
+bool editShownP() {
+    const FormState* state = activeFormState();
+    return state && objectInEdit(*state);
+}
 
 uint16_t shownPanel() {
     const FormState* state = activeFormState();
     if (!state) return panel::none;
     const SelectableObject* object = shownObject(*state);
-    if (state->activeEditor) return typep(object, type::inputField) ? panel::fieldInEdit : panel::textInEdit;
+    if (objectInEdit(*state)) return typep(object, type::inputField) ? panel::fieldInEdit : panel::textInEdit;
     return object ? object->getInfoBoxID() : Form::GETINFOBOXID();
 }
 

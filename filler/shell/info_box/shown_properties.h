@@ -7,6 +7,8 @@
 
 namespace vireo {
 
+/// Whether a text or a field is in edit in the active form window: the info box then shows that.
+bool editShownP();
 /// The panel that suits it; `panel::none` outside a form window.
 uint16_t shownPanel();
 /// What it is called, as in "Rectangle".

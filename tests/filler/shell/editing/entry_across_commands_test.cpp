@@ -77,8 +77,6 @@ void EntryAcrossCommands::walkCommands(const std::vector<Start>& starts) {
         std::function<void()> act;
         /// A click with the tool on a field places what the tool makes, but a combo box takes the click itself.
         bool placesByClick = false;
-        /// Not yet kept in a combo box: the keyboard does not come back to it with its window.
-        bool switchesWindows = false;
     };
     const Case cases[] = {
         {"Ctrl+S", [&] { app.press("Ctrl+S"); }},
@@ -147,7 +145,7 @@ void EntryAcrossCommands::walkCommands(const std::vector<Start>& starts) {
              app.pick(command::newPage);
              app.pick(command::firstGoToPage);
          }},
-        {"another form and back", [&] { app.press("Ctrl+F6", 2); }, false, true},
+        {"another form and back", [&] { app.press("Ctrl+F6", 2); }},
         {"Print Setup",
          [&] {
              button("PRINTSETUP", "Cancel");
@@ -245,7 +243,7 @@ void EntryAcrossCommands::walkCommands(const std::vector<Start>& starts) {
     };
     for (const Start& start : starts) {
         for (const Case& c : cases) {
-            if ((c.placesByClick || c.switchesWindows) && start.comboBox) continue;
+            if (c.placesByClick && start.comboBox) continue;
             SCOPED_TRACE(std::string(c.name) + ", " + start.name);
             entryField = start.field;
             app.restart();

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "filler/document/fields/form_field.h"
+#include "filler/document/fields/input_field.h"
 #include "filler/document/fields/text.h"
 #include "filler/document/form/form.h"
 #include "filler/document/properties/palette.h"
@@ -239,6 +241,31 @@ TEST_F(InfoBox, FieldInEditKeepsItsEntry) {
     app.press("End");
     app.type(" Lee\t");
     EXPECT_EQ(app.value("Text"), "Ann Lee");
+}
+
+// What is typed into an editable combo box is the entry of its field, with the combo box in place of the editor.
+TEST_F(InfoBox, EditableComboBoxInEntryShowsItsFieldAndKeepsItsEntry) {
+    app.pick(command::closeForm);
+    app.newForm(Template("Order").field("Town", comboBox({"Oslo"}).editable()));
+    app.clickField("Town");
+    app.type("Ann");
+    app.command(command::properties);
+    EXPECT_EQ(shownPanel(), panel::fieldInEdit);
+    EXPECT_EQ(box()->text(), "Field Properties");
+    ASSERT_TRUE(platform::focusedWindow());
+    EXPECT_EQ(&platform::focusedWindow()->topLevel(), box()) << "the keyboard is in the info box";
+    app.click(control(property::italic));
+    enter(property::typedPointSize, "14");
+    EXPECT_TRUE(control(property::italic).isChecked());
+    app.press("Esc");
+    app.type(" Smith\t");
+    EXPECT_EQ(app.value("Town"), "Ann Smith");
+    Property italic{property::italic};
+    app.field("Town").GETINPUTFIELD()->handleGetProperty(italic);
+    EXPECT_EQ(italic.number, 1);
+    Property size{property::typedPointSize};
+    app.field("Town").GETINPUTFIELD()->handleGetProperty(size);
+    EXPECT_EQ(size.number, 14);
 }
 
 TEST_F(InfoBox, FormRefusesARevisionOutOfRangeAndAHelpFileThatIsNotThere) {
