@@ -20,6 +20,14 @@ using testing::IsEmpty;
 
 class PurchaseOrder : public FillerTest {
 protected:
+    /// Has the next Query Database ask for every order, with no conditions.
+    void queryEveryOrder() {
+        app.onDialog("Query Database", [&](platform::Dialog& dialog) {
+            app.clickButton(dialog, "Clear All");
+            app.clickButton(dialog, "Query");
+        });
+    }
+
     void placeOrder() {
         app.newSampleForm("Purchase Order");
         app.enter("OrderNumber", "1042");
@@ -69,10 +77,7 @@ TEST_F(PurchaseOrder, ItsMenuFindsOrdersAndStepsThroughThem) {
         "(1002, 'C010', 'Coffee', 1, 18.9)");
     app.newSampleForm("Purchase Order");
     app.enter("Buyer", "Ann");
-    app.onDialog("Query Database", [&](platform::Dialog& dialog) {
-        app.clickButton(dialog, "Clear All");
-        app.clickButton(dialog, "Query");
-    });
+    queryEveryOrder();
     app.answer("No");
     app.answer("No");
     app.pick("Form|Query");
@@ -98,10 +103,7 @@ TEST_F(PurchaseOrder, StepsAskBeforeTheyReplaceTypedValuesAndShowWhatTheDatabase
     database.run("INSERT INTO order_lines VALUES (1001, 'B100', 'Screws', 2, 14.5)");
     app.newSampleForm("Purchase Order");
     app.enter("OrderNumber", "1001");
-    app.onDialog("Query Database", [&](platform::Dialog& dialog) {
-        app.clickButton(dialog, "Clear All");
-        app.clickButton(dialog, "Query");
-    });
+    queryEveryOrder();
     app.answer("No");
     app.pick("Form|Query");
     EXPECT_THAT(app.takeMessages(), ElementsAre(HasSubstr("Choose from List?"))) << "nothing was typed but the key";
